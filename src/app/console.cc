@@ -1,0 +1,75 @@
+#include "app/console.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace footing {
+namespace {
+
+// Keeps the first characters of a console line: no answer needs more.
+constexpr size_t kKeptCharacters = 4096;
+
+std::optional<std::string> ReadLine(FILE* in) {
+  std::string line;
+  int c;
+  bool any = false;
+  while ((c = std::fgetc(in)) != EOF) {
+    any = true;
+    if (c == '\n') break;
+    if (line.size() < kKeptCharacters) line.push_back(static_cast<char>(c));
+  }
+  if (!any) return std::nullopt;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+}  // namespace
+
+Console::Console() : dialogue_in_(stdin), dialogue_out_(stdout) {
+  int fd = ::open("/dev/tty", O_RDWR | O_CLOEXEC);
+  if (fd < 0) return;  // no controlling terminal
+  int fd2 = ::dup(fd);
+  FILE* in = fd2 >= 0 ? ::fdopen(fd, "r") : nullptr;
+  FILE* out = in ? ::fdopen(fd2, "w") : nullptr;
+  if (!in || !out) {
+    if (in) {
+      std::fclose(in);
+    } else {
+      ::close(fd);
+    }
+    if (fd2 >= 0) ::close(fd2);
+    return;
+  }
+  dialogue_in_ = in;
+  dialogue_out_ = out;
+  own_terminal_ = true;
+}
+
+Console::~Console() {
+  if (own_terminal_) {
+    std::fclose(dialogue_in_);
+    std::fclose(dialogue_out_);
+  }
+}
+
+void Console::Prompt(std::string_view text) {
+  std::fputc(' ', dialogue_out_);
+  std::fwrite(text.data(), 1, text.size(), dialogue_out_);
+  std::fflush(dialogue_out_);
+}
+
+std::optional<std::string> Console::ReadDialogueLine() {
+  if (dialogue_out_ == stdout) std::fflush(stdout);
+  return ReadLine(dialogue_in_);
+}
+
+void Console::Message(std::string_view text) {
+  std::fputc(' ', stdout);
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
+std::optional<std::string> Console::ReadAnswerLine() { return ReadLine(stdin); }
+
+}  // namespace footing

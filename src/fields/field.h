@@ -1,0 +1,39 @@
+// The rules of one fixed-column field: how the text of a numeric field is
+// read and how a number is written into a field of fixed width.
+//
+// Reading (Iw and Fw.d): blanks anywhere in the field are ignored and a blank
+// field is zero. What remains is an optional sign, digits and, for a real, an
+// optional decimal point and an optional exponent: a letter E or D (either
+// case) followed by an optionally signed integer. A real without a decimal
+// point takes its last d digits as the fraction (F5.3 over "12500" is 12.5).
+// A field holding a sign or a decimal point but no digit reads as zero.
+//
+// Writing: right-justified in exactly w columns, the real rounded to d
+// decimals (a value exactly halfway rounds to the even digit), a zero before
+// the decimal point when the width leaves room for it, and w asterisks when
+// the value does not fit. A value that rounds to zero is written without a
+// minus sign.
+
+#ifndef FOOTING_FIELDS_FIELD_H_
+#define FOOTING_FIELDS_FIELD_H_
+
+#include <cstdint>
+#include <string_view>
+
+namespace footing {
+
+// Reads a real field with d implied decimals. Returns false when the text is
+// not a number, or is too large for a 32-bit real.
+bool ParseReal(std::string_view field, int decimals, float* out);
+
+// Reads an integer field. Returns false when the text is not an integer or
+// does not fit in 32 bits.
+bool ParseInt(std::string_view field, int32_t* out);
+
+// Writes exactly `width` characters at `out`.
+void FormatReal(float value, int width, int decimals, char* out);
+void FormatInt(int32_t value, int width, char* out);
+
+}  // namespace footing
+
+#endif  // FOOTING_FIELDS_FIELD_H_

@@ -1,0 +1,103 @@
+// Applying a layout to lines: writing values into report lines and reading
+// a deck line into value destinations.
+//
+// Each numeric or character item of a layout consumes the next value. When
+// the values run out before the layout ends, the line ends at the next item
+// that needs a value; literals, blanks and line ends before it are written.
+// A character value longer than its field is cut to its first w characters;
+// a shorter one is preceded by blanks. A zero byte is written as a blank: the
+// report is a text file.
+//
+// Reading treats a line shorter than the layout as padded with blanks;
+// columns after the last item are ignored.
+
+#ifndef FOOTING_FIELDS_LINE_H_
+#define FOOTING_FIELDS_LINE_H_
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "fields/layout.h"
+#include "fields/word.h"
+
+namespace footing {
+
+class Value {
+ public:
+  enum class Kind : uint8_t { kReal, kInt, kText };
+
+  Value() : kind_(Kind::kReal) {}
+  Value(float v) : kind_(Kind::kReal), real_(v) {}
+  Value(int32_t v) : kind_(Kind::kInt), int_(v) {}
+  Value(std::string_view v) : kind_(Kind::kText), text_(v) {}
+  Value(const char* v) : kind_(Kind::kText), text_(v) {}
+  Value(const Word& w) : kind_(Kind::kText), text_(w.view()) {}
+
+  Kind kind() const { return kind_; }
+  float real() const { return real_; }
+  int32_t integer() const { return int_; }
+  std::string_view text() const { return text_; }
+
+ private:
+  Kind kind_;
+  float real_ = 0;
+  int32_t int_ = 0;
+  std::string_view text_;
+};
+
+// Receives the text of written lines. `Reserve` returns room for at least n
+// characters; `Commit` says how many of them were used.
+class TextOut {
+ public:
+  virtual ~TextOut() = default;
+  virtual char* Reserve(size_t n) = 0;
+  virtual void Commit(size_t n) = 0;
+};
+
+// Writes the lines of one application of `layout`. Every line ends with a
+// line feed unless the layout ends with '$'.
+void WriteLayout(const Layout& layout, std::span<const Value> values, TextOut* out);
+
+// Where a value read from a line goes.
+class Dest {
+ public:
+  Dest() : kind_(Kind::kReal), p_(nullptr), name_("") {}
+  Dest(float* p, const char* name = "") : kind_(Kind::kReal), p_(p), name_(name) {}
+  Dest(int32_t* p, const char* name = "") : kind_(Kind::kInt), p_(p), name_(name) {}
+  // A word: the field's characters left-justified, filled with blanks.
+  Dest(Word* p, const char* name = "") : kind_(Kind::kWord), p_(p), name_(name) {}
+  // Exactly w characters, as they stand.
+  static Dest Chars(char* p, const char* name = "") {
+    Dest d(static_cast<float*>(nullptr), name);
+    d.kind_ = Kind::kChars;
+    d.p_ = p;
+    return d;
+  }
+
+ private:
+  friend std::optional<struct FieldError> ReadLayout(const Layout&, std::string_view,
+                                                     std::span<const Dest>);
+  enum class Kind : uint8_t { kReal, kInt, kWord, kChars };
+  Kind kind_;
+  void* p_;
+  const char* name_;
+};
+
+// A field whose text is not a number.
+struct FieldError {
+  int first_column;  // 1-based
+  int last_column;
+  std::string text;  // the field as it stands
+  std::string name;  // the field's label, when the caller gave one
+};
+
+// Reads one line with a layout made of A, I, F and X items.
+std::optional<FieldError> ReadLayout(const Layout& layout, std::string_view line,
+                                     std::span<const Dest> dests);
+
+}  // namespace footing
+
+#endif  // FOOTING_FIELDS_LINE_H_

@@ -1,0 +1,44 @@
+#include "loads/govern.h"
+
+#include <cmath>
+
+namespace footing {
+
+void GRPFAC(State& s) {
+  for (const Group& g : kGroups) {
+    if (s.GRC == g.code) {
+      s.ROW[Cell::GF] = g.factor;
+      return;
+    }
+  }
+  s.ROW[Cell::GF] = kGroups[0].factor;
+}
+
+void CLRGOV(State& s) {
+  for (int k = 1; k <= 7; ++k) {
+    s.TBL[k][kTracked[k]] = k == 7 ? kUntracked : -kUntracked;
+    s.TBL[k][Cell::GF] = 1.0f;
+    // A row no case has filled names no load case (its other cells keep what
+    // they held, as the table is only ever compared on the tracked cell).
+    s.IDX[k] = 0;
+  }
+}
+
+void UPDGOV(State& s, Cell j, int k) {
+  float stored = s.TBL[k][j] / s.TBL[k][Cell::GF];
+  float candidate = s.ROW[j] / s.ROW[Cell::GF];
+  bool replace;
+  if (std::isnan(stored) || std::isnan(candidate)) {
+    replace = true;
+  } else if (k == 7) {
+    replace = candidate < stored;
+  } else {
+    replace = candidate > stored;
+  }
+  if (replace) {
+    s.TBL[k] = s.ROW;
+    s.IDX[k] = s.LCNO;
+  }
+}
+
+}  // namespace footing

@@ -1,0 +1,32 @@
+// The pile-footing driver: one problem whose footing stands on piles.
+//
+// An investigation takes the footing as read (B, D, T, NP raised to at least
+// 4, BP, DP). A design chooses it: starting from the number of piles read at
+// the smallest pile distances, it widens the pattern step by step up to its
+// largest distances and then takes the pattern with one pile more, until
+// under every load case the largest corner pile load is within P1 MAX and
+// the smallest within P3 MIN, both raised by the case's group factor (tested
+// with the service loads). The plan follows from the pattern, with the B and
+// D read as least sizes. The thickness grows in steps of DT until the
+// section with trial steel carries the footing forces (from the factored
+// loads in the load-factor method). When a pass over the load cases has
+// changed both the number of piles and the thickness, the cases are taken
+// up again from the thickness read, with the piles reached (one fewer when
+// they grew by more than one).
+//
+// On success the reinforcement is designed and END is kDone; otherwise END
+// names the failure (uplift governs; no pattern of up to 25 piles suffices;
+// a search that does not end) and the case being processed is in CLOAD.
+
+#ifndef FOOTING_PILES_PILDRV_H_
+#define FOOTING_PILES_PILDRV_H_
+
+#include "state/state.h"
+
+namespace footing {
+
+void PILDRV(State& s);
+
+}  // namespace footing
+
+#endif  // FOOTING_PILES_PILDRV_H_
