@@ -62,7 +62,8 @@ bool RequiredSteel(State& s, float M) {
   return std::isfinite(s.AS);
 }
 
-// Chooses size, count and spacing for the total area ASTOT across W inches.
+}  // namespace
+
 void ChooseBars(State& s, float ASTOT, float W) {
   for (int n = NBMIN; n <= NBMAX; ++n) {
     float R = ASTOT / AREA[n];
@@ -84,6 +85,8 @@ void ChooseBars(State& s, float ASTOT, float W) {
   }
   s.NSIZE = NBMAX;  // with the count and spacing of its trial
 }
+
+namespace {
 
 enum class Pass { kDone, kNoDepth, kCannotCarry };
 

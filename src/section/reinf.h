@@ -46,6 +46,10 @@ void DESDIR(State& s, float M, float L);
 // Copies result row 1 into row 2.
 void SAVDIR(State& s);
 
+// The bar choice of one pass: NSIZE, NBAR and SPAC of result row 1 for a
+// total steel area ASTOT (in2) spread over W inches.
+void ChooseBars(State& s, float ASTOT, float W);
+
 }  // namespace footing
 
 #endif  // FOOTING_SECTION_REINF_H_
