@@ -1,0 +1,249 @@
+#include "deck/deck.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "app/run_testing.h"
+
+namespace footing {
+namespace {
+
+// Builds a deck line from (last column, text) pairs, each text
+// right-justified so that it ends in its column.
+std::string Line(std::initializer_list<std::pair<int, const char*>> fields) {
+  std::string line;
+  for (const auto& [last, text] : fields) {
+    int first = last - static_cast<int>(std::string_view(text).size()) + 1;
+    if (static_cast<int>(line.size()) < last) line.resize(last, ' ');
+    line.replace(first - 1, last - first + 1, text);
+  }
+  return line + "\n";
+}
+
+// End columns of the fields.
+enum DesignCol { dN = 6, dFPC = 11, dFY = 17, dFC = 22, dFS = 27, dWTS = 31, dASP = 36, dCL = 41,
+                 dCP = 46, dPSMIN = 49, dPSMAX = 53, dDPL = 57, dP1MAX = 63, dP3MIN = 69 };
+enum FootCol { fNLC = 4, fB = 9, fD = 14, fT = 19, fBC = 24, fDC = 29, fHS = 34, fNP = 36,
+               fS = 37, fBP = 42, fDP = 47, fDB = 51, fDD = 55, fDT = 59, fRBD = 63, fRDB = 67 };
+enum LoadCol { lPS = 13, lMTS = 20, lVTS = 26, lMLS = 33, lVLS = 39, lPF = 46, lMTF = 53,
+               lVTF = 59, lMLF = 66, lVLF = 72 };
+
+const std::string kHeader = "*K72  12TEST PROBLEM\n";
+// A footing line of type X: read and checked like a spread footing, but no
+// driver runs, so the state shows the input as read.
+const std::string kFooting = Line({{1, "2"}, {2, "X"}, {fNLC, "1"}, {fB, "10.0"}, {fD, "8.0"},
+                                   {fT, "2.0"}, {fBC, "2.0"}, {fDC, "3.0"}});
+const std::string kLoad = Line({{1, "3"}, {2, "1"}, {4, "DL"}, {lPS, "100.0"}, {lMTS, "10.0"},
+                                {lVTS, "1.0"}, {lMLS, "20.0"}, {lVLS, "2.0"}, {lPF, "150.0"},
+                                {lMTF, "15.0"}, {lVTF, "1.5"}, {lMLF, "30.0"}, {lVLF, "3.0"}});
+
+TEST(DesignData, DefaultsInTheirOrder) {
+  TestRun run = RunDeckText(kHeader + "1\n" + kFooting + kLoad);
+  ASSERT_FALSE(run.failure);
+  const State& s = *run.state;
+  EXPECT_EQ(s.IDMODE, kWordI);
+  EXPECT_EQ(s.SLMODE, kWordL);
+  EXPECT_EQ(s.FPC, 3.0f);
+  EXPECT_EQ(s.FC, 0.4f * 3.0f);
+  EXPECT_EQ(s.FY, 40.0f);
+  EXPECT_EQ(s.FS, 20.0f);
+  float EC = 57619.03f * std::sqrt(3000.0f) / 1000.0f;
+  EXPECT_EQ(s.N, 29000.0f / EC);
+  EXPECT_EQ(s.WTS, 0.11f);
+  EXPECT_EQ(s.CL, 3.0f);
+  EXPECT_EQ(s.PSMIN, 2.5f);
+  EXPECT_EQ(s.PSMAX, 5.0f);
+  EXPECT_EQ(s.CP, 1.25f);
+  EXPECT_EQ(s.DPL, 1.0f);
+  EXPECT_EQ(s.ASP, 0.0f);
+  EXPECT_EQ(s.P1MAX, 0.0f);
+  float SQFC = std::sqrt(3000.0f) / 1000.0f;
+  EXPECT_EQ(s.SQFC, SQFC);
+  EXPECT_EQ(s.VC, 0.95f * SQFC);
+  EXPECT_EQ(s.VBD, 1.7f * SQFC);
+  EXPECT_EQ(s.FSD, 0.9f * 40.0f);
+  EXPECT_EQ(s.ASMF, 1.2f * (7.5f * SQFC) / (6.0f * 0.9f * 3.0f));
+  EXPECT_EQ(s.RMAX, 0.63750005f * 3.0f * 0.85f * 87.0f / (40.0f * (87.0f + 40.0f)));
+  EXPECT_NE(run.report.find("  I   L   9.2   3.000  40.000   1.200  20.000  0.110"),
+            std::string::npos);
+}
+
+TEST(DesignData, CodesAndServiceMethod) {
+  TestRun run = RunDeckText(kHeader + "1dS\n" + kFooting + kLoad);
+  EXPECT_EQ(run.state->IDMODE, kWordI);  // only an upper-case D designs
+  EXPECT_EQ(run.state->SLMODE, kWordS);
+  EXPECT_EQ(run.state->ASMF, 2.25f * 1.2f / 20.0f);
+  run = RunDeckText(kHeader + Line({{1, "1"}, {2, "D"}, {3, "S"}, {dN, "7.5"}}) + kFooting +
+                    kLoad);
+  EXPECT_EQ(run.state->IDMODE, kWordD);
+  EXPECT_EQ(run.state->N, 7.5f);  // used as read
+}
+
+// The deck messages of problem 12.
+std::string Messages(const std::string& report) {
+  std::string out;
+  size_t pos = 0;
+  while (pos < report.size()) {
+    size_t end = report.find('\n', pos);
+    std::string line = report.substr(pos, end - pos);
+    if (line.find("PROBLEM   12") != std::string::npos) out += line + "\n";
+    pos = end + 1;
+  }
+  return out;
+}
+
+TEST(FootingData, Checks) {
+  const struct {
+    std::string footing;
+    bool design;
+    const char* message;  // empty: accepted
+  } cases[] = {
+      {Line({{1, "2"}, {2, "S"}, {fNLC, "25"}, {fB, "8."}, {fD, "8."}, {fT, "2."}, {fDC, "2."}}),
+       false, ""},
+      {Line({{1, "2"}, {2, "S"}, {fNLC, "26"}, {fB, "8."}, {fD, "8."}, {fT, "2."}, {fDC, "2."}}),
+       false, "0DATA ERROR IN LINE 2 PROBLEM   12\n"},
+      {Line({{1, "2"}, {2, "S"}, {fB, "8."}, {fD, "8."}, {fT, "2."}, {fDC, "2."}}), false,
+       "0DATA ERROR IN LINE 2 PROBLEM   12\n"},
+      {Line({{1, "2"}, {2, "S"}, {fNLC, "1"}, {fB, "8."}, {fD, "8."}, {fDC, "2."}}), false,
+       "0DATA ERROR IN LINE 2 PROBLEM   12\n"},
+      {Line({{1, "2"}, {2, "S"}, {fNLC, "1"}, {fD, "8."}, {fT, "2."}, {fDC, "2."}}), false,
+       "0DATA ERROR IN LINE 2 PROBLEM   12\n"},
+      // Design: one positive plan step suffices; the ratio limits must
+      // allow a square (sum at least 2).
+      {Line({{1, "2"}, {2, "S"}, {fNLC, "1"}, {fB, "8."}, {fD, "8."}, {fT, "2."}, {fDC, "2."},
+             {fDD, ".5"}, {fDT, ".5"}, {fRBD, "1.5"}, {fRDB, "0.5"}}),
+       true, ""},
+      {Line({{1, "2"}, {2, "S"}, {fNLC, "1"}, {fB, "8."}, {fD, "8."}, {fT, "2."}, {fDC, "2."},
+             {fDT, ".5"}, {fRBD, "1.5"}, {fRDB, "0.5"}}),
+       true, "0DATA ERROR IN LINE 2 PROBLEM   12\n"},
+      {Line({{1, "2"}, {2, "S"}, {fNLC, "1"}, {fB, "8."}, {fD, "8."}, {fT, "2."}, {fDC, "2."},
+             {fDB, ".5"}, {fDT, ".5"}, {fRBD, "1.0"}, {fRDB, "0.9"}}),
+       true, "0DATA ERROR IN LINE 2 PROBLEM   12\n"},
+      {Line({{1, "2"}, {2, "S"}, {fNLC, "1"}, {fB, "8."}, {fD, "8."}, {fT, "2."}, {fDC, "2."},
+             {fDB, ".5"}, {fRBD, "1.0"}, {fRDB, "1.0"}}),
+       true, "0DATA ERROR IN LINE 2 PROBLEM   12\n"},
+      // Pile footings: a design needs no plan, an investigation does.
+      {Line({{1, "2"}, {2, "P"}, {fNLC, "1"}, {fT, "3."}, {fDC, "2."}, {fDT, ".5"}}), true, ""},
+      {Line({{1, "2"}, {2, "P"}, {fNLC, "1"}, {fD, "8."}, {fT, "3."}, {fDC, "2."}, {fBP, "2."},
+             {fDP, "2."}}),
+       false, "0DATA ERROR IN LINE 2 PROBLEM   12\n"},
+      {Line({{1, "2"}, {2, "P"}, {fNLC, "1"}, {fB, "8."}, {fD, "8."}, {fT, "3."}, {fDC, "2."},
+             {fBP, "2."}}),
+       false, "0DATA ERROR IN LINE 2 PROBLEM   12\n"},
+      {Line({{1, "2"}, {2, "P"}, {fNLC, "1"}, {fT, "3."}, {fDC, "2."}, {fNP, "26"}, {fDT, ".5"}}),
+       true, "0DATA ERROR IN LINE 2 PROBLEM   12\n"},
+      {Line({{1, "2"}, {2, "P"}, {fNLC, "1"}, {fT, "3."}, {fDC, "2."}, {fNP, "25"}, {fDT, ".5"}}),
+       true, ""},
+      // A column of no size.
+      {Line({{1, "2"}, {2, "S"}, {fNLC, "1"}, {fB, "8."}, {fD, "8."}, {fT, "2."}, {fBC, "2."}}),
+       false, "0DATA ERROR IN LINE 2 PROBLEM   12\n"},
+  };
+  for (const auto& c : cases) {
+    std::string design = Line({{1, "1"}, {2, c.design ? "D" : "I"}, {dASP, "4.0"},
+                               {dP1MAX, "60.0"}});
+    std::string loads;
+    for (int i = 0; i < 25; ++i) loads += kLoad;  // as many as any case asks for
+    TestRun run = RunDeckText(kHeader + design + c.footing + loads);
+    EXPECT_EQ(Messages(run.report), c.message) << c.footing;
+  }
+}
+
+TEST(FootingData, DesignDataChecksAreReportedAsLineOne) {
+  std::string footing = Line({{1, "2"}, {2, "S"}, {fNLC, "1"}, {fB, "8."}, {fD, "8."},
+                              {fT, "2."}, {fDC, "2."}});
+  TestRun run = RunDeckText(kHeader + "1\n" + footing + kLoad);
+  EXPECT_EQ(Messages(run.report), "0DATA ERROR IN LINE 1 PROBLEM   12\n");
+  // After both echoes and before the load heading.
+  EXPECT_NE(run.report.find("FOOTING DATA"), std::string::npos);
+  EXPECT_EQ(run.report.find("LOAD DATA"), std::string::npos);
+  EXPECT_LT(run.report.find("FOOTING DATA"), run.report.find("DATA ERROR"));
+}
+
+TEST(FootingData, PilesRaisedToFourAndRoundColumn) {
+  std::string footing = Line({{1, "2"}, {2, "P"}, {fNLC, "1"}, {fB, "8."}, {fD, "8."},
+                              {fT, "3."}, {fDC, "2.0"}, {fNP, "2"}, {fBP, "2."}, {fDP, "2."}});
+  State s;
+  // Stop the problem before the driver: the state then holds the input.
+  TestRun run = RunDeckText(kHeader + Line({{1, "1"}, {dP1MAX, "60.0"}}) + footing);
+  EXPECT_EQ(run.state->NP, 4);
+  EXPECT_EQ(run.state->BC, std::sqrt(0.7853982f * 2.0f * 2.0f));
+  EXPECT_EQ(run.state->DC, run.state->BC);
+  EXPECT_NE(run.report.find("  P     1  8.000   8.000   3.000   0.000   2.000   0.000    2  0"),
+            std::string::npos);
+}
+
+TEST(LoadData, QuarterTurn) {
+  std::string footing = Line({{1, "2"}, {2, "X"}, {fNLC, "1"}, {fB, "10.0"}, {fD, "8.0"},
+                              {fT, "2.0"}, {fBC, "2.0"}, {fDC, "3.0"}, {fS, "2"}});
+  TestRun run = RunDeckText(kHeader + "1\n" + footing + kLoad);
+  const State& s = *run.state;
+  EXPECT_EQ(s.BC, 3.0f);
+  EXPECT_EQ(s.DC, 2.0f);
+  EXPECT_EQ(s.HBC, 1.5f);
+  EXPECT_EQ(s.HDC, 1.0f);
+  EXPECT_EQ(s.AC, 6.0f);
+  EXPECT_EQ(s.MTS[1], 20.0f);
+  EXPECT_EQ(s.MLS[1], 10.0f);
+  EXPECT_EQ(s.VTS[1], 2.0f);
+  EXPECT_EQ(s.VLS[1], 1.0f);
+  EXPECT_EQ(s.MTF[1], 30.0f);
+  EXPECT_EQ(s.VLF[1], 1.5f);
+  EXPECT_EQ(s.PS[1], 100.0f);
+  // The echoes show the values as read.
+  EXPECT_NE(run.report.find("  1  DL    100.000   10.000   1.000   20.000   2.000  150.000   15.000"
+                            "   1.500   30.000   3.000\n"),
+            std::string::npos)
+      << run.report;
+}
+
+TEST(LoadData, OutOfOrderAndEndOfDeck) {
+  const struct {
+    std::string deck;
+    const char* message;
+  } cases[] = {
+      {kHeader + "1\n" + kFooting + "4" + kLoad.substr(1), "0DATA OUT OF ORDER LINE 4 PROBLEM   12\n"},
+      {kHeader + "1\n", "0DATA OUT OF ORDER LINE 1 PROBLEM   12\n"},
+      {kHeader + "1\n" + kFooting, "0DATA OUT OF ORDER LINE 1 PROBLEM   12\n"},
+      {kHeader + "2\n", "0DATA OUT OF ORDER LINE 2 PROBLEM   12\n"},
+      // The first data line of the run never came: no identifier to show.
+      {kHeader, "0DATA OUT OF ORDER LINE   PROBLEM   12\n"},
+  };
+  for (const auto& c : cases) {
+    TestRun run = RunDeckText(c.deck);
+    EXPECT_FALSE(run.failure);
+    EXPECT_EQ(Messages(run.report), c.message) << c.deck;
+  }
+  std::string three = Line({{1, "2"}, {2, "X"}, {fNLC, "3"}, {fB, "10.0"}, {fD, "8.0"},
+                            {fT, "2.0"}, {fBC, "2.0"}, {fDC, "3.0"}});
+  TestRun run = RunDeckText(kHeader + "1\n" + three + kLoad + kLoad);
+  EXPECT_EQ(Messages(run.report), "0DATA OUT OF ORDER LINE 3 PROBLEM   12\n");
+}
+
+TEST(Deck, UnconvertibleFieldStopsTheRun) {
+  std::string bad = kLoad;
+  bad.replace(lMTS - 4, 4, "1x.5");
+  TestRun run = RunDeckText(kHeader + "1\n" + kFooting + bad);
+  ASSERT_TRUE(run.failure);
+  EXPECT_EQ(run.failure->status, kExitDeck);
+  EXPECT_NE(run.failure->message.find("test.dat:4: columns 14-20 (MTS): \"   1x.5\" is not a number"),
+            std::string::npos)
+      << run.failure->message;
+  // Everything before it is in the report.
+  EXPECT_NE(run.report.find("LOAD DATA"), std::string::npos);
+}
+
+TEST(Deck, CarriageReturnsBelongToTheLineEnd) {
+  std::string lf = kHeader + "1\n" + kFooting + kLoad;
+  std::string crlf;
+  for (char c : lf) {
+    if (c == '\n') crlf += '\r';
+    crlf += c;
+  }
+  EXPECT_EQ(RunDeckText(crlf).report, RunDeckText(lf).report);
+}
+
+}  // namespace
+}  // namespace footing
