@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DFOOTING_TESTS=OFF >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j"$(nproc)" --target footing >/dev/null
 
 deck="${1:-examples/spread_design.dat}"

@@ -1,0 +1,105 @@
+// The spread-footing driver on small decks.
+
+#include "spread/spread.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/run_testing.h"
+
+namespace footing {
+namespace {
+
+TEST(SPREAD, EnlargementWithinTheSideRatios) {
+  // A concentric load on a 6 x 6 ft footing: 7 x 6 still presses too hard,
+  // 8 x 6 breaks the ratio limit 1.2, so B steps back to 7 and D grows.
+  TestRun run = RunDeckText(
+      "*K72   1ENLARGE\n"
+      "1DS                        0.12 4.45\n"
+      "2S 1  6.0  6.0  3.0  2.0  2.0                   1.0 1.0 0.5 1.2 1.2\n"
+      "31AX    180.0                            250.0\n");
+  const State& s = *run.state;
+  EXPECT_EQ(s.END, DriverEnd::kDone);
+  EXPECT_EQ(s.B, 7.0f);
+  EXPECT_EQ(s.D, 7.0f);
+  EXPECT_EQ(s.T, 3.0f);
+  EXPECT_LE(s.TBL[1][Cell::P1], 4.45f);
+}
+
+TEST(SPREAD, EarlierCasesStayWithinTheirAllowable) {
+  // The group-5 case thickens the footing for its factored load; the extra
+  // weight would put the group-1 case above its allowable pressure, so the
+  // plan grows although the current case alone would not need it.
+  TestRun run = RunDeckText(
+      "*K72   2MEND\n"
+      "1DL                              3.0\n"
+      "2S 2  8.0  8.0  1.0  2.0  2.0                   0.5 0.5 0.5 1.5 1.5\n"
+      "31A     170.0                            200.0\n"
+      "35B     170.0                           1500.0\n");
+  const State& s = *run.state;
+  ASSERT_EQ(s.END, DriverEnd::kDone);
+  EXPECT_GT(s.T, 2.5f);
+  EXPECT_GT(s.B * s.D, 64.0f);
+  for (int k : {1, 7}) {
+    EXPECT_LE(s.TBL[k][Cell::P1], s.ASP * s.TBL[k][Cell::GF]) << "row " << k;
+  }
+  EXPECT_EQ(s.IDX[1], 1);
+}
+
+TEST(SPREAD, InvestigationKeepsTheFootingAndReportsTheRatio) {
+  TestRun run = RunDeckText(
+      "*K72   3\n"
+      "1IS                             1.0\n"
+      "2S 1  6.0  6.0  3.0  2.0  2.0\n"
+      "31AX    180.0                            250.0\n");
+  const State& s = *run.state;
+  EXPECT_EQ(s.END, DriverEnd::kDone);
+  EXPECT_EQ(s.B, 6.0f);
+  EXPECT_GT(s.TBL[1][Cell::P1], 1.0f);
+  EXPECT_NE(run.report.find(" 6.000   6.000   3.000  5.450"), std::string::npos) << run.report;
+}
+
+TEST(SPREAD, LoadFactorRowsCarryTheirFactors) {
+  TestRun run = RunDeckText(
+      "*K72   4\n"
+      "1IL                             4.0\n"
+      "2S 1 10.0  8.0  2.0  2.0  2.0  3.0\n"
+      "32DL    200.0               100.0        300.0               150.0\n");
+  const State& s = *run.state;
+  EXPECT_EQ(s.TBL[1][Cell::GF], 1.25f);
+  EXPECT_EQ(s.TBL[1][Cell::P], 200.0f);
+  EXPECT_EQ(s.TBL[7][Cell::GF], 1.25f);
+  for (int k = 2; k <= 6; ++k) {
+    EXPECT_EQ(s.TBL[k][Cell::GF], 1.0f);
+    EXPECT_EQ(s.TBL[k][Cell::P], 300.0f);
+  }
+  EXPECT_EQ(s.FCACT, 0.0f);
+  EXPECT_EQ(s.FCACT2, 0.0f);
+}
+
+TEST(SPREAD, DesignsEndWhateverTheLoads) {
+  // Overflowing and degenerate loads must end the problem, one way or the
+  // other, and never leave a ratio above 1 in a finished design.
+  const char* loads[] = {
+      "31X    9.0E30 9.0E30 1.E30 9.0E30 1.E30 9.0E30 9.0E30 1.E30 9.0E30 1.E30\n",
+      "31X   -9.0E30                          -9.0E30\n",
+      "31X       0.0                              0.0\n",
+      "31X    1000.0 5000.0                    1000.0 5000.0\n",
+  };
+  for (const char* load : loads) {
+    TestRun run = RunDeckText(std::string("*K72   5\n"
+                                          "1DL                              3.0\n"
+                                          "2S 1  8.0  8.0  1.0  2.0  2.0                   .01 0.5 0.5 1.5 1.5\n") +
+                              load);
+    const State& s = *run.state;
+    ASSERT_FALSE(run.failure) << run.failure->message;
+    EXPECT_NE(s.END, DriverEnd::kNotRun) << load;
+    if (s.END == DriverEnd::kDone) {
+      EXPECT_LE(s.TBL[1][Cell::P1], s.ASP * s.TBL[1][Cell::GF]) << load;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace footing
