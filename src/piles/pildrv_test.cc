@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "app/run_testing.h"
@@ -55,10 +56,7 @@ TEST(PILDRV, TheDominantDistanceGrowsFirst) {
   EXPECT_EQ(s.DP, 1.25f);
   EXPECT_GT(s.BP, 1.25f);
   EXPECT_LE(s.TBL[1][Cell::P1], 100.0f);
-  // One step less would not have done.
-  State t = s;
-  t.BP = s.BP - 0.125f;
-  EXPECT_EQ(t.BP * 8.0f, static_cast<float>(static_cast<int>(t.BP * 8.0f)));
+  EXPECT_EQ(std::fmod(s.BP - 1.25f, 0.125f), 0.0f);  // whole steps
 }
 
 TEST(PILDRV, BothDistancesGrowTogetherWithOptionOne) {
