@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 
 #include "app/app.h"
@@ -13,6 +14,9 @@ int main(int argc, char** argv) {
     std::fputs(footing::kUsage, stdout);
     return footing::kExitOk;
   }
+  // A report written into a pipe that closes early fails with a message,
+  // like any other report that cannot be written.
+  std::signal(SIGPIPE, SIG_IGN);
   footing::Console console;
   std::optional<footing::Failure> failure = footing::RunProgram(*options, console);
   if (failure) {
