@@ -5,8 +5,11 @@
 // deck file, with AddressSanitizer and UndefinedBehaviorSanitizer watching.
 // Beyond what the sanitizers catch, the report itself is checked as it is
 // written: it is a text file for a 132-column line printer, so it never holds
-// a zero byte and no line is longer than the carriage-control character plus
-// 132 print positions. A run that stops with a failure must say why.
+// a zero byte, no line is longer than the carriage-control character plus
+// 132 print positions, and the last line is ended like every other. A run
+// that stops with a failure must say why, and with a deck in memory and a
+// sink that cannot fail, the only failure there is is a deck field that is
+// not a number.
 //
 // The run clock is fixed so that every run of an input writes the same
 // report: a finding reproduces byte for byte.
@@ -57,6 +60,8 @@ class CheckingSink : public footing::ByteSink {
     return true;
   }
 
+  bool at_line_start() const { return line_length_ == 0; }
+
  private:
   size_t line_length_ = 0;
 };
@@ -90,8 +95,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::optional<footing::Failure> failure = footing::RunProblems(*state);
   if (failure) {
     if (failure->message.empty()) __builtin_trap();  // a failure that does not say why
-    if (failure->status == footing::kExitOk) __builtin_trap();  // a failure that exits as success
+    if (failure->status != footing::kExitDeck) __builtin_trap();  // nothing else can fail here
   }
   report.Flush();  // the lines still buffered are checked too
+  if (!sink.at_line_start()) __builtin_trap();  // the report ends inside a line
   return 0;
 }
