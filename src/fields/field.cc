@@ -1,5 +1,9 @@
 #include "fields/field.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -31,63 +35,97 @@ void FillAsterisks(int width, char* out) { std::memset(out, '*', width); }
 }  // namespace
 
 bool ParseReal(std::string_view field, int decimals, float* out) {
-  char text[kMaxFieldWidth + 1];
-  int n = Squeeze(field, text);
-  if (n < 0) return false;
-  int i = 0;
-  bool negative = false;
-  if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-
-  // Mantissa digits, with the position of the decimal point if there is one.
-  char digits[kMaxFieldWidth + 1];
-  int ndigits = 0;
-  int point = -1;  // number of digits before the point
-  for (; i < n; ++i) {
-    if (IsDigit(text[i])) {
-      digits[ndigits++] = text[i];
-    } else if (text[i] == '.' && point < 0) {
-      point = ndigits;
-    } else {
-      break;
-    }
+  if (field.size() > kMaxFieldWidth) return false;
+  const char* p = field.data();
+  const char* const end = p + field.size();
+  while (p < end && *p == ' ') ++p;
+  if (p == end) {  // a blank field
+    *out = 0.0f;
+    return true;
   }
 
+  bool negative = false;
+  if (*p == '+' || *p == '-') negative = *p++ == '-';
+  // Mantissa: its value while it fits, the count of its digits after any
+  // leading zeros, and the number of digits before the decimal point.
+  uint64_t mantissa = 0;
+  int ndigits = 0;
+  int significant = 0;
+  int point = -1;
   long exponent = 0;
-  if (i < n) {
-    char e = text[i];
-    if (e != 'E' && e != 'e' && e != 'D' && e != 'd') return false;
-    if (ndigits == 0) return false;  // an exponent needs a mantissa
-    ++i;
-    bool exp_negative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) exp_negative = text[i++] == '-';
-    if (i == n) return false;
-    for (; i < n; ++i) {
-      if (!IsDigit(text[i])) return false;
-      // Saturate: any exponent beyond this range over- or underflows anyway.
-      if (exponent < 100000) exponent = exponent * 10 + (text[i] - '0');
+  bool has_exponent = false;
+  for (; p < end; ++p) {
+    char c = *p;
+    if (IsDigit(c)) {
+      ++ndigits;
+      if (significant > 0 || c != '0') {
+        if (++significant <= 19) mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0');
+      }
+    } else if (c == '.' && point < 0) {
+      point = ndigits;
+    } else if (c == ' ') {
+      continue;
+    } else if (c == 'E' || c == 'e' || c == 'D' || c == 'd') {
+      if (ndigits == 0) return false;  // an exponent needs a mantissa
+      has_exponent = true;
+      ++p;
+      break;
+    } else {
+      return false;
     }
+  }
+  if (has_exponent) {
+    while (p < end && *p == ' ') ++p;
+    bool exp_negative = false;
+    if (p < end && (*p == '+' || *p == '-')) exp_negative = *p++ == '-';
+    bool any = false;
+    for (; p < end; ++p) {
+      char c = *p;
+      if (c == ' ') continue;
+      if (!IsDigit(c)) return false;
+      any = true;
+      // Saturate: any exponent beyond this range over- or underflows anyway.
+      if (exponent < 100000) exponent = exponent * 10 + (c - '0');
+    }
+    if (!any) return false;
     if (exp_negative) exponent = -exponent;
   }
-  if (ndigits == 0) {
+  if (ndigits == 0) {  // a sign or a point alone
     *out = negative ? -0.0f : 0.0f;
     return true;
   }
 
   // Scale by the implied decimals when no point was written.
-  long scale = point >= 0 ? -(ndigits - point) : -decimals;
-  exponent += scale;
+  exponent += point >= 0 ? -(ndigits - point) : -decimals;
 
+  // Exact fast path: a mantissa below 2^24 and a power of ten up to 10^10
+  // are both exact floats, so one IEEE multiplication or division rounds
+  // the decimal value correctly. The deck's fields almost always take it.
+  constexpr long kExactPow10 = 10;
+  constexpr uint64_t kExactMantissa = uint64_t{1} << 24;
+  static constexpr float kPow10[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                     1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+  if (significant <= 19 && mantissa < kExactMantissa && exponent >= -kExactPow10 &&
+      exponent <= kExactPow10) {
+    float m = static_cast<float>(mantissa);
+    float value = exponent >= 0 ? m * kPow10[exponent] : m / kPow10[-exponent];
+    *out = negative ? -value : value;
+    return true;
+  }
+
+  // Otherwise the C library rounds the digits with their exponent.
   char number[kMaxFieldWidth + 24];
   int len = 0;
   if (negative) number[len++] = '-';
-  std::memcpy(number + len, digits, ndigits);
-  len += ndigits;
+  for (const char* q = field.data(); q < end; ++q) {
+    if (IsDigit(*q)) number[len++] = *q;
+    if (*q == 'E' || *q == 'e' || *q == 'D' || *q == 'd') break;
+  }
   len += std::snprintf(number + len, sizeof(number) - len, "e%ld", exponent);
-
   errno = 0;
-  char* end = nullptr;
-  float value = std::strtof(number, &end);
-  if (end != number + len) return false;
+  char* stop = nullptr;
+  float value = std::strtof(number, &stop);
+  if (stop != number + len) return false;
   if (errno == ERANGE && std::isinf(value)) return false;  // beyond a 32-bit real
   *out = value;
   return true;
@@ -112,38 +150,96 @@ bool ParseInt(std::string_view field, int32_t* out) {
   return true;
 }
 
-void FormatReal(float value, int width, int decimals, char* out) {
-  static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6,
+namespace {
+
+// Two decimal digits at a time.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes the decimal digits of n backwards, ending just before `end`;
+// returns the first digit's position.
+char* DigitsBackwards(uint64_t n64, char* end) {
+  while (n64 >= 100000000) {  // beyond 32 bits' comfort: two digits at a time in 64
+    unsigned pair = static_cast<unsigned>(n64 % 100) * 2;
+    n64 /= 100;
+    *--end = kDigitPairs[pair + 1];
+    *--end = kDigitPairs[pair];
+  }
+  uint32_t n = static_cast<uint32_t>(n64);
+  while (n >= 100) {
+    unsigned pair = static_cast<unsigned>(n % 100) * 2;
+    n /= 100;
+    *--end = kDigitPairs[pair + 1];
+    *--end = kDigitPairs[pair];
+  }
+  if (n >= 10) {
+    unsigned pair = static_cast<unsigned>(n) * 2;
+    *--end = kDigitPairs[pair + 1];
+    *--end = kDigitPairs[pair];
+  } else {
+    *--end = static_cast<char>('0' + n);
+  }
+  return end;
+}
+
+// |value| * 10^decimals rounded to an integer, halves to even. A float has
+// 24 significant bits and 5^12 fits in 28, so the product is exact in a
+// double and its rounding is the exact decimal rounding of the float. False
+// when the result is 1e17 or more (it fits no field) or not a number.
+bool ScaledUnits(float value, int decimals, uint64_t* units) {
+  static constexpr double kScale[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6,
                                       1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
-  // A float carries 24 significant bits and 5^12 fits in 28, so the scaled
-  // value below is exact in a double and rounding it is the exact decimal
-  // rounding of the float. Anything at or beyond 1e17 units of the last
-  // decimal cannot fit a field of the widths used.
   constexpr double kLimit = 1e17;
-  if (!std::isfinite(value) || decimals < 0 || decimals > 12 || width > 40) {
+  double scaled = std::fabs(static_cast<double>(value) * kScale[decimals]);
+  if (!(scaled < kLimit)) return false;  // also infinities and NaN
+#if defined(__SSE2__)
+  // One conversion in the current rounding mode: to nearest, ties to even.
+  *units = static_cast<uint64_t>(_mm_cvtsd_si64(_mm_set_sd(scaled)));
+#else
+  *units = static_cast<uint64_t>(std::nearbyint(scaled));
+#endif
+  return true;
+}
+
+constexpr uint64_t kPow10[] = {1ull,
+                              10ull,
+                              100ull,
+                              1000ull,
+                              10000ull,
+                              100000ull,
+                              1000000ull,
+                              10000000ull,
+                              100000000ull,
+                              1000000000ull,
+                              10000000000ull,
+                              100000000000ull,
+                              1000000000000ull,
+                              10000000000000ull,
+                              100000000000000ull,
+                              1000000000000000ull,
+                              10000000000000000ull,
+                              100000000000000000ull};
+
+
+}  // namespace
+
+void FormatRealOverBlanks(float value, int width, int decimals, char* out) {
+  uint64_t units;
+  if (decimals < 0 || decimals > 12 || width < decimals + 1 || width > 40 ||
+      !ScaledUnits(value, decimals, &units)) {
     FillAsterisks(width, out);
     return;
   }
-  double scaled = std::fabs(static_cast<double>(value) * kPow10[decimals]);
-  if (scaled >= kLimit) {
-    FillAsterisks(width, out);
-    return;
-  }
-  uint64_t units = static_cast<uint64_t>(std::nearbyint(scaled));  // ties to even
-
-  char digits[24];
-  int nd = 0;
-  do {
-    digits[nd++] = static_cast<char>('0' + units % 10);
-    units /= 10;
-  } while (units != 0);
-  bool negative = std::signbit(value) && !(nd == 1 && digits[0] == '0');
-  while (nd < decimals + 1) digits[nd++] = '0';  // at least one integer digit
-  int int_digits = nd - decimals;
-  bool lone_zero = int_digits == 1 && digits[nd - 1] == '0';
-
+  const uint64_t scale = kPow10[decimals];
+  const uint64_t whole = units / scale;
+  uint64_t fraction = units - whole * scale;
+  int int_digits = 1;
+  while (int_digits < 18 && whole >= kPow10[int_digits]) ++int_digits;
+  const bool negative = std::signbit(value) && units != 0;
   int needed = (negative ? 1 : 0) + int_digits + 1 + decimals;
-  if (lone_zero && needed > width) {
+  if (whole == 0 && needed > width) {
     --needed;  // drop the optional zero before the point
     int_digits = 0;
   }
@@ -151,33 +247,43 @@ void FormatReal(float value, int width, int decimals, char* out) {
     FillAsterisks(width, out);
     return;
   }
-  char* p = out;
-  for (int i = needed; i < width; ++i) *p++ = ' ';
-  if (negative) *p++ = '-';
-  for (int i = 0; i < int_digits; ++i) *p++ = digits[nd - 1 - i];
-  *p++ = '.';
-  for (int i = decimals - 1; i >= 0; --i) *p++ = digits[i];
+  // Right to left: the fraction, the point, the whole part and the sign.
+  char* p = out + width;
+  int left = decimals;
+  for (; left >= 2; left -= 2) {
+    unsigned pair = static_cast<unsigned>(fraction % 100) * 2;
+    fraction /= 100;
+    *--p = kDigitPairs[pair + 1];
+    *--p = kDigitPairs[pair];
+  }
+  if (left == 1) *--p = static_cast<char>('0' + fraction);
+  *--p = '.';
+  if (int_digits > 0) p = DigitsBackwards(whole, p);
+  if (negative) *--p = '-';
 }
 
-void FormatInt(int32_t value, int width, char* out) {
-  char digits[12];
-  int nd = 0;
+void FormatReal(float value, int width, int decimals, char* out) {
+  std::memset(out, ' ', width);
+  FormatRealOverBlanks(value, width, decimals, out);
+}
+
+void FormatIntOverBlanks(int32_t value, int width, char* out) {
   int64_t v = value;
   bool negative = v < 0;
-  if (negative) v = -v;
-  do {
-    digits[nd++] = static_cast<char>('0' + v % 10);
-    v /= 10;
-  } while (v != 0);
-  int needed = nd + (negative ? 1 : 0);
-  if (needed > width) {
+  uint64_t magnitude = static_cast<uint64_t>(negative ? -v : v);
+  int digits = 1;
+  while (digits < 18 && magnitude >= kPow10[digits]) ++digits;
+  if (digits + (negative ? 1 : 0) > width) {
     FillAsterisks(width, out);
     return;
   }
-  char* p = out;
-  for (int i = needed; i < width; ++i) *p++ = ' ';
-  if (negative) *p++ = '-';
-  for (int i = nd - 1; i >= 0; --i) *p++ = digits[i];
+  char* p = DigitsBackwards(magnitude, out + width);
+  if (negative) *--p = '-';
+}
+
+void FormatInt(int32_t value, int width, char* out) {
+  std::memset(out, ' ', width);
+  FormatIntOverBlanks(value, width, out);
 }
 
 }  // namespace footing

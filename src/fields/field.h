@@ -34,6 +34,12 @@ bool ParseInt(std::string_view field, int32_t* out);
 void FormatReal(float value, int width, int decimals, char* out);
 void FormatInt(int32_t value, int width, char* out);
 
+// The same, over a field that already holds `width` blanks: only the
+// characters of the number are written. A whole line is blanked once and
+// its fields filled in this way.
+void FormatRealOverBlanks(float value, int width, int decimals, char* out);
+void FormatIntOverBlanks(int32_t value, int width, char* out);
+
 }  // namespace footing
 
 #endif  // FOOTING_FIELDS_FIELD_H_

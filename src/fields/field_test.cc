@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -38,6 +39,43 @@ TEST(ParseReal, RejectsWhatIsNotANumber) {
   for (const char* text : bad) {
     float v;
     EXPECT_FALSE(ParseReal(text, 3, &v)) << "\"" << text << "\"";
+  }
+}
+
+// Every field converts to the float nearest its decimal value, whatever the
+// path the conversion takes.
+TEST(ParseReal, CorrectlyRounded) {
+  std::mt19937 gen(777);
+  for (int i = 0; i < 300000; ++i) {
+    int width = 1 + static_cast<int>(gen() % 7);
+    std::string field;
+    for (int k = 0; k < width; ++k) field += static_cast<char>('0' + gen() % 10);
+    int decimals = static_cast<int>(gen() % 4);
+    std::string text;
+    size_t point = gen() % 3 == 0 ? gen() % (width + 1) : std::string::npos;
+    for (int k = 0; k <= width; ++k) {
+      if (static_cast<size_t>(k) == point) text += '.';
+      if (k < width) text += field[k];
+    }
+    if (gen() % 4 == 0) {
+      text += gen() % 2 ? 'E' : 'e';
+      text += std::to_string(static_cast<int>(gen() % 25) - 12);
+    }
+    if (gen() % 2) text.insert(0, 1, '-');
+    // The same number written out for the C library.
+    std::string plain = text;
+    if (plain.find('.') == std::string::npos) {
+      size_t e = plain.find_first_of("Ee");
+      std::string mantissa = plain.substr(0, e);
+      long exp = e == std::string::npos ? 0 : std::stol(plain.substr(e + 1));
+      plain = mantissa;
+      plain += 'e';
+      plain += std::to_string(exp - decimals);
+    }
+    float expected = std::strtof(plain.c_str(), nullptr);
+    float got;
+    ASSERT_TRUE(ParseReal(text, decimals, &got)) << text;
+    ASSERT_EQ(got, expected) << text << " F" << text.size() << "." << decimals;
   }
 }
 

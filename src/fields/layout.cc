@@ -123,7 +123,26 @@ class Parser {
 Layout::Layout(std::string_view notation) : notation_(notation) {
   items_ = Parser(notation).ParseAll();
   for (const Item& item : items_) {
+    std::string literal;
+    if (item.kind == Item::Kind::kText) literal = item.text;
+    if (item.kind == Item::Kind::kSkip) literal.assign(item.width, ' ');
+    if (item.kind == Item::Kind::kLineEnd) literal = "\n";
+    if (item.kind == Item::Kind::kText || item.kind == Item::Kind::kSkip ||
+        item.kind == Item::Kind::kLineEnd) {
+      if (write_items_.empty() || write_items_.back().kind != Item::Kind::kText) {
+        write_items_.emplace_back(Item::Kind::kText);
+      }
+      write_items_.back().text += literal;
+    } else {
+      write_items_.push_back(item);
+    }
+  }
+  max_length_ = 1;  // the final line end
+  for (const Item& item : items_) {
     if (item.TakesValue()) ++value_count_;
+    max_length_ += item.kind == Item::Kind::kText ? item.text.size()
+                   : item.kind == Item::Kind::kLineEnd ? 1
+                                                        : static_cast<size_t>(item.width);
   }
 }
 

@@ -56,14 +56,21 @@ class Layout {
   explicit Layout(std::string_view notation);
 
   const std::vector<Item>& items() const { return items_; }
+  // The items for writing: runs of literals, blanks and line ends merged
+  // into single literals, so that each is one copy.
+  const std::vector<Item>& write_items() const { return write_items_; }
   const std::string& notation() const { return notation_; }
   // Number of values one application of the layout consumes.
   int value_count() const { return value_count_; }
+  // Most characters one application writes, line ends included.
+  size_t max_length() const { return max_length_; }
 
  private:
   std::string notation_;
   std::vector<Item> items_;
+  std::vector<Item> write_items_;
   int value_count_ = 0;
+  size_t max_length_ = 0;
 };
 
 }  // namespace footing

@@ -9,18 +9,16 @@
 namespace footing {
 namespace {
 
-// Room asked for before each item: more than any single item writes.
-constexpr size_t kItemRoom = 256;
 
 [[noreturn]] void Mismatch(const Layout& layout, const char* what) {
   std::fprintf(stderr, "footing: layout \"%s\": %s\n", layout.notation().c_str(), what);
   std::abort();
 }
 
+// Over blanks: a shorter value keeps the blanks before it.
 void PutChars(std::string_view text, int width, char* out) {
   int n = static_cast<int>(text.size());
   int pad = width > n ? width - n : 0;
-  std::memset(out, ' ', pad);
   for (int i = 0; i < width - pad; ++i) {
     char c = text[i];
     out[pad + i] = c == '\0' ? ' ' : c;
@@ -30,26 +28,21 @@ void PutChars(std::string_view text, int width, char* out) {
 }  // namespace
 
 void WriteLayout(const Layout& layout, std::span<const Value> values, TextOut* out) {
+  char* const start = out->Reserve(layout.max_length());
+  // Blank the whole stretch once; fields then write only their characters.
+  std::memset(start, ' ', layout.max_length());
+  char* p = start;
   size_t next = 0;
   bool end_line = true;
-  for (const Item& item : layout.items()) {
+  for (const Item& item : layout.write_items()) {
     if (item.TakesValue() && next >= values.size()) break;
-    char* p = out->Reserve(kItemRoom + item.text.size());
     switch (item.kind) {
-      case Item::Kind::kText:
+      case Item::Kind::kText:  // the program's own text: never a zero byte
         std::memcpy(p, item.text.data(), item.text.size());
-        for (size_t i = 0; i < item.text.size(); ++i) {
-          if (p[i] == '\0') p[i] = ' ';
-        }
-        out->Commit(item.text.size());
+        p += item.text.size();
         break;
       case Item::Kind::kSkip:
-        std::memset(p, ' ', item.width);
-        out->Commit(item.width);
-        break;
-      case Item::Kind::kLineEnd:
-        *p = '\n';
-        out->Commit(1);
+      case Item::Kind::kLineEnd:  // merged into the literals
         break;
       case Item::Kind::kNoLineEnd:
         end_line = false;
@@ -58,36 +51,33 @@ void WriteLayout(const Layout& layout, std::span<const Value> values, TextOut* o
         const Value& v = values[next++];
         if (v.kind() != Value::Kind::kText) Mismatch(layout, "A item given a number");
         PutChars(v.text(), item.width, p);
-        out->Commit(item.width);
+        p += item.width;
         break;
       }
       case Item::Kind::kInt: {
         const Value& v = values[next++];
         if (v.kind() != Value::Kind::kInt) Mismatch(layout, "I item given a non-integer");
-        FormatInt(v.integer(), item.width, p);
-        out->Commit(item.width);
+        FormatIntOverBlanks(v.integer(), item.width, p);
+        p += item.width;
         break;
       }
       case Item::Kind::kReal: {
         const Value& v = values[next++];
         if (v.kind() != Value::Kind::kReal) Mismatch(layout, "F item given a non-real");
-        FormatReal(v.real(), item.width, item.decimals, p);
-        out->Commit(item.width);
+        FormatRealOverBlanks(v.real(), item.width, item.decimals, p);
+        p += item.width;
         break;
       }
     }
   }
-  if (end_line) {
-    *out->Reserve(1) = '\n';
-    out->Commit(1);
-  }
+  if (end_line) *p++ = '\n';
+  out->Commit(static_cast<size_t>(p - start));
 }
 
 std::optional<FieldError> ReadLayout(const Layout& layout, std::string_view line,
                                      std::span<const Dest> dests) {
   size_t next = 0;
   size_t column = 0;  // 0-based column of the next field
-  char padded[kItemRoom];
   for (const Item& item : layout.items()) {
     if (item.kind == Item::Kind::kSkip) {
       column += item.width;
@@ -95,14 +85,10 @@ std::optional<FieldError> ReadLayout(const Layout& layout, std::string_view line
     }
     if (!item.TakesValue()) Mismatch(layout, "item not used in reading");
     if (next >= dests.size()) Mismatch(layout, "too few destinations");
-    if (item.width > static_cast<int>(sizeof(padded))) Mismatch(layout, "field too wide");
-    // The field, padded with blanks where the line is short.
-    std::memset(padded, ' ', item.width);
-    if (column < line.size()) {
-      size_t n = std::min<size_t>(item.width, line.size() - column);
-      std::memcpy(padded, line.data() + column, n);
-    }
-    std::string_view field(padded, item.width);
+    // The part of the field the line holds; the rest reads as blanks, which
+    // numeric fields ignore and character fields are filled with.
+    std::string_view field;
+    if (column < line.size()) field = line.substr(column, item.width);
     const Dest& d = dests[next++];
     bool ok = true;
     switch (d.kind_) {
@@ -114,20 +100,23 @@ std::optional<FieldError> ReadLayout(const Layout& layout, std::string_view line
         if (item.kind != Item::Kind::kInt) Mismatch(layout, "integer read with a non-I item");
         ok = ParseInt(field, static_cast<int32_t*>(d.p_));
         break;
-      case Dest::Kind::kWord: {
+      case Dest::Kind::kWord:
         if (item.kind != Item::Kind::kChars) Mismatch(layout, "word read with a non-A item");
-        Word* w = static_cast<Word*>(d.p_);
-        *w = Word::Of(field.substr(0, 4));
+        *static_cast<Word*>(d.p_) = Word::Of(field.substr(0, 4));
+        break;
+      case Dest::Kind::kChars: {
+        if (item.kind != Item::Kind::kChars) Mismatch(layout, "text read with a non-A item");
+        char* to = static_cast<char*>(d.p_);
+        std::memcpy(to, field.data(), field.size());
+        std::memset(to + field.size(), ' ', item.width - field.size());
         break;
       }
-      case Dest::Kind::kChars:
-        if (item.kind != Item::Kind::kChars) Mismatch(layout, "text read with a non-A item");
-        std::memcpy(d.p_, field.data(), item.width);
-        break;
     }
     if (!ok) {
+      std::string text(field);
+      text.resize(item.width, ' ');
       return FieldError{static_cast<int>(column) + 1, static_cast<int>(column) + item.width,
-                        std::string(field), d.name_};
+                        std::move(text), d.name_};
     }
     column += item.width;
   }

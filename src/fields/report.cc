@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 namespace footing {
@@ -27,7 +28,7 @@ Report::~Report() { Flush(); }
 
 char* Report::Reserve(size_t n) {
   if (len_ + n > kBufferSize) Flush();
-  if (n > kBufferSize) n = kBufferSize;  // never asked for by the layouts
+  if (n > kBufferSize) std::abort();  // no layout writes this much at once
   return buf_.get() + len_;
 }
 

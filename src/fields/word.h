@@ -8,6 +8,8 @@
 #define FOOTING_FIELDS_WORD_H_
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace footing {
@@ -29,7 +31,13 @@ struct Word {
   std::string_view view() const { return std::string_view(c.data(), 4); }
   char first() const { return c[0]; }
 
-  friend constexpr bool operator==(const Word& a, const Word& b) = default;
+  friend bool operator==(const Word& a, const Word& b) {
+    // Compared as one 32-bit cell.
+    uint32_t x, y;
+    std::memcpy(&x, a.c.data(), 4);
+    std::memcpy(&y, b.c.data(), 4);
+    return x == y;
+  }
 };
 
 }  // namespace footing
