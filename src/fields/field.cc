@@ -34,18 +34,18 @@ void FillAsterisks(int width, char* out) { std::memset(out, '*', width); }
 
 }  // namespace
 
-bool ParseReal(std::string_view field, int decimals, float* out) {
-  if (field.size() > kMaxFieldWidth) return false;
+namespace {
+
+// Any field the quick reading in ParseReal does not take: exponents, embedded
+// blanks, long mantissas, a sign or point alone, and text that is not a
+// number at all.
+[[gnu::noinline]] bool ParseRealSlow(std::string_view field, int decimals, float* out) {
   const char* p = field.data();
   const char* const end = p + field.size();
   while (p < end && *p == ' ') ++p;
-  if (p == end) {  // a blank field
-    *out = 0.0f;
-    return true;
-  }
-
   bool negative = false;
-  if (*p == '+' || *p == '-') negative = *p++ == '-';
+  if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+
   // Mantissa: its value while it fits, the count of its digits after any
   // leading zeros, and the number of digits before the decimal point.
   uint64_t mantissa = 0;
@@ -131,6 +131,44 @@ bool ParseReal(std::string_view field, int decimals, float* out) {
   return true;
 }
 
+}  // namespace
+
+bool ParseReal(std::string_view field, int decimals, float* out) {
+  if (field.size() > kMaxFieldWidth) return false;
+  const char* p = field.data();
+  const char* const end = p + field.size();
+  while (p < end && *p == ' ') ++p;
+  if (p == end) {  // a blank field
+    *out = 0.0f;
+    return true;
+  }
+  // The usual field: digits with or without a point, then only blanks. Up
+  // to seven digits keep the mantissa below 2^24 and the scale is at most
+  // 10^-10: both are exact floats, so one division rounds it correctly.
+  bool negative = *p == '-';
+  if (negative || *p == '+') ++p;
+  uint32_t m = 0;
+  const char* first = p;
+  while (p < end && static_cast<unsigned>(*p - '0') < 10) m = m * 10 + (*p++ - '0');
+  int digits = static_cast<int>(p - first);
+  int scale = decimals;
+  if (p < end && *p == '.') {
+    const char* fraction = ++p;
+    while (p < end && static_cast<unsigned>(*p - '0') < 10) m = m * 10 + (*p++ - '0');
+    scale = static_cast<int>(p - fraction);
+    digits += scale;
+  }
+  while (p < end && *p == ' ') ++p;
+  static constexpr float kDivisor[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                       1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+  if (p == end && digits > 0 && digits <= 7 && scale <= 10) {
+    float value = static_cast<float>(m) / kDivisor[scale];
+    *out = negative ? -value : value;
+    return true;
+  }
+  return ParseRealSlow(field, decimals, out);
+}
+
 bool ParseInt(std::string_view field, int32_t* out) {
   char text[kMaxFieldWidth + 1];
   int n = Squeeze(field, text);
@@ -160,14 +198,7 @@ constexpr char kDigitPairs[] =
 
 // Writes the decimal digits of n backwards, ending just before `end`;
 // returns the first digit's position.
-char* DigitsBackwards(uint64_t n64, char* end) {
-  while (n64 >= 100000000) {  // beyond 32 bits' comfort: two digits at a time in 64
-    unsigned pair = static_cast<unsigned>(n64 % 100) * 2;
-    n64 /= 100;
-    *--end = kDigitPairs[pair + 1];
-    *--end = kDigitPairs[pair];
-  }
-  uint32_t n = static_cast<uint32_t>(n64);
+inline char* DigitsBackwards32(uint32_t n, char* end) {
   while (n >= 100) {
     unsigned pair = static_cast<unsigned>(n % 100) * 2;
     n /= 100;
@@ -182,6 +213,16 @@ char* DigitsBackwards(uint64_t n64, char* end) {
     *--end = static_cast<char>('0' + n);
   }
   return end;
+}
+
+char* DigitsBackwards(uint64_t n, char* end) {
+  while (n > 0xffffffffu) {
+    unsigned pair = static_cast<unsigned>(n % 100) * 2;
+    n /= 100;
+    *--end = kDigitPairs[pair + 1];
+    *--end = kDigitPairs[pair];
+  }
+  return DigitsBackwards32(static_cast<uint32_t>(n), end);
 }
 
 // |value| * 10^decimals rounded to an integer, halves to even. A float has
@@ -225,7 +266,73 @@ constexpr uint64_t kPow10[] = {1ull,
 
 }  // namespace
 
+namespace {
+
+// The usual case: at most three decimals and fewer than 2^32 units, in
+// 32-bit arithmetic with constant divisors. False when it does not apply.
+template <int D>
+bool SmallReal(float value, int width, char* out) {
+  constexpr uint32_t kScale = D == 0 ? 1 : D == 1 ? 10 : D == 2 ? 100 : 1000;
+  double scaled = std::fabs(static_cast<double>(value) * kScale);
+  if (!(scaled < 4294967295.0)) return false;  // also infinities and NaN
+#if defined(__SSE2__)
+  uint32_t units = static_cast<uint32_t>(_mm_cvtsd_si64(_mm_set_sd(scaled)));
+#else
+  uint32_t units = static_cast<uint32_t>(std::nearbyint(scaled));
+#endif
+  uint32_t whole = units / kScale;
+  uint32_t fraction = units - whole * kScale;
+  int int_digits = whole < 10 ? 1 : whole < 100 ? 2 : whole < 1000 ? 3 : whole < 10000 ? 4
+                 : whole < 100000 ? 5 : whole < 1000000 ? 6 : 7 + (whole >= 10000000) +
+                                                              (whole >= 100000000) +
+                                                              (whole >= 1000000000);
+  const bool negative = std::signbit(value) && units != 0;
+  int needed = (negative ? 1 : 0) + int_digits + 1 + D;
+  if (whole == 0 && needed > width) {
+    --needed;  // drop the optional zero before the point
+    int_digits = 0;
+  }
+  if (needed > width) {
+    FillAsterisks(width, out);
+    return true;
+  }
+  char* p = out + width;
+  if constexpr (D == 3) {
+    *--p = static_cast<char>('0' + fraction % 10);
+    unsigned pair = fraction / 10 * 2;
+    *--p = kDigitPairs[pair + 1];
+    *--p = kDigitPairs[pair];
+  } else if constexpr (D == 2) {
+    unsigned pair = fraction * 2;
+    *--p = kDigitPairs[pair + 1];
+    *--p = kDigitPairs[pair];
+  } else if constexpr (D == 1) {
+    *--p = static_cast<char>('0' + fraction);
+  }
+  *--p = '.';
+  if (int_digits > 0) p = DigitsBackwards32(whole, p);
+  if (negative) *--p = '-';
+  return true;
+}
+
+}  // namespace
+
 void FormatRealOverBlanks(float value, int width, int decimals, char* out) {
+  if (width <= 40) {
+    switch (decimals) {
+      case 1:
+        if (SmallReal<1>(value, width, out)) return;
+        break;
+      case 2:
+        if (SmallReal<2>(value, width, out)) return;
+        break;
+      case 3:
+        if (SmallReal<3>(value, width, out)) return;
+        break;
+      default:
+        break;
+    }
+  }
   uint64_t units;
   if (decimals < 0 || decimals > 12 || width < decimals + 1 || width > 40 ||
       !ScaledUnits(value, decimals, &units)) {

@@ -122,20 +122,35 @@ class Parser {
 
 Layout::Layout(std::string_view notation) : notation_(notation) {
   items_ = Parser(notation).ParseAll();
+  // Merge runs of literals, blanks and line ends.
+  std::vector<Item> merged;
   for (const Item& item : items_) {
-    std::string literal;
-    if (item.kind == Item::Kind::kText) literal = item.text;
-    if (item.kind == Item::Kind::kSkip) literal.assign(item.width, ' ');
-    if (item.kind == Item::Kind::kLineEnd) literal = "\n";
     if (item.kind == Item::Kind::kText || item.kind == Item::Kind::kSkip ||
         item.kind == Item::Kind::kLineEnd) {
-      if (write_items_.empty() || write_items_.back().kind != Item::Kind::kText) {
-        write_items_.emplace_back(Item::Kind::kText);
+      if (merged.empty() || merged.back().kind != Item::Kind::kText) {
+        merged.emplace_back(Item::Kind::kText);
       }
-      write_items_.back().text += literal;
+      std::string& text = merged.back().text;
+      if (item.kind == Item::Kind::kText) text.append(item.text);
+      if (item.kind == Item::Kind::kSkip) text.append(static_cast<size_t>(item.width), ' ');
+      if (item.kind == Item::Kind::kLineEnd) text.push_back('\n');
     } else {
-      write_items_.push_back(item);
+      merged.push_back(item);
     }
+  }
+  literals_.reserve(merged.size());
+  for (const Item& item : merged) {
+    if (item.width > 255 || item.decimals > 255 || item.text.size() > 65535) {
+      std::fprintf(stderr, "footing: layout \"%s\": item too wide\n", notation_.c_str());
+      std::abort();
+    }
+    WriteOp op{item.kind, static_cast<uint8_t>(item.width), static_cast<uint8_t>(item.decimals),
+               static_cast<uint16_t>(item.text.size()), nullptr};
+    if (item.kind == Item::Kind::kText) {
+      literals_.push_back(item.text);
+      op.text = literals_.back().data();
+    }
+    write_ops_.push_back(op);
   }
   max_length_ = 1;  // the final line end
   for (const Item& item : items_) {

@@ -57,8 +57,16 @@ class Layout {
 
   const std::vector<Item>& items() const { return items_; }
   // The items for writing: runs of literals, blanks and line ends merged
-  // into single literals, so that each is one copy.
-  const std::vector<Item>& write_items() const { return write_items_; }
+  // into single literals, so that each is one copy; the literals point
+  // into the layout.
+  struct WriteOp {
+    Item::Kind kind;
+    uint8_t width;
+    uint8_t decimals;
+    uint16_t length;  // of a literal
+    const char* text;
+  };
+  const std::vector<WriteOp>& write_ops() const { return write_ops_; }
   const std::string& notation() const { return notation_; }
   // Number of values one application of the layout consumes.
   int value_count() const { return value_count_; }
@@ -68,7 +76,8 @@ class Layout {
  private:
   std::string notation_;
   std::vector<Item> items_;
-  std::vector<Item> write_items_;
+  std::vector<WriteOp> write_ops_;
+  std::vector<std::string> literals_;
   int value_count_ = 0;
   size_t max_length_ = 0;
 };

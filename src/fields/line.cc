@@ -32,43 +32,38 @@ void WriteLayout(const Layout& layout, std::span<const Value> values, TextOut* o
   // Blank the whole stretch once; fields then write only their characters.
   std::memset(start, ' ', layout.max_length());
   char* p = start;
-  size_t next = 0;
+  const Value* next = values.data();
+  const Value* const last = next + values.size();
   bool end_line = true;
-  for (const Item& item : layout.write_items()) {
-    if (item.TakesValue() && next >= values.size()) break;
-    switch (item.kind) {
-      case Item::Kind::kText:  // the program's own text: never a zero byte
-        std::memcpy(p, item.text.data(), item.text.size());
-        p += item.text.size();
-        break;
-      case Item::Kind::kSkip:
-      case Item::Kind::kLineEnd:  // merged into the literals
-        break;
-      case Item::Kind::kNoLineEnd:
-        end_line = false;
-        break;
-      case Item::Kind::kChars: {
-        const Value& v = values[next++];
-        if (v.kind() != Value::Kind::kText) Mismatch(layout, "A item given a number");
-        PutChars(v.text(), item.width, p);
-        p += item.width;
-        break;
-      }
-      case Item::Kind::kInt: {
-        const Value& v = values[next++];
-        if (v.kind() != Value::Kind::kInt) Mismatch(layout, "I item given a non-integer");
-        FormatIntOverBlanks(v.integer(), item.width, p);
-        p += item.width;
-        break;
-      }
-      case Item::Kind::kReal: {
-        const Value& v = values[next++];
-        if (v.kind() != Value::Kind::kReal) Mismatch(layout, "F item given a non-real");
-        FormatRealOverBlanks(v.real(), item.width, item.decimals, p);
-        p += item.width;
-        break;
-      }
+  for (const Layout::WriteOp& op : layout.write_ops()) {
+    if (op.kind == Item::Kind::kText) {  // the program's own text: never a zero byte
+      std::memcpy(p, op.text, op.length);
+      p += op.length;
+      continue;
     }
+    if (op.kind == Item::Kind::kNoLineEnd) {
+      end_line = false;
+      continue;
+    }
+    if (next == last) break;  // the values have run out: the line ends here
+    const Value& v = *next++;
+    switch (op.kind) {
+      case Item::Kind::kReal:
+        if (v.kind() != Value::Kind::kReal) Mismatch(layout, "F item given a non-real");
+        FormatRealOverBlanks(v.real(), op.width, op.decimals, p);
+        break;
+      case Item::Kind::kInt:
+        if (v.kind() != Value::Kind::kInt) Mismatch(layout, "I item given a non-integer");
+        FormatIntOverBlanks(v.integer(), op.width, p);
+        break;
+      case Item::Kind::kChars:
+        if (v.kind() != Value::Kind::kText) Mismatch(layout, "A item given a number");
+        PutChars(v.text(), op.width, p);
+        break;
+      default:
+        break;
+    }
+    p += op.width;
   }
   if (end_line) *p++ = '\n';
   out->Commit(static_cast<size_t>(p - start));

@@ -29,23 +29,27 @@ class Value {
  public:
   enum class Kind : uint8_t { kReal, kInt, kText };
 
-  Value() : kind_(Kind::kReal) {}
-  Value(float v) : kind_(Kind::kReal), real_(v) {}
-  Value(int32_t v) : kind_(Kind::kInt), int_(v) {}
-  Value(std::string_view v) : kind_(Kind::kText), text_(v) {}
-  Value(const char* v) : kind_(Kind::kText), text_(v) {}
-  Value(const Word& w) : kind_(Kind::kText), text_(w.view()) {}
+  Value() : real_(0), length_(0), kind_(Kind::kReal) {}
+  Value(float v) : real_(v), length_(0), kind_(Kind::kReal) {}
+  Value(int32_t v) : int_(v), length_(0), kind_(Kind::kInt) {}
+  Value(std::string_view v)
+      : text_(v.data()), length_(static_cast<uint32_t>(v.size())), kind_(Kind::kText) {}
+  Value(const char* v) : Value(std::string_view(v)) {}
+  Value(const Word& w) : text_(w.c.data()), length_(4), kind_(Kind::kText) {}
 
   Kind kind() const { return kind_; }
   float real() const { return real_; }
   int32_t integer() const { return int_; }
-  std::string_view text() const { return text_; }
+  std::string_view text() const { return std::string_view(text_, length_); }
 
  private:
+  union {
+    float real_;
+    int32_t int_;
+    const char* text_;
+  };
+  uint32_t length_;
   Kind kind_;
-  float real_ = 0;
-  int32_t int_ = 0;
-  std::string_view text_;
 };
 
 // Receives the text of written lines. `Reserve` returns room for at least n
