@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 
 namespace footing {
@@ -151,6 +152,16 @@ Layout::Layout(std::string_view notation) : notation_(notation) {
       op.text = literals_.back().data();
     }
     write_ops_.push_back(op);
+  }
+  // Reading layouts are single lines of fields and skips.
+  size_t column = 0;
+  for (const Item& item : items_) {
+    if (item.kind == Item::Kind::kSkip) column += static_cast<size_t>(item.width);
+    if (!item.TakesValue()) continue;
+    read_ops_.push_back(ReadOp{item.kind, static_cast<uint8_t>(item.width),
+                               static_cast<uint8_t>(item.decimals),
+                               static_cast<uint16_t>(std::min<size_t>(column, 65535))});
+    column += static_cast<size_t>(item.width);
   }
   max_length_ = 1;  // the final line end
   for (const Item& item : items_) {

@@ -67,6 +67,15 @@ class Layout {
     const char* text;
   };
   const std::vector<WriteOp>& write_ops() const { return write_ops_; }
+
+  // The fields for reading, with their first columns (0-based).
+  struct ReadOp {
+    Item::Kind kind;
+    uint8_t width;
+    uint8_t decimals;
+    uint16_t column;
+  };
+  const std::vector<ReadOp>& read_ops() const { return read_ops_; }
   const std::string& notation() const { return notation_; }
   // Number of values one application of the layout consumes.
   int value_count() const { return value_count_; }
@@ -77,6 +86,7 @@ class Layout {
   std::string notation_;
   std::vector<Item> items_;
   std::vector<WriteOp> write_ops_;
+  std::vector<ReadOp> read_ops_;
   std::vector<std::string> literals_;
   int value_count_ = 0;
   size_t max_length_ = 0;

@@ -71,49 +71,42 @@ void WriteLayout(const Layout& layout, std::span<const Value> values, TextOut* o
 
 std::optional<FieldError> ReadLayout(const Layout& layout, std::string_view line,
                                      std::span<const Dest> dests) {
-  size_t next = 0;
-  size_t column = 0;  // 0-based column of the next field
-  for (const Item& item : layout.items()) {
-    if (item.kind == Item::Kind::kSkip) {
-      column += item.width;
-      continue;
-    }
-    if (!item.TakesValue()) Mismatch(layout, "item not used in reading");
-    if (next >= dests.size()) Mismatch(layout, "too few destinations");
+  const std::vector<Layout::ReadOp>& ops = layout.read_ops();
+  if (dests.size() < ops.size()) Mismatch(layout, "too few destinations");
+  const Dest* d = dests.data();
+  for (const Layout::ReadOp& op : ops) {
     // The part of the field the line holds; the rest reads as blanks, which
     // numeric fields ignore and character fields are filled with.
     std::string_view field;
-    if (column < line.size()) field = line.substr(column, item.width);
-    const Dest& d = dests[next++];
+    if (op.column < line.size()) field = line.substr(op.column, op.width);
     bool ok = true;
-    switch (d.kind_) {
+    switch (d->kind_) {
       case Dest::Kind::kReal:
-        if (item.kind != Item::Kind::kReal) Mismatch(layout, "real read with a non-F item");
-        ok = ParseReal(field, item.decimals, static_cast<float*>(d.p_));
+        if (op.kind != Item::Kind::kReal) Mismatch(layout, "real read with a non-F item");
+        ok = ParseReal(field, op.decimals, static_cast<float*>(d->p_));
         break;
       case Dest::Kind::kInt:
-        if (item.kind != Item::Kind::kInt) Mismatch(layout, "integer read with a non-I item");
-        ok = ParseInt(field, static_cast<int32_t*>(d.p_));
+        if (op.kind != Item::Kind::kInt) Mismatch(layout, "integer read with a non-I item");
+        ok = ParseInt(field, static_cast<int32_t*>(d->p_));
         break;
       case Dest::Kind::kWord:
-        if (item.kind != Item::Kind::kChars) Mismatch(layout, "word read with a non-A item");
-        *static_cast<Word*>(d.p_) = Word::Of(field.substr(0, 4));
+        if (op.kind != Item::Kind::kChars) Mismatch(layout, "word read with a non-A item");
+        *static_cast<Word*>(d->p_) = Word::Of(field.substr(0, 4));
         break;
       case Dest::Kind::kChars: {
-        if (item.kind != Item::Kind::kChars) Mismatch(layout, "text read with a non-A item");
-        char* to = static_cast<char*>(d.p_);
+        if (op.kind != Item::Kind::kChars) Mismatch(layout, "text read with a non-A item");
+        char* to = static_cast<char*>(d->p_);
         std::memcpy(to, field.data(), field.size());
-        std::memset(to + field.size(), ' ', item.width - field.size());
+        std::memset(to + field.size(), ' ', op.width - field.size());
         break;
       }
     }
     if (!ok) {
       std::string text(field);
-      text.resize(item.width, ' ');
-      return FieldError{static_cast<int>(column) + 1, static_cast<int>(column) + item.width,
-                        std::move(text), d.name_};
+      text.resize(op.width, ' ');
+      return FieldError{op.column + 1, op.column + op.width, std::move(text), d->name_};
     }
-    column += item.width;
+    ++d;
   }
   return std::nullopt;
 }

@@ -10,10 +10,9 @@ float PFACT(float a, float c) {
   // Half the width, ft, over which a row's reaction passes the section.
   constexpr float kHalfPile = 0.5f;
   float r = kHalfPile + a - c;
-  if (r > 1) r = 1.0f;
-  if (r < 0) r = 0.0f;
-  if (a == 0) r = 0.0f;
-  return r;
+  r = std::min(r, 1.0f);  // r > 1 becomes 1
+  r = std::max(r, 0.0f);  // r < 0 becomes 0
+  return a == 0 ? 0.0f : r;
 }
 
 void PILSIZ(State& s) {
