@@ -219,7 +219,9 @@ class Card {
  public:
   Card() : text_(kCardColumns, ' ') {}
   void Char(int column, char c) { text_[column - 1] = c; }
-  void Text(int first, std::string_view s) { text_.replace(first - 1, s.size(), s); }
+  void Text(int first, std::string_view s) {
+    std::copy(s.begin(), s.end(), text_.begin() + (first - 1));
+  }
   // Right-justified in columns first to last; a value not given stays blank.
   void Field(int first, int last, const Fixed& v) {
     if (!v.given) return;

@@ -72,7 +72,7 @@ class Report final : public TextOut {
   void Commit(size_t n) override { len_ += n; }
 
  private:
-  static constexpr size_t kBufferSize = 1 << 16;
+  static constexpr size_t kBufferSize = 1 << 18;  // bytes handed to the sink at a time
   ByteSink* sink_;
   std::unique_ptr<char[]> buf_;
   size_t len_ = 0;
