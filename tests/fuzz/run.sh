@@ -14,11 +14,14 @@
 # its path and the command that reproduces it.
 #
 # Environment (all optional):
-#   BUILD_DIR     build directory          (default: <repo>/build-fuzz)
-#   FUZZ_WORK     scratch directory        (default: a new one under /tmp)
-#   FUZZ_CXX      clang++ to build with    (default: clang++, else clang++-14)
-#   KEEP_GOING=1  a process that finds something starts again until the time
-#                 is up, so one finding does not end that process's share
+#   BUILD_DIR         build directory        (default: <repo>/build-fuzz)
+#   FUZZ_WORK         scratch directory      (default: a new one under /tmp)
+#   FUZZ_CXX          clang++ to build with  (default: clang++, else clang++-14)
+#   FUZZ_EXTRA_FLAGS  compile flags added after the sanitizer flags, separated
+#                     by ';', for example -fno-sanitize=nonnull-attribute to
+#                     get past a known finding until it is fixed
+#   KEEP_GOING=1      a process that finds something starts again until the
+#                     time is up, so one finding does not end its share
 #
 # Needs cmake, clang++ and libFuzzer with the sanitizer runtimes (on Debian:
 # clang and libclang-rt-14-dev).
@@ -67,7 +70,8 @@ build_dir="${BUILD_DIR:-$root/build-fuzz}"
 echo "== building fuzz_deck in $build_dir with $cxx"
 mkdir -p "$build_dir"
 if ! cmake -S "$root" -B "$build_dir" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=Release \
-       -DFOOTING_FUZZ=ON -DFOOTING_TESTS=OFF >"$build_dir/configure.log" 2>&1; then
+       -DFOOTING_FUZZ=ON -DFOOTING_TESTS=OFF -DFOOTING_FUZZ_EXTRA_FLAGS="${FUZZ_EXTRA_FLAGS:-}" \
+       >"$build_dir/configure.log" 2>&1; then
   cat "$build_dir/configure.log" >&2
   echo "$0: configure failed" >&2
   exit 2
