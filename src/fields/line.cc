@@ -96,7 +96,7 @@ std::optional<FieldError> ReadLayout(const Layout& layout, std::string_view line
       case Dest::Kind::kChars: {
         if (op.kind != Item::Kind::kChars) Mismatch(layout, "text read with a non-A item");
         char* to = static_cast<char*>(d->p_);
-        std::memcpy(to, field.data(), field.size());
+        if (!field.empty()) std::memcpy(to, field.data(), field.size());
         std::memset(to + field.size(), ' ', op.width - field.size());
         break;
       }

@@ -19,7 +19,7 @@ long FdSource::Read(char* buf, size_t n) {
 
 long MemorySource::Read(char* buf, size_t n) {
   size_t k = std::min(n, data_.size());
-  std::memcpy(buf, data_.data(), k);
+  if (k > 0) std::memcpy(buf, data_.data(), k);
   data_.remove_prefix(k);
   return static_cast<long>(k);
 }
