@@ -282,17 +282,14 @@ bool SmallReal(float value, int width, char* out) {
 #endif
   uint32_t whole = units / kScale;
   uint32_t fraction = units - whole * kScale;
-  int int_digits = whole < 10 ? 1 : whole < 100 ? 2 : whole < 1000 ? 3 : whole < 10000 ? 4
-                 : whole < 100000 ? 5 : whole < 1000000 ? 6 : 7 + (whole >= 10000000) +
-                                                              (whole >= 100000000) +
-                                                              (whole >= 1000000000);
   const bool negative = std::signbit(value) && units != 0;
-  int needed = (negative ? 1 : 0) + int_digits + 1 + D;
-  if (whole == 0 && needed > width) {
-    --needed;  // drop the optional zero before the point
-    int_digits = 0;
-  }
-  if (needed > width) {
+  // Columns left for the whole part: it fits when it has at most that many
+  // digits; a whole part of zero needs none (its zero is written only when
+  // there is room for it).
+  static constexpr uint32_t kFits[] = {1,      10,      100,      1000,      10000,
+                                       100000, 1000000, 10000000, 100000000, 1000000000};
+  const int room = width - 1 - D - (negative ? 1 : 0);
+  if (room < 0 || (room < 10 && whole >= kFits[room])) {
     FillAsterisks(width, out);
     return true;
   }
@@ -310,7 +307,7 @@ bool SmallReal(float value, int width, char* out) {
     *--p = static_cast<char>('0' + fraction);
   }
   *--p = '.';
-  if (int_digits > 0) p = DigitsBackwards32(whole, p);
+  if (room > 0) p = DigitsBackwards32(whole, p);
   if (negative) *--p = '-';
   return true;
 }

@@ -45,6 +45,22 @@ bool LineReader::Refill() {
 }
 
 bool LineReader::Next(std::string_view* line) {
+  // The usual line lies whole in the buffered chunk: hand out a view of it.
+  if (pos_ < end_) {
+    const char* start = chunk_.get() + pos_;
+    size_t avail = end_ - pos_;
+    const char* nl = static_cast<const char*>(std::memchr(start, '\n', avail));
+    if (nl && static_cast<size_t>(nl - start) <= kKeptColumns) {
+      size_t n = static_cast<size_t>(nl - start);
+      pos_ += n + 1;
+      if (n > 0 && start[n - 1] == '\r') --n;
+      ++line_number_;
+      *line = std::string_view(start, n);
+      return true;
+    }
+  }
+  // A line that runs past the chunk, or is longer than anything a layout
+  // reads: gathered piece by piece, keeping its first columns.
   line_.clear();
   size_t full_length = 0;
   char last = '\0';

@@ -49,8 +49,9 @@ class LineReader {
 
   explicit LineReader(ByteSource* source);
 
-  // The next line, without its line end. False at the end of the input and
-  // on a read error; `failed()` tells them apart.
+  // The next line, without its line end, valid until the next call. False
+  // at the end of the input and on a read error; `failed()` tells them
+  // apart.
   bool Next(std::string_view* line);
 
   // Number of the line last returned, counting from 1.
@@ -61,7 +62,7 @@ class LineReader {
  private:
   bool Refill();
 
-  static constexpr size_t kChunk = 1 << 16;
+  static constexpr size_t kChunk = 1 << 18;  // bytes read at a time
   ByteSource* source_;
   std::unique_ptr<char[]> chunk_;
   size_t pos_ = 0;
