@@ -1,8 +1,28 @@
 #include "loads/govern.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace footing {
+
+void NextLoadCase(State& s) {
+  s.LC = s.LC + 1;
+  const int lc = s.LC;
+  const float loads[10] = {s.PS[lc], s.MTS[lc], s.VTS[lc], s.MLS[lc], s.VLS[lc],
+                           s.PF[lc], s.MTF[lc], s.VTF[lc], s.MLF[lc], s.VLF[lc]};
+  std::copy(loads, loads + 10, s.CLOAD + 1);
+  s.GRC = s.GR[lc];
+  s.LCNO = lc;
+  GRPFAC(s);
+}
+
+void SetRowLoads(State& s, int first) {
+  s.ROW[Cell::P] = s.CLOAD[first];
+  s.ROW[Cell::MT] = s.CLOAD[first + 1];
+  s.ROW[Cell::VT] = s.CLOAD[first + 2];
+  s.ROW[Cell::ML] = s.CLOAD[first + 3];
+  s.ROW[Cell::VL] = s.CLOAD[first + 4];
+}
 
 void GRPFAC(State& s) {
   for (const Group& g : kGroups) {

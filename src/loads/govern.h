@@ -46,6 +46,15 @@ constexpr const char* kRowLabel[8] = {
 constexpr Cell kTracked[8] = {Cell::P,   Cell::P1,  Cell::FMT, Cell::FVT,
                               Cell::FVP, Cell::FML, Cell::FVL, Cell::P3};
 
+// Takes up the next load case: LC = LC + 1; CLOAD = its ten loads (service
+// PS, MTS, VTS, MLS, VLS, then factored PF, MTF, VTF, MLF, VLF); GRC and
+// LCNO = its group code and number; GF from its group (GRPFAC).
+void NextLoadCase(State& s);
+
+// P, MT, VT, ML, VL of the working row from CLOAD(first ... first + 4):
+// first 1 for the service loads, 6 for the factored ones.
+void SetRowLoads(State& s, int first);
+
 // Sets GF of the working row from GRC.
 void GRPFAC(State& s);
 

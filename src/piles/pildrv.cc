@@ -31,14 +31,6 @@ class PileDriver {
  private:
   enum Step { k4 = 4, k5, k6, k7, k8, k9, k10, k11, k12, k13, k14, k15, k16, k17, k18, k19, k20 };
 
-  void SetLoads(int first) {
-    s_.ROW[Cell::P] = s_.CLOAD[first];
-    s_.ROW[Cell::MT] = s_.CLOAD[first + 1];
-    s_.ROW[Cell::VT] = s_.CLOAD[first + 2];
-    s_.ROW[Cell::ML] = s_.CLOAD[first + 3];
-    s_.ROW[Cell::VL] = s_.CLOAD[first + 4];
-  }
-
   bool WithinLimits() const {
     return s_.ROW[Cell::P1] <= s_.P1LIM && s_.ROW[Cell::P3] >= s_.P3LIM;
   }
@@ -125,14 +117,7 @@ void PileDriver::Run() {
         break;
 
       case k5: {  // next load case
-        s_.LC = s_.LC + 1;
-        const int lc = s_.LC;
-        const float loads[10] = {s_.PS[lc], s_.MTS[lc], s_.VTS[lc], s_.MLS[lc], s_.VLS[lc],
-                                 s_.PF[lc], s_.MTF[lc], s_.VTF[lc], s_.MLF[lc], s_.VLF[lc]};
-        std::copy(loads, loads + 10, s_.CLOAD + 1);
-        s_.GRC = s_.GR[lc];
-        s_.LCNO = lc;
-        GRPFAC(s_);
+        NextLoadCase(s_);
         s_.P1LIM = s_.P1MAX * s_.ROW[Cell::GF];
         s_.P3LIM = s_.P3MIN * s_.ROW[Cell::GF];
         first = true;
@@ -142,7 +127,7 @@ void PileDriver::Run() {
       }
 
       case k6:
-        SetLoads(1);
+        SetRowLoads(s_, 1);
         step = k7;
         break;
 
@@ -212,7 +197,7 @@ void PileDriver::Run() {
 
       case k14:  // factored evaluation
         if (!service_) {
-          SetLoads(6);
+          SetRowLoads(s_, 6);
           s_.VPD = std::min(2.0f + 4.0f / s_.BETA, 4.0f) * PHIV * s_.SQFC;
           gf_save = s_.ROW[Cell::GF];
           s_.ROW[Cell::GF] = 1.0f;

@@ -48,21 +48,15 @@ class SpreadDriver {
   }
 
   bool LoadCase() {
-    s_.LC = s_.LC + 1;
+    NextLoadCase(s_);
     const int lc = s_.LC;
-    const float loads[10] = {s_.PS[lc], s_.MTS[lc], s_.VTS[lc], s_.MLS[lc], s_.VLS[lc],
-                             s_.PF[lc], s_.MTF[lc], s_.VTF[lc], s_.MLF[lc], s_.VLF[lc]};
-    std::copy(loads, loads + 10, s_.CLOAD + 1);
-    s_.GRC = s_.GR[lc];
-    s_.LCNO = lc;
-    GRPFAC(s_);
     s_.ASPA = s_.ASP * s_.ROW[Cell::GF];
     first_ = true;
 
     bool service_loads = true;  // take the loads up again (else only the pressures)
     for (int pass = 1;; ++pass) {
       if (pass > kPassLimit) return Fail(DriverEnd::kTrouble);
-      if (service_loads) SetLoads(1);
+      if (service_loads) SetRowLoads(s_, 1);
       service_loads = false;
 
       FTGEOM(s_);
@@ -91,7 +85,7 @@ class SpreadDriver {
 
       float gf_save = s_.ROW[Cell::GF];
       if (load_factor_) {
-        SetLoads(6);
+        SetRowLoads(s_, 6);
         s_.VPD = 0.85f * s_.SQFC * std::min(2.0f + 4.0f / s_.BETA, 4.0f);
         s_.ROW[Cell::GF] = 1.0f;
         if (!Pressures()) return false;
@@ -119,15 +113,6 @@ class SpreadDriver {
       UPDGOV(s_, Cell::FVL, 6);
       return true;
     }
-  }
-
-  // P, MT, VT, ML, VL of the working row from CLOAD(first ... first + 4).
-  void SetLoads(int first) {
-    s_.ROW[Cell::P] = s_.CLOAD[first];
-    s_.ROW[Cell::MT] = s_.CLOAD[first + 1];
-    s_.ROW[Cell::VT] = s_.CLOAD[first + 2];
-    s_.ROW[Cell::ML] = s_.CLOAD[first + 3];
-    s_.ROW[Cell::VL] = s_.CLOAD[first + 4];
   }
 
   bool EarlierCaseOverloaded(int k) {
