@@ -25,6 +25,10 @@ const char kUsage[] =
 
 namespace {
 
+// The prompts leave the cursor behind the colon.
+const Layout kInputPrompt("' ','ENTER NAME OF INPUT FILE:',$");
+const Layout kOutputPrompt("' ','ENTER NAME OF OUTPUT FILE:',$");
+
 // Names typed at the prompts keep their first 24 characters.
 constexpr size_t kTypedNameLength = 24;
 
@@ -85,11 +89,11 @@ std::optional<Failure> RunProgram(const Options& options, Console& console) {
   std::string deck_name = options.deck;
   std::string report_name = options.report;
   if (!options.named) {
-    console.Prompt("ENTER NAME OF INPUT FILE:");
+    console.Prompt(kInputPrompt);
     std::optional<std::string> line = console.ReadDialogueLine();
     if (!line) return std::nullopt;  // nothing asked for: the run ends quietly
     deck_name = TypedName(*line);
-    console.Prompt("ENTER NAME OF OUTPUT FILE:");
+    console.Prompt(kOutputPrompt);
     line = console.ReadDialogueLine();
     if (!line) return std::nullopt;
     report_name = TypedName(*line);
@@ -114,7 +118,10 @@ std::optional<Failure> RunProgram(const Options& options, Console& console) {
       return Failure{kExitFile, "the report file " + Quoted(report_name) +
                                     " is the input deck; it would be destroyed"};
     }
-    console.Message("OUTPUT FILE ALREADY EXISTS.  DO YOU WISH TO DELETE IT [DEFAULT IS N]? (Y/N) ");
+    // Two texts written one after the other in one message.
+    std::string question = "OUTPUT FILE ALREADY EXISTS. ";
+    question += " DO YOU WISH TO DELETE IT [DEFAULT IS N]? (Y/N) ";
+    console.Message(question);
     std::optional<std::string> answer = console.ReadAnswerLine();
     if (!answer) {
       return Failure{kExitNoAnswer, "end of input at the question whether to replace " +

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "fields/line.h"
+
 namespace footing {
 namespace {
 
@@ -52,9 +54,10 @@ Console::~Console() {
   }
 }
 
-void Console::Prompt(std::string_view text) {
-  std::fputc(' ', dialogue_out_);
-  std::fwrite(text.data(), 1, text.size(), dialogue_out_);
+void Console::Prompt(const Layout& prompt) {
+  StringOut text;
+  WriteLayout(prompt, {}, &text);
+  std::fwrite(text.text.data(), 1, text.text.size(), dialogue_out_);
   std::fflush(dialogue_out_);
 }
 

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "fields/layout.h"
+
 namespace footing {
 
 class Console {
@@ -21,9 +23,8 @@ class Console {
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
 
-  // A prompt on the dialogue channel: a blank, the text, and the cursor
-  // left behind it.
-  void Prompt(std::string_view text);
+  // A prompt on the dialogue channel, the cursor left behind it.
+  void Prompt(const Layout& prompt);
   // One line from the dialogue channel; nullopt at the end of its input.
   std::optional<std::string> ReadDialogueLine();
 

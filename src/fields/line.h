@@ -61,6 +61,23 @@ class TextOut {
   virtual void Commit(size_t n) = 0;
 };
 
+// A TextOut that collects the text in a string.
+class StringOut final : public TextOut {
+ public:
+  char* Reserve(size_t n) override {
+    text.resize(used_ + n);
+    return text.data() + used_;
+  }
+  void Commit(size_t n) override {
+    used_ += n;
+    text.resize(used_);
+  }
+  std::string text;
+
+ private:
+  size_t used_ = 0;
+};
+
 // Writes the lines of one application of `layout`. Every line ends with a
 // line feed unless the layout ends with '$'.
 void WriteLayout(const Layout& layout, std::span<const Value> values, TextOut* out);
