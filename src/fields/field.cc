@@ -1,4 +1,5 @@
 #include "fields/field.h"
+#include "fields/number_format.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -30,7 +31,6 @@ int Squeeze(std::string_view field, char* out) {
   return n;
 }
 
-void FillAsterisks(int width, char* out) { std::memset(out, '*', width); }
 
 }  // namespace
 
@@ -189,31 +189,9 @@ bool ParseInt(std::string_view field, int32_t* out) {
 }
 
 namespace {
-
-// Two decimal digits at a time.
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-// Writes the decimal digits of n backwards, ending just before `end`;
-// returns the first digit's position.
-inline char* DigitsBackwards32(uint32_t n, char* end) {
-  while (n >= 100) {
-    unsigned pair = static_cast<unsigned>(n % 100) * 2;
-    n /= 100;
-    *--end = kDigitPairs[pair + 1];
-    *--end = kDigitPairs[pair];
-  }
-  if (n >= 10) {
-    unsigned pair = static_cast<unsigned>(n) * 2;
-    *--end = kDigitPairs[pair + 1];
-    *--end = kDigitPairs[pair];
-  } else {
-    *--end = static_cast<char>('0' + n);
-  }
-  return end;
-}
+using number_format::DigitsBackwards32;
+using number_format::FillAsterisks;
+using number_format::kDigitPairs;
 
 char* DigitsBackwards(uint64_t n, char* end) {
   while (n > 0xffffffffu) {
@@ -266,70 +244,7 @@ constexpr uint64_t kPow10[] = {1ull,
 
 }  // namespace
 
-namespace {
-
-// The usual case: at most three decimals and fewer than 2^32 units, in
-// 32-bit arithmetic with constant divisors. False when it does not apply.
-template <int D>
-bool SmallReal(float value, int width, char* out) {
-  constexpr uint32_t kScale = D == 0 ? 1 : D == 1 ? 10 : D == 2 ? 100 : 1000;
-  double scaled = std::fabs(static_cast<double>(value) * kScale);
-  if (!(scaled < 4294967295.0)) return false;  // also infinities and NaN
-#if defined(__SSE2__)
-  uint32_t units = static_cast<uint32_t>(_mm_cvtsd_si64(_mm_set_sd(scaled)));
-#else
-  uint32_t units = static_cast<uint32_t>(std::nearbyint(scaled));
-#endif
-  uint32_t whole = units / kScale;
-  uint32_t fraction = units - whole * kScale;
-  const bool negative = std::signbit(value) && units != 0;
-  // Columns left for the whole part: it fits when it has at most that many
-  // digits; a whole part of zero needs none (its zero is written only when
-  // there is room for it).
-  static constexpr uint32_t kFits[] = {1,      10,      100,      1000,      10000,
-                                       100000, 1000000, 10000000, 100000000, 1000000000};
-  const int room = width - 1 - D - (negative ? 1 : 0);
-  if (room < 0 || (room < 10 && whole >= kFits[room])) {
-    FillAsterisks(width, out);
-    return true;
-  }
-  char* p = out + width;
-  if constexpr (D == 3) {
-    *--p = static_cast<char>('0' + fraction % 10);
-    unsigned pair = fraction / 10 * 2;
-    *--p = kDigitPairs[pair + 1];
-    *--p = kDigitPairs[pair];
-  } else if constexpr (D == 2) {
-    unsigned pair = fraction * 2;
-    *--p = kDigitPairs[pair + 1];
-    *--p = kDigitPairs[pair];
-  } else if constexpr (D == 1) {
-    *--p = static_cast<char>('0' + fraction);
-  }
-  *--p = '.';
-  if (room > 0) p = DigitsBackwards32(whole, p);
-  if (negative) *--p = '-';
-  return true;
-}
-
-}  // namespace
-
-void FormatRealOverBlanks(float value, int width, int decimals, char* out) {
-  if (width <= 40) {
-    switch (decimals) {
-      case 1:
-        if (SmallReal<1>(value, width, out)) return;
-        break;
-      case 2:
-        if (SmallReal<2>(value, width, out)) return;
-        break;
-      case 3:
-        if (SmallReal<3>(value, width, out)) return;
-        break;
-      default:
-        break;
-    }
-  }
+void FormatRealGeneral(float value, int width, int decimals, char* out) {
   uint64_t units;
   if (decimals < 0 || decimals > 12 || width < decimals + 1 || width > 40 ||
       !ScaledUnits(value, decimals, &units)) {

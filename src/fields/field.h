@@ -36,8 +36,8 @@ void FormatInt(int32_t value, int width, char* out);
 
 // The same, over a field that already holds `width` blanks: only the
 // characters of the number are written. A whole line is blanked once and
-// its fields filled in this way.
-void FormatRealOverBlanks(float value, int width, int decimals, char* out);
+// its fields filled in this way. (FormatRealOverBlanks is in
+// number_format.h, to be inlined into the line writer.)
 void FormatIntOverBlanks(int32_t value, int width, char* out);
 
 }  // namespace footing

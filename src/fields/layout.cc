@@ -148,7 +148,9 @@ Layout::Layout(std::string_view notation) : notation_(notation) {
     WriteOp op{item.kind, static_cast<uint8_t>(item.width), static_cast<uint8_t>(item.decimals),
                static_cast<uint16_t>(item.text.size()), nullptr};
     if (item.kind == Item::Kind::kText) {
-      literals_.push_back(item.text);
+      // Padded with blanks, so that a short literal can be copied as one
+      // fixed-size block over the blanked line.
+      literals_.push_back(item.text + std::string(kLiteralBlock, ' '));
       op.text = literals_.back().data();
     }
     write_ops_.push_back(op);

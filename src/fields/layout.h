@@ -67,6 +67,9 @@ class Layout {
     const char* text;
   };
   const std::vector<WriteOp>& write_ops() const { return write_ops_; }
+  // Literals are followed by this many blanks; a writer may copy that many
+  // characters of a shorter literal at once.
+  static constexpr size_t kLiteralBlock = 16;
 
   // The fields for reading, with their first columns (0-based).
   struct ReadOp {

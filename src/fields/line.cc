@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "fields/field.h"
+#include "fields/number_format.h"
 
 namespace footing {
 namespace {
@@ -28,16 +29,22 @@ void PutChars(std::string_view text, int width, char* out) {
 }  // namespace
 
 void WriteLayout(const Layout& layout, std::span<const Value> values, TextOut* out) {
-  char* const start = out->Reserve(layout.max_length());
-  // Blank the whole stretch once; fields then write only their characters.
-  std::memset(start, ' ', layout.max_length());
+  // Room for the longest line and a literal block beyond it. The whole
+  // stretch is blanked once; fields then write only their characters.
+  const size_t room = layout.max_length() + Layout::kLiteralBlock;
+  char* const start = out->Reserve(room);
+  std::memset(start, ' ', room);
   char* p = start;
   const Value* next = values.data();
   const Value* const last = next + values.size();
   bool end_line = true;
   for (const Layout::WriteOp& op : layout.write_ops()) {
     if (op.kind == Item::Kind::kText) {  // the program's own text: never a zero byte
-      std::memcpy(p, op.text, op.length);
+      if (op.length <= Layout::kLiteralBlock) {
+        std::memcpy(p, op.text, Layout::kLiteralBlock);  // the rest is blanks
+      } else {
+        std::memcpy(p, op.text, op.length);
+      }
       p += op.length;
       continue;
     }
