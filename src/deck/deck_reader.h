@@ -31,7 +31,6 @@ class Deck {
   }
 
   const std::string& error() const { return error_; }
-  const std::string& name() const { return name_; }
   int line_number() const { return reader_.line_number(); }
 
  private:

@@ -122,10 +122,10 @@ class Parser {
 }  // namespace
 
 Layout::Layout(std::string_view notation) : notation_(notation) {
-  items_ = Parser(notation).ParseAll();
+  const std::vector<Item> items = Parser(notation).ParseAll();
   // Merge runs of literals, blanks and line ends.
   std::vector<Item> merged;
-  for (const Item& item : items_) {
+  for (const Item& item : items) {
     if (item.kind == Item::Kind::kText || item.kind == Item::Kind::kSkip ||
         item.kind == Item::Kind::kLineEnd) {
       if (merged.empty() || merged.back().kind != Item::Kind::kText) {
@@ -157,7 +157,7 @@ Layout::Layout(std::string_view notation) : notation_(notation) {
   }
   // Reading layouts are single lines of fields and skips.
   size_t column = 0;
-  for (const Item& item : items_) {
+  for (const Item& item : items) {
     if (item.kind == Item::Kind::kSkip) column += static_cast<size_t>(item.width);
     if (!item.TakesValue()) continue;
     read_ops_.push_back(ReadOp{item.kind, static_cast<uint8_t>(item.width),
@@ -166,8 +166,7 @@ Layout::Layout(std::string_view notation) : notation_(notation) {
     column += static_cast<size_t>(item.width);
   }
   max_length_ = 1;  // the final line end
-  for (const Item& item : items_) {
-    if (item.TakesValue()) ++value_count_;
+  for (const Item& item : items) {
     max_length_ += item.kind == Item::Kind::kText ? item.text.size()
                    : item.kind == Item::Kind::kLineEnd ? 1
                                                         : static_cast<size_t>(item.width);

@@ -54,8 +54,10 @@ class Layout {
   // Parses the notation. The layouts are the program's own constants, so a
   // malformed one is a programming error: it aborts with a message.
   explicit Layout(std::string_view notation);
+  // The write operations point into the layout's own literals.
+  Layout(const Layout&) = delete;
+  Layout& operator=(const Layout&) = delete;
 
-  const std::vector<Item>& items() const { return items_; }
   // The items for writing: runs of literals, blanks and line ends merged
   // into single literals, so that each is one copy; the literals point
   // into the layout.
@@ -80,18 +82,14 @@ class Layout {
   };
   const std::vector<ReadOp>& read_ops() const { return read_ops_; }
   const std::string& notation() const { return notation_; }
-  // Number of values one application of the layout consumes.
-  int value_count() const { return value_count_; }
   // Most characters one application writes, line ends included.
   size_t max_length() const { return max_length_; }
 
  private:
   std::string notation_;
-  std::vector<Item> items_;
   std::vector<WriteOp> write_ops_;
   std::vector<ReadOp> read_ops_;
   std::vector<std::string> literals_;
-  int value_count_ = 0;
   size_t max_length_ = 0;
 };
 
