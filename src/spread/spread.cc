@@ -63,8 +63,7 @@ class SpreadDriver {
       if (!Pressures()) return false;
       if (!(s_.ROW[Cell::P1] <= s_.ASPA || s_.GROW <= 0 || !design_)) {
         if (NoPlanWillDo(s_.ASPA, s_.ROW[Cell::P]) || !Enlarge()) return false;
-        first_ = false;
-        continue;
+        continue;  // the cycle has marked the footing changed
       }
       CRITSF(s_);
       if (!first_ && lc != 1) {
