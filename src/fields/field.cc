@@ -1,10 +1,6 @@
 #include "fields/field.h"
 #include "fields/number_format.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -31,10 +27,6 @@ int Squeeze(std::string_view field, char* out) {
   return n;
 }
 
-
-}  // namespace
-
-namespace {
 
 // Any field the quick reading in ParseReal does not take: exponents, embedded
 // blanks, long mantissas, a sign or point alone, and text that is not a

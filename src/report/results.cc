@@ -2,6 +2,7 @@
 
 #include "fields/report.h"
 #include "loads/govern.h"
+#include "section/reinf.h"
 #include "spread/soilp.h"
 
 namespace footing {
@@ -50,7 +51,7 @@ void WriteLoadDump(const State& s, Report& out) {
 
 void WriteSectionNote(SectionNote note, const Word& direction, Report& out) {
   if (note == SectionNote::kCannotCarry) {
-    out.Write(direction == Word::Of("LONG") ? kLongCannotCarry : kTranCannotCarry, {});
+    out.Write(direction == kLong ? kLongCannotCarry : kTranCannotCarry, {});
   }
 }
 
