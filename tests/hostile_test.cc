@@ -41,13 +41,21 @@ Outcome RunDeck(const std::string& deck_text, std::string* report) {
   return o;
 }
 
+// A report for a line printer: every line begins with a carriage-control
+// character (blank, 0 or 1), holds printable ASCII only, is at most 133
+// characters long and ends with a line end.
 void ExpectCleanReport(const std::string& report, const std::string& what) {
-  EXPECT_EQ(report.find('\0'), std::string::npos) << what;
   size_t start = 0;
   while (start < report.size()) {
     size_t end = report.find('\n', start);
     ASSERT_NE(end, std::string::npos) << what << ": the last line has no line end";
     EXPECT_LE(end - start, 133u) << what << ": " << report.substr(start, 40);
+    EXPECT_NE(std::string(" 01").find(report[start]), std::string::npos)
+        << what << ": carriage control of " << report.substr(start, 40);
+    for (size_t i = start; i < end; ++i) {
+      unsigned char c = static_cast<unsigned char>(report[i]);
+      EXPECT_TRUE(c >= 0x20 && c < 0x7f) << what << ": byte " << int(c) << " in the report";
+    }
     start = end + 1;
   }
 }
@@ -82,15 +90,23 @@ TEST(HostileDecks, Cases) {
     const char* what;
     std::string deck;
     int status;
-    const char* in_report;  // must appear in the report ("" for none)
+    std::string in_report;  // must appear in the report ("" for none)
     const char* in_stderr;  // must appear on standard error
   } cases[] = {
       {"empty deck", "", 0, "", ""},
       {"blank lines", "\n \n\n", 0, "0DATA OUT OF ORDER LINE   PROBLEM     \n", ""},
       {"long header line", "*K72   1" + std::string(5000, 'T') + "\n" + (kGood + 14), 0,
        "FOOTING ANALYSIS/DESIGN RESULTS", ""},
+      // Control bytes print as blanks: the report cannot steer a terminal
+      // or a printer. The title is still measured with them (four characters,
+      // centred from position 57), so only the Z shows, after 60 blanks.
       {"binary bytes in the title",
-       std::string("*K72   1\x01\xff\x00Z\n", 13) + (kGood + 14), 0, "\x01\xff Z", ""},
+       std::string("*K72   1\x01\xff\x00Z\n", 13) + (kGood + 14), 0,
+       "\n" + std::string(60, ' ') + "Z\n", ""},
+      {"escape sequences in the title and the load identifier",
+       "*K72\x1b[2J\x1b[2J\x0c\n" + std::string(kGood + 14, 77) + "31\x1b[2J  200.0" +
+           std::string(kGood + 104),
+       0, "\n  1   [2J  200.000", ""},
       {"tab in a number", std::string(kGood).replace(102, 1, "\t"), 3, "LOAD DATA",
        "(PS): \"  200\\t0\" is not a number"},
       {"text in the NLC field", std::string(kGood).replace(58, 2, "x1"), 3, "DESIGN DATA",
@@ -106,7 +122,7 @@ TEST(HostileDecks, Cases) {
     std::string report;
     Outcome o = RunDeck(c.deck, &report);
     EXPECT_EQ(o.exit_status, c.status) << c.what << ": " << o.stderr_text;
-    if (*c.in_report) {
+    if (!c.in_report.empty()) {
       EXPECT_NE(report.find(c.in_report), std::string::npos) << c.what << "\n" << report;
     } else {
       EXPECT_EQ(report, "") << c.what;

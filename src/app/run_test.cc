@@ -59,7 +59,9 @@ TEST(RunProblems, TitleCentring) {
   TestRun run = RunDeckText(std::string("*K72   1\n") + kProblem);
   EXPECT_EQ(Lines(run.report)[4], std::string(95, ' '));  // a blank title
   run = RunDeckText(std::string("*K72   1ABC   \t\n") + kProblem);
-  EXPECT_EQ(Lines(run.report)[4], std::string(55, ' ') + "ABC   \t");  // a tab ends trimming
+  // A tab ends the trimming (the title is seven characters long, centred
+  // from position 55) and prints as a blank.
+  EXPECT_EQ(Lines(run.report)[4], std::string(55, ' ') + "ABC    ");
   std::string title(72, 'T');
   run = RunDeckText("*K72   1" + title + "IGNORED\n" + kProblem);
   EXPECT_EQ(Lines(run.report)[4], std::string(23, ' ') + title);
@@ -124,6 +126,26 @@ TEST(RunProblems, UnknownFootingTypeIsOnlyEchoed) {
   TestRun run = RunDeckText("*K72   1ONE\n" + problem + "*K72   2TWO\n" + kProblem);
   EXPECT_EQ(Count(run.report, "LOAD DATA"), 2);
   EXPECT_EQ(Count(run.report, "FOOTING ANALYSIS/DESIGN RESULTS"), 1);
+}
+
+// A governing row that no load case of the problem fills (a pile load of
+// 125,000 kips is beyond the initial smallest P3 of 99,999.9) prints its
+// label and nothing else: never the numbers of the problem before. Each
+// problem's part of the report is the report of that problem run alone.
+TEST(RunProblems, UnfilledRowIsBlankAndProblemsAreIndependent) {
+  const std::string first = std::string("*K72   1ONE\n") + kProblem;
+  const std::string second =
+      "*K72   2HUGE PILE LOAD\n"
+      "1IS     3.0  40.0      20.00.12       3.0                 140.0   0.0\n"
+      "2P 1  7.5  7.5  3.0  2.0  2.0  2.0 4   2.5  2.5\n"
+      "31DL  500000.\n";
+  TestRun both = RunDeckText(first + second);
+  TestRun alone = RunDeckText(second);
+  ASSERT_FALSE(both.failure);
+  const std::string blank_row = "\n0" + std::string(111, ' ') + "MAX.P3\n";
+  EXPECT_EQ(Count(both.report, blank_row), 1);
+  EXPECT_EQ(Count(both.report, "MAX.P3"), 2);
+  EXPECT_EQ(both.report.substr(both.report.size() - alone.report.size()), alone.report);
 }
 
 }  // namespace

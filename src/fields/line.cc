@@ -21,8 +21,7 @@ void PutChars(std::string_view text, int width, char* out) {
   int n = static_cast<int>(text.size());
   int pad = width > n ? width - n : 0;
   for (int i = 0; i < width - pad; ++i) {
-    char c = text[i];
-    out[pad + i] = c == '\0' ? ' ' : c;
+    out[pad + i] = ReportChar(text[i]);
   }
 }
 

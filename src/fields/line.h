@@ -5,8 +5,10 @@
 // the values run out before the layout ends, the line ends at the next item
 // that needs a value; literals, blanks and line ends before it are written.
 // A character value longer than its field is cut to its first w characters;
-// a shorter one is preceded by blanks. A zero byte is written as a blank: the
-// report is a text file.
+// a shorter one is preceded by blanks. A character outside printable ASCII
+// (a control byte, DEL, a byte of 0x80 or above; a zero byte too) is written
+// as a blank: the report is plain text for a printer or a terminal, and
+// bytes of the deck must not steer either.
 //
 // Reading treats a line shorter than the layout as padded with blanks;
 // columns after the last item are ignored.
@@ -24,6 +26,13 @@
 #include "fields/word.h"
 
 namespace footing {
+
+// The character as the report prints it: itself when printable ASCII,
+// otherwise a blank.
+inline char ReportChar(char c) {
+  const unsigned char u = static_cast<unsigned char>(c);
+  return u >= 0x20 && u < 0x7F ? c : ' ';
+}
 
 class Value {
  public:

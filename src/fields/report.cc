@@ -38,9 +38,7 @@ void Report::Line(std::string_view text) {
     size_t n = std::min(text.size(), kBufferSize / 2);
     char* p = Reserve(n);
     std::memcpy(p, text.data(), n);
-    for (size_t i = 0; i < n; ++i) {
-      if (p[i] == '\0') p[i] = ' ';
-    }
+    for (size_t i = 0; i < n; ++i) p[i] = ReportChar(p[i]);
     Commit(n);
     text.remove_prefix(n);
   }

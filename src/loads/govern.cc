@@ -35,12 +35,14 @@ void GRPFAC(State& s) {
 }
 
 void CLRGOV(State& s) {
+  // The whole row is cleared, not only the cells the comparisons read: a row
+  // that no load case of this problem fills must not carry loads or results
+  // of the problem before into a re-evaluation or onto the report.
   for (int k = 1; k <= 7; ++k) {
+    s.TBL[k] = Row{};
     s.TBL[k][kTracked[k]] = k == 7 ? kUntracked : -kUntracked;
     s.TBL[k][Cell::GF] = 1.0f;
-    // A row no case has filled names no load case (its other cells keep what
-    // they held, as the table is only ever compared on the tracked cell).
-    s.IDX[k] = 0;
+    s.IDX[k] = 0;  // no load case
   }
 }
 

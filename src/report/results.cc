@@ -13,6 +13,8 @@ const Layout kLoadsHeading(
     "'0','  G LDID',7X,'P',8X,'MT      VT ',6X,'ML',6X,'VL      P4      P3      P2      P1',"
     "6X,'MTF',5X,'VBF',5X,'VPF     LOAD'");
 const Layout kLoadsRow("'0',2X,A1,1X,A4,2X,2F9.3,F8.3,F9.3,8F8.3,2X,A6");
+// A row that no load case filled: its label, and blanks where the values go.
+const Layout kLoadsRowUnfilled("'0',2X,1X,1X,4X,2X,99X,2X,A6");
 
 const Layout kResultsHead(
     "'0',/,'0',36X,'FOOTING ANALYSIS/DESIGN RESULTS',/,"
@@ -62,8 +64,12 @@ void PRLOAD(const State& s, Report& out) {
   for (int r = 1; r <= 7; ++r) {
     const Row& row = s.TBL[r];
     int L = s.IDX[r];
-    Word group = L > 0 ? s.GR[L] : Word::Of("");
-    Word id = L > 0 ? s.LDID[L] : Word::Of("");
+    if (L == 0) {
+      out.Write(kLoadsRowUnfilled, {std::string_view(kRowLabel[r])});
+      continue;
+    }
+    Word group = s.GR[L];
+    Word id = s.LDID[L];
     // The L-direction rows show their own moment and beam shear.
     bool l_row = r == 5 || r == 6;
     float moment = l_row ? row[Cell::FML] : row[Cell::FMT];
