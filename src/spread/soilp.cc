@@ -13,8 +13,12 @@ struct Contact {
 };
 
 // Pressure plane over the contact area, evaluated at the four corners.
-void Pressures(const Contact& c, float PT, Row& row) {
+// False when the contact area has collapsed to nothing or to a line (no
+// area, or no second moment to carry the moments): the resultant has
+// reached the edge of the base, where the load tips the footing.
+bool Pressures(const Contact& c, float PT, Row& row) {
   float DET = c.IVV * c.IUU - c.IUV * c.IUV;
+  if (c.A == 0 || DET == 0) return false;
   float KB = (c.M1 * c.IVV - c.M2 * c.IUV) / DET;  // gradient along u
   float KD = (c.M2 * c.IUU - c.M1 * c.IUV) / DET;  // gradient along v
   float S0 = PT / c.A;
@@ -22,25 +26,33 @@ void Pressures(const Contact& c, float PT, Row& row) {
   row[Cell::P2] = (S0 - KB * c.EU2) + KD * c.EV1;
   row[Cell::P3] = (S0 - KB * c.EU2) - KD * c.EV2;
   row[Cell::P4] = (S0 + KB * c.EU1) - KD * c.EV2;
+  return true;
 }
 
 // The contact area bounded by the zero-pressure line through the corner
 // values, split into two rectangles and a right triangle. x runs from
-// corner 1 towards corner 2, y from corner 1 towards corner 4.
-void ContactArea(const State& s, const Row& row, float MTB, float PT, Contact& c) {
+// corner 1 towards corner 2, y from corner 1 towards corner 4. False when
+// the line cannot be placed because the pressure is the same at both ends of
+// an edge it should cut: no part of that edge is in compression, the limit
+// at which the contact area vanishes.
+bool ContactArea(const State& s, const Row& row, float MTB, float PT, Contact& c) {
   const float P1 = row[Cell::P1], P2 = row[Cell::P2], P3 = row[Cell::P3], P4 = row[Cell::P4];
   float X0, Y0, X1, Y1;
   if (P2 > 0) {  // the zero line cuts edge 2-3
+    if (P2 == P3) return false;
     X0 = s.B;
     Y0 = s.D * P2 / (P2 - P3);
   } else {       // it cuts edge 1-2
+    if (P1 == P2) return false;
     Y0 = 0.0f;
     X0 = s.B * P1 / (P1 - P2);
   }
   if (P4 > 0) {  // it cuts edge 4-3
+    if (P4 == P3) return false;
     Y1 = s.D;
     X1 = s.B * P4 / (P4 - P3);
   } else {       // it cuts edge 1-4
+    if (P1 == P4) return false;
     X1 = 0.0f;
     Y1 = s.D * P1 / (P1 - P4);
   }
@@ -56,6 +68,7 @@ void ContactArea(const State& s, const Row& row, float MTB, float PT, Contact& c
   float vTR = (s.HD - Y0) - H / 3.0f;
 
   c.A = (R1 + R2) + TR;
+  if (c.A == 0) return false;
   c.YBAR = (R1 * vR1 + R2 * vR2 + TR * vTR) / c.A;
   c.IVV = ((Y0 * Y0) * R1 + (H * H) * R2) / 12.0f + (H * H) * TR / 18.0f +
           R1 * (vR1 * vR1) + R2 * (vR2 * vR2) + TR * (vTR * vTR) - c.A * (c.YBAR * c.YBAR);
@@ -71,26 +84,32 @@ void ContactArea(const State& s, const Row& row, float MTB, float PT, Contact& c
   c.EV2 = s.HD + c.YBAR;
   c.EU1 = s.HB - c.XBAR;
   c.EU2 = s.HB + c.XBAR;
+  return true;
 }
 
 }  // namespace
 
 int SOILP(State& s) {
   Row& row = s.ROW;
-  // Failures count only where the plan cannot be enlarged to cure them.
-  const bool reported = !(s.IDMODE == kWordD) || s.GROW <= 0;
-
   s.MLB = std::fabs(row[Cell::ML] + s.T * row[Cell::VL]);
   float MTB = std::fabs(row[Cell::MT] + s.T * row[Cell::VT]);
   float PT = row[Cell::P] + s.WF;
-
   Contact c{s.FAREA, s.XIB, s.XID, 0.0f, 0.0f, 0.0f, s.MLB, MTB, s.HB, s.HB, s.HD, s.HD};
   bool full_contact = true;
   float Q1 = 0, Q2 = 0, Q3 = 0, Q4 = 0;
+  // A collapsed contact area leaves the corner values of the last pass
+  // (zeros when not even the full plan has an area).
+  auto collapsed = [&] {
+    row[Cell::P1] = Q1;
+    row[Cell::P2] = Q2;
+    row[Cell::P3] = Q3;
+    row[Cell::P4] = Q4;
+    return kSoilUnstable;
+  };
   for (int pass = 1;; ++pass) {
-    Pressures(c, PT, row);
+    if (!Pressures(c, PT, row)) return collapsed();
     if (!full_contact) {
-      if (pass >= ITSOIL) return reported ? kSoilNoConvergence : 0;
+      if (pass >= ITSOIL) return kSoilNoConvergence;
       if (std::fabs(row[Cell::P1] - Q1) <= TOLP && std::fabs(row[Cell::P2] - Q2) <= TOLP &&
           std::fabs(row[Cell::P3] - Q3) <= TOLP && std::fabs(row[Cell::P4] - Q4) <= TOLP) {
         return 0;
@@ -100,15 +119,13 @@ int SOILP(State& s) {
       full_contact = false;
       // The resultant lies outside the plan (equality is still stable), or
       // nothing presses the footing down at all.
-      if (PT <= 0 || s.HB < s.MLB / PT || s.HD < MTB / PT) {
-        return reported ? kSoilUnstable : 0;
-      }
+      if (PT <= 0 || s.HB < s.MLB / PT || s.HD < MTB / PT) return kSoilUnstable;
     }
     Q1 = row[Cell::P1];
     Q2 = row[Cell::P2];
     Q3 = row[Cell::P3];
     Q4 = row[Cell::P4];
-    ContactArea(s, row, MTB, PT, c);
+    if (!ContactArea(s, row, MTB, PT, c)) return collapsed();
   }
 }
 

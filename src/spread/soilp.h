@@ -13,12 +13,13 @@
 // (-B/2, -D/2) the smallest; 2 at (-B/2, +D/2), 4 at (+B/2, -D/2).
 //
 // Status: 0 valid pressures; 1 the load is unstable on the footing (its
-// resultant lies outside the plan, or the total vertical load is not
-// positive); 2 no convergence within ITSOIL passes. A failure counts only in
-// an investigation or when the plan cannot be enlarged (GROW <= 0); in a
-// design that can enlarge the plan the status stays 0 and the last pass's
-// values are returned, for the driver to judge by P1.
-
+// resultant lies outside the plan, the total vertical load is not positive,
+// or the contact area collapses as the resultant reaches the edge of the
+// base); 2 no convergence within ITSOIL passes. The corner values left are
+// those of the full-contact pass for a resultant outside the plan, of the
+// last complete pass for a collapsed contact area, and of pass ITSOIL when
+// the passes do not converge. Whether a failure ends the problem is the
+// driver's decision: a design that can enlarge its plan grows it instead.
 #ifndef FOOTING_SPREAD_SOILP_H_
 #define FOOTING_SPREAD_SOILP_H_
 

@@ -32,19 +32,37 @@ class SpreadDriver {
     do {
       if (!LoadCase()) return;
     } while (s_.LC < s_.NLC);
+    if (design_ && !FinalFootingHolds()) return;
     REINF(s_);
   }
 
  private:
   bool Fail(DriverEnd end, int soil_status = 0) {
     s_.END = end;
-    s_.SOILST = soil_status;
+    // A search that fails while it grows the plan for a load that tips the
+    // footing says so first.
+    s_.SOILST = soil_status == 0 && end == DriverEnd::kTrouble && unstable_row_ != 0
+                    ? kSoilUnstable
+                    : soil_status;
     return false;
   }
 
-  bool Pressures() {
+  // Corner pressures of the working row; false when the problem ends. A
+  // failure of the soil solver ends it where the plan cannot grow to cure
+  // it (an investigation, or no positive design step). A design that can
+  // grow its plan grows it for a load that tips the footing, as for one that
+  // presses the soil too hard: such a load is noted in unstable_row_ (the
+  // table row being re-evaluated, or kWorkingRow). Passes that do not
+  // converge leave their last corner values, judged by P1 as any others.
+  static constexpr int kWorkingRow = 8;
+  bool Pressures(int row = kWorkingRow) {
     int status = SOILP(s_);
-    return status == 0 || Fail(DriverEnd::kTrouble, status);
+    if (status == 0) return true;
+    if (design_ && s_.GROW > 0) {
+      if (status == kSoilUnstable && unstable_row_ == 0) unstable_row_ = row;
+      return true;
+    }
+    return Fail(DriverEnd::kTrouble, status);
   }
 
   bool LoadCase() {
@@ -54,27 +72,41 @@ class SpreadDriver {
     first_ = true;
 
     bool service_loads = true;  // take the loads up again (else only the pressures)
+    float gf_save = s_.ROW[Cell::GF];
+    // The service loads again, with the case's own group factor (the
+    // factored evaluation of the load-factor method sets it to 1).
+    auto take_up_again = [&] {
+      if (load_factor_) {
+        s_.ROW[Cell::GF] = gf_save;
+        service_loads = true;
+      }
+    };
     for (int pass = 1;; ++pass) {
       if (pass > kPassLimit) return Fail(DriverEnd::kTrouble);
       if (service_loads) SetRowLoads(s_, 1);
       service_loads = false;
+      unstable_row_ = 0;
 
       FTGEOM(s_);
       if (!Pressures()) return false;
-      if (!(s_.ROW[Cell::P1] <= s_.ASPA || s_.GROW <= 0 || !design_)) {
+      if (unstable_row_ != 0 ||
+          !(s_.ROW[Cell::P1] <= s_.ASPA || s_.GROW <= 0 || !design_)) {
         if (NoPlanWillDo(s_.ASPA, s_.ROW[Cell::P]) || !Enlarge()) return false;
         continue;  // the cycle has marked the footing changed
       }
       CRITSF(s_);
       if (!first_ && lc != 1) {
         if (!Reevaluate({1, 7})) return false;
-        // An earlier case may now press the soil beyond its allowable on
-        // the heavier footing: enlarge again and take this case up again.
+        // An earlier case may now tip the footing, or press the soil beyond
+        // its allowable, on the changed footing: enlarge again and take this
+        // case up again.
         if (design_ && s_.GROW > 0) {
-          int k = EarlierCaseOverloaded(1) ? 1 : EarlierCaseOverloaded(7) ? 7 : 0;
+          int k = unstable_row_ != 0          ? unstable_row_
+                  : EarlierCaseOverloaded(1) ? 1
+                  : EarlierCaseOverloaded(7) ? 7
+                                             : 0;
           if (k != 0) {
-            float allowable = s_.ASP * s_.TBL[k][Cell::GF];
-            if (NoPlanWillDo(allowable, s_.TBL[k][Cell::P]) || !Enlarge()) return false;
+            if (!GrowForRow(k)) return false;
             continue;
           }
         }
@@ -82,12 +114,16 @@ class SpreadDriver {
       UPDGOV(s_, Cell::P1, 1);
       UPDGOV(s_, Cell::P3, 7);
 
-      float gf_save = s_.ROW[Cell::GF];
       if (load_factor_) {
         SetRowLoads(s_, 6);
         s_.VPD = 0.85f * s_.SQFC * std::min(2.0f + 4.0f / s_.BETA, 4.0f);
         s_.ROW[Cell::GF] = 1.0f;
         if (!Pressures()) return false;
+        if (unstable_row_ != 0) {  // the factored loads tip the footing
+          if (NoPlanWillDo(s_.ASPA, s_.ROW[Cell::P]) || !Enlarge()) return false;
+          take_up_again();
+          continue;
+        }
         CRITSF(s_);
       }
       if (design_ && s_.DT > 0) {
@@ -95,16 +131,19 @@ class SpreadDriver {
         if (!Thicken(&grew)) return false;
         if (grew) {
           first_ = false;
-          if (load_factor_) {
-            s_.ROW[Cell::GF] = gf_save;
-            service_loads = true;
-          }
+          take_up_again();
           continue;
         }
       }
       if (!first_ && lc != 1) {
         if (!Reevaluate({2, 3, 4, 5, 6})) return false;
+        if (unstable_row_ != 0) {  // an earlier case's factored loads tip the footing
+          if (!GrowForRow(unstable_row_)) return false;
+          take_up_again();
+          continue;
+        }
       }
+      if (!first_) last_change_ = lc;
       UPDGOV(s_, Cell::FMT, 2);
       UPDGOV(s_, Cell::FVT, 3);
       UPDGOV(s_, Cell::FVP, 4);
@@ -117,6 +156,12 @@ class SpreadDriver {
   bool EarlierCaseOverloaded(int k) {
     float allowable = s_.ASP * s_.TBL[k][Cell::GF];
     return s_.TBL[k][Cell::P1] > allowable;
+  }
+
+  // An enlargement cycle for the case held by governing row k.
+  bool GrowForRow(int k) {
+    float allowable = s_.ASP * s_.TBL[k][Cell::GF];
+    return !NoPlanWillDo(allowable, s_.TBL[k][Cell::P]) && Enlarge();
   }
 
   // True (and the problem fails) when no plan size can bring the pressure
@@ -203,7 +248,7 @@ class SpreadDriver {
       if (c != s_.LCLAST) {
         s_.LCLAST = c;
         s_.ROW = s_.TBL[k];
-        if (!Pressures()) return false;
+        if (!Pressures(k)) return false;
         CRITSF(s_);
       }
       s_.TBL[k] = s_.ROW;
@@ -212,10 +257,45 @@ class SpreadDriver {
     return true;
   }
 
+  // A design ends on a footing that carries every load case: none tips it
+  // and none presses the soil beyond its allowable. The cases taken up
+  // before the footing last changed were checked on the footing of their
+  // time (the governing ones again since), so they are checked again here
+  // on the final one. A case that fails ends the problem with its loads.
+  bool FinalFootingHolds() {
+    FTGEOM(s_);
+    for (int lc = 1; lc < last_change_; ++lc) {
+      s_.LC = lc - 1;
+      NextLoadCase(s_);
+      SetRowLoads(s_, 1);
+      int status = SOILP(s_);
+      if (status == kSoilUnstable) return Fail(DriverEnd::kTrouble, status);
+      if (status == 0 && s_.ROW[Cell::P1] > s_.ASP * s_.ROW[Cell::GF]) {
+        return Fail(DriverEnd::kTrouble);
+      }
+      if (load_factor_) {
+        SetRowLoads(s_, 6);
+        if (SOILP(s_) == kSoilUnstable) return Fail(DriverEnd::kTrouble, kSoilUnstable);
+      }
+    }
+    // The governing pressure itself: a design that cannot grow its plan (no
+    // positive total step) may end above its allowable.
+    const int k = s_.IDX[1];
+    if (k != 0 && s_.TBL[1][Cell::P1] > s_.ASP * s_.TBL[1][Cell::GF]) {
+      s_.LC = k - 1;
+      NextLoadCase(s_);
+      return Fail(DriverEnd::kTrouble);
+    }
+    s_.LC = s_.NLC;
+    return true;
+  }
+
   State& s_;
   const bool design_;
   const bool load_factor_;
-  bool first_ = true;  // the footing has not changed during this load case
+  bool first_ = true;     // the footing has not changed during this load case
+  int unstable_row_ = 0;  // a load found tipping the footing (see Pressures)
+  int last_change_ = 0;   // the last load case during which the footing changed
 };
 
 }  // namespace

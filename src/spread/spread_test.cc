@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/run_testing.h"
 
@@ -98,6 +100,73 @@ TEST(SPREAD, DesignsEndWhateverTheLoads) {
     if (s.END == DriverEnd::kDone) {
       EXPECT_LE(s.TBL[1][Cell::P1], s.ASP * s.TBL[1][Cell::GF]) << load;
     }
+  }
+}
+
+// A design never ends on a footing that one of its load cases tips, nor
+// above its allowable pressure. The net uplift case (80 kips up, 150 kip-ft)
+// tips every plan until the footing's own weight holds it down; the design
+// grows the plan for it, and an investigation of the footing it ends with
+// finds every case stable.
+TEST(SPREAD, DesignGrowsThePlanForAnUnstableLoad) {
+  const std::string loads =
+      "31DL    300.0\n"
+      "32UP    -80.0               150.0\n";
+  TestRun design = RunDeckText(
+      "*K72   1UPLIFT\n"
+      "1DS     3.0  40.0      20.00.12  4.0  3.0\n"
+      "2S 2  6.0  6.0  1.0  2.0  2.0  3.0             0.5 0.50.25 2.0 2.0\n" + loads);
+  const State& s = *design.state;
+  ASSERT_EQ(s.END, DriverEnd::kDone) << design.report;
+  char footing[80];
+  std::snprintf(footing, sizeof footing, "2S 2%5.2f%5.2f%5.2f  2.0  2.0  3.0\n", s.B, s.D, s.T);
+  TestRun check = RunDeckText(
+      "*K72   2THE FOOTING DESIGNED\n"
+      "1IS     3.0  40.0      20.00.12  4.0  3.0\n" + std::string(footing) + loads);
+  EXPECT_EQ(check.state->END, DriverEnd::kDone) << check.report;
+  EXPECT_EQ(check.report.find("UNSTABLE"), std::string::npos);
+}
+
+TEST(SPREAD, FailuresThatEndADesign) {
+  const struct {
+    const char* what;
+    std::string deck;
+    std::vector<std::string> lines;  // the report's last lines
+  } cases[] = {
+      // DB + DD < 0: the plan cannot grow, and the pressure stays above the
+      // allowable 3 ksf (200 kips and 50 kip-ft on 6 x 6 ft).
+      {"negative design step",
+       "*K72   1\n1DS     3.0  40.0      20.00.12  3.0  3.0\n"
+       "2S 1  6.0  6.0  1.5  2.0  2.0  3.0             -5.0 1.00.25 1.5 1.5\n"
+       "31DL    200.0               50.0\n",
+       {"0HAVING TROUBLE WITH FOOTING DESIGN",
+        "0LOADS ARE:     PS        MTS       VTS       MLS       VLS       PF        MTF"
+        "       VTF       MLF       VLF",
+        "0             200.000     0.000     0.000    50.000     0.000     0.000     0.000"
+        "     0.000     0.000     0.000"}},
+      // A load lifting the footing that no plan within the side ratios (1.0
+      // each: a square footing growing 0.5 ft a side per step) can hold down
+      // within the step limit: the load tips the footing.
+      {"load that no plan holds down",
+       "*K72   2\n1DS     3.0  40.0      20.00.12  4.0  3.0\n"
+       "2S 1  6.0  6.0  1.0  2.0  2.0  3.0             0.5 0.50.25 1.0 1.0\n"
+       "31UP   -9.0E9               150.0\n",
+       {"0UNSTABLE LOAD CONDITION ON FOOTING", "0HAVING TROUBLE WITH FOOTING DESIGN",
+        "0LOADS ARE:     PS        MTS       VTS       MLS       VLS       PF        MTF"
+        "       VTF       MLF       VLF",
+        "0          **********     0.000     0.000   150.000     0.000     0.000     0.000"
+        "     0.000     0.000     0.000"}},
+  };
+  for (const auto& c : cases) {
+    TestRun run = RunDeckText(c.deck);
+    std::vector<std::string> lines;
+    for (size_t pos = 0, end; pos < run.report.size(); pos = end + 1) {
+      end = run.report.find('\n', pos);
+      lines.push_back(run.report.substr(pos, end - pos));
+    }
+    ASSERT_GE(lines.size(), c.lines.size()) << c.what;
+    std::vector<std::string> last(lines.end() - c.lines.size(), lines.end());
+    EXPECT_EQ(last, c.lines) << c.what << "\n" << run.report;
   }
 }
 

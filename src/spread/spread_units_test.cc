@@ -110,20 +110,31 @@ TEST(SOILP, ZeroPressureAtCornerThreeIsFullContact) {
   }
 }
 
-TEST(SOILP, UnstableOnlyWhereThePlanCannotGrow) {
+TEST(SOILP, ResultantOutsideThePlanIsUnstable) {
   State s = ExampleFooting();
   float PT = 200.0f + s.WF;
   Load(s, 200.0f, 0, 0, 5.1f * PT, 0);  // resultant 5.1 ft out, beyond HB = 5
   EXPECT_EQ(SOILP(s), kSoilUnstable);
+  float mean = PT / 80.0f;  // the full-contact pass is left
+  EXPECT_NEAR(s.ROW[Cell::P1], mean + 5.1f * PT * 5.0f / s.XIB, 1e-3);
+}
 
-  s.IDMODE = kWordD;
-  s.GROW = 1.0f;
-  EXPECT_EQ(SOILP(s), 0);
-  float mean = PT / 80.0f;
-  EXPECT_NEAR(s.ROW[Cell::P1], mean + 5.1f * PT * 5.0f / s.XIB, 1e-3);  // full-contact pass
-
-  s.GROW = 0.0f;
+// At the edge itself the contact area shrinks to nothing: the load tips the
+// footing, the limit of a resultant moving outwards, and no pass divides by
+// a vanished area. The values left are those of the last complete pass.
+TEST(SOILP, ResultantOnTheEdgeIsUnstable) {
+  State s = ExampleFooting();
+  float PT = 200.0f + s.WF;
+  Load(s, 200.0f, 0, 0, 5.0f * PT, 0);
   EXPECT_EQ(SOILP(s), kSoilUnstable);
+  ASSERT_EQ(s.MLB / PT, s.HB);  // exactly on the edge: not outside the plan
+  for (Cell c : {Cell::P1, Cell::P2, Cell::P3, Cell::P4}) EXPECT_TRUE(std::isfinite(s.ROW[c]));
+  // A plan of no area carries nothing.
+  s.B = 0.0f;
+  FTGEOM(s);
+  Load(s, 200.0f, 0, 0, 0, 0);
+  EXPECT_EQ(SOILP(s), kSoilUnstable);
+  EXPECT_EQ(s.ROW[Cell::P1], 0.0f);
 }
 
 TEST(SOILP, NoDownwardLoadIsUnstable) {
@@ -143,9 +154,6 @@ TEST(SOILP, ResultantNearTheEdgeDoesNotConverge) {
   float PT = 200.0f + s.WF;
   Load(s, 200.0f, 0, 0, 0.98f * 5.0f * PT, 0);  // resultant 0.1 ft inside the edge
   EXPECT_EQ(SOILP(s), kSoilNoConvergence);
-  s.IDMODE = kWordD;
-  s.GROW = 1.0f;
-  EXPECT_EQ(SOILP(s), 0);  // never reported where the plan can grow
 }
 
 TEST(SOILP, SignsOfMomentAndShear) {
