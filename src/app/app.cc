@@ -11,6 +11,7 @@
 #include "deck/deck_reader.h"
 #include "fields/line_reader.h"
 #include "fields/report.h"
+#include "report/report_writer.h"
 
 namespace footing {
 
@@ -139,23 +140,16 @@ std::optional<Failure> RunProgram(const Options& options, Console& console) {
                                   std::strerror(errno)};
   }
 
-  State s;
   std::time_t now = std::time(nullptr);
   std::tm local{};
   ::localtime_r(&now, &local);
-  SetRunClock(s, local);
-
   FdSource source(deck_fd.get());
   Deck deck(&source, deck_name);
   FdSink sink(report_fd.get());
   Report report(&sink);
-  s.INUNIT = &deck;
-  s.OUTUNIT = &report;
-
-  std::optional<Failure> failure = RunProblems(s);
-  if (failure && failure->status == kExitReport) {
-    failure->message = "cannot write report file " + Quoted(report_name) + ": " + failure->message;
-  }
+  ReportWriter writer(&report, RunClockOf(local));
+  ResultWriter* const writers[] = {&writer};
+  std::optional<Failure> failure = RunProblems(deck, writers);
   if (!report.Flush() && !failure) {
     failure = Failure{kExitReport,
                       "cannot write report file " + Quoted(report_name) + ": " + report.error()};

@@ -1,4 +1,4 @@
-#include "deck/deck.h"
+#include "deck/problem_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ enum LoadCol { lPS = 13, lMTS = 20, lVTS = 26, lMLS = 33, lVLS = 39, lPF = 46, l
 
 const std::string kHeader = "*K72  12TEST PROBLEM\n";
 // A footing line of type X: read and checked like a spread footing, but no
-// driver runs, so the state shows the input as read.
+// driver runs, so the result holds the input as read.
 const std::string kFooting = Line({{1, "2"}, {2, "X"}, {fNLC, "1"}, {fB, "10.0"}, {fD, "8.0"},
                                    {fT, "2.0"}, {fBC, "2.0"}, {fDC, "3.0"}});
 const std::string kLoad = Line({{1, "3"}, {2, "1"}, {4, "DL"}, {lPS, "100.0"}, {lMTS, "10.0"},
@@ -43,15 +43,15 @@ const std::string kLoad = Line({{1, "3"}, {2, "1"}, {4, "DL"}, {lPS, "100.0"}, {
 TEST(DesignData, DefaultsInTheirOrder) {
   TestRun run = RunDeckText(kHeader + "1\n" + kFooting + kLoad);
   ASSERT_FALSE(run.failure);
-  const State& s = *run.state;
-  EXPECT_EQ(s.IDMODE, kWordI);
-  EXPECT_EQ(s.SLMODE, kWordL);
+  const DesignValues& s = run.last().values.design;
+  EXPECT_EQ(s.mode, Mode::kInvestigate);
+  EXPECT_EQ(s.method, Method::kLoadFactor);
   EXPECT_EQ(s.FPC, 3.0f);
-  EXPECT_EQ(s.FC, 0.4f * 3.0f);
+  EXPECT_FLOAT_EQ(s.FC, 1.2f);  // 0.4 f'c
   EXPECT_EQ(s.FY, 40.0f);
   EXPECT_EQ(s.FS, 20.0f);
-  float EC = 57619.03f * std::sqrt(3000.0f) / 1000.0f;
-  EXPECT_EQ(s.N, 29000.0f / EC);
+  // Ec = 57619.03 sqrt(3000) / 1000 = 3155.924 ksi; n = 29000 / Ec.
+  EXPECT_NEAR(s.N, 9.189067f, 1e-5);
   EXPECT_EQ(s.WTS, 0.11f);
   EXPECT_EQ(s.CL, 3.0f);
   EXPECT_EQ(s.PSMIN, 2.5f);
@@ -60,26 +60,28 @@ TEST(DesignData, DefaultsInTheirOrder) {
   EXPECT_EQ(s.DPL, 1.0f);
   EXPECT_EQ(s.ASP, 0.0f);
   EXPECT_EQ(s.P1MAX, 0.0f);
-  float SQFC = std::sqrt(3000.0f) / 1000.0f;
-  EXPECT_EQ(s.SQFC, SQFC);
-  EXPECT_EQ(s.VC, 0.95f * SQFC);
-  EXPECT_EQ(s.VBD, 1.7f * SQFC);
-  EXPECT_EQ(s.FSD, 0.9f * 40.0f);
-  EXPECT_EQ(s.ASMF, 1.2f * (7.5f * SQFC) / (6.0f * 0.9f * 3.0f));
-  EXPECT_EQ(s.RMAX, 0.63750005f * 3.0f * 0.85f * 87.0f / (40.0f * (87.0f + 40.0f)));
+  // Every field that takes a default took it.
+  for (int f = 0; f < kDefaultFields; ++f) EXPECT_TRUE(s.Defaulted(DefaultField(f))) << f;
+  EXPECT_NEAR(s.SQFC, 0.05477226f, 1e-8);  // sqrt(3000 psi) in ksi
+  EXPECT_NEAR(s.VC, 0.05203364f, 1e-8);    // 0.95 sqrt(f'c)
+  // 1.2 x 7.5 sqrt(f'c) / (6 x 0.9 x 3): the minimum-steel coefficient.
+  EXPECT_NEAR(s.ASMF, 0.03042903f, 1e-8);
+  // 0.75 x 0.85 x 3 x 0.85 x 87 / (40 x 127): 0.75 of the balanced ratio.
+  EXPECT_NEAR(s.RMAX, 0.02784043f, 1e-8);
   EXPECT_NE(run.report.find("  I   L   9.2   3.000  40.000   1.200  20.000  0.110"),
             std::string::npos);
 }
 
 TEST(DesignData, CodesAndServiceMethod) {
   TestRun run = RunDeckText(kHeader + "1dS\n" + kFooting + kLoad);
-  EXPECT_EQ(run.state->IDMODE, kWordI);  // only an upper-case D designs
-  EXPECT_EQ(run.state->SLMODE, kWordS);
-  EXPECT_EQ(run.state->ASMF, 2.25f * 1.2f / 20.0f);
+  EXPECT_EQ(run.last().design.mode, Mode::kInvestigate);  // only an upper-case D designs
+  EXPECT_EQ(run.last().design.method, Method::kServiceLoad);
+  EXPECT_FLOAT_EQ(run.last().design.ASMF, 0.135f);  // 2.25 FC / FS = 2.25 x 1.2 / 20
   run = RunDeckText(kHeader + Line({{1, "1"}, {2, "D"}, {3, "S"}, {dN, "7.5"}}) + kFooting +
                     kLoad);
-  EXPECT_EQ(run.state->IDMODE, kWordD);
-  EXPECT_EQ(run.state->N, 7.5f);  // used as read
+  EXPECT_EQ(run.last().design.mode, Mode::kDesign);
+  EXPECT_EQ(run.last().design.N, 7.5f);  // used as read
+  EXPECT_FALSE(run.last().design.Defaulted(DefaultField::N));
 }
 
 // The deck messages of problem 12.
@@ -165,12 +167,15 @@ TEST(FootingData, DesignDataChecksAreReportedAsLineOne) {
 TEST(FootingData, PilesRaisedToFourAndRoundColumn) {
   std::string footing = Line({{1, "2"}, {2, "P"}, {fNLC, "1"}, {fB, "8."}, {fD, "8."},
                               {fT, "3."}, {fDC, "2.0"}, {fNP, "2"}, {fBP, "2."}, {fDP, "2."}});
-  State s;
-  // Stop the problem before the driver: the state then holds the input.
-  TestRun run = RunDeckText(kHeader + Line({{1, "1"}, {dP1MAX, "60.0"}}) + footing);
-  EXPECT_EQ(run.state->NP, 4);
-  EXPECT_EQ(run.state->BC, std::sqrt(0.7853982f * 2.0f * 2.0f));
-  EXPECT_EQ(run.state->DC, run.state->BC);
+  TestRun run = RunDeckText(kHeader + Line({{1, "1"}, {dP1MAX, "60.0"}}) + footing + kLoad);
+  const MethodValues& v = run.last().values;
+  EXPECT_EQ(v.NP, 4);
+  EXPECT_TRUE(v.piles_raised);
+  EXPECT_TRUE(v.round_column);
+  // The square of the area of a 2 ft circle: sqrt(pi) ft a side.
+  EXPECT_NEAR(v.column.BC, 1.7724539f, 1e-6);
+  EXPECT_EQ(v.column.DC, v.column.BC);
+  EXPECT_NEAR(v.column.AC, 3.1415927f, 1e-6);
   EXPECT_NE(run.report.find("  P     1  8.000   8.000   3.000   0.000   2.000   0.000    2  0"),
             std::string::npos);
 }
@@ -179,19 +184,20 @@ TEST(LoadData, QuarterTurn) {
   std::string footing = Line({{1, "2"}, {2, "X"}, {fNLC, "1"}, {fB, "10.0"}, {fD, "8.0"},
                               {fT, "2.0"}, {fBC, "2.0"}, {fDC, "3.0"}, {fS, "2"}});
   TestRun run = RunDeckText(kHeader + "1\n" + footing + kLoad);
-  const State& s = *run.state;
-  EXPECT_EQ(s.BC, 3.0f);
-  EXPECT_EQ(s.DC, 2.0f);
-  EXPECT_EQ(s.HBC, 1.5f);
-  EXPECT_EQ(s.HDC, 1.0f);
-  EXPECT_EQ(s.AC, 6.0f);
-  EXPECT_EQ(s.MTS[1], 20.0f);
-  EXPECT_EQ(s.MLS[1], 10.0f);
-  EXPECT_EQ(s.VTS[1], 2.0f);
-  EXPECT_EQ(s.VLS[1], 1.0f);
-  EXPECT_EQ(s.MTF[1], 30.0f);
-  EXPECT_EQ(s.VLF[1], 1.5f);
-  EXPECT_EQ(s.PS[1], 100.0f);
+  const MethodValues& v = run.last().values;
+  EXPECT_EQ(v.column.BC, 3.0f);
+  EXPECT_EQ(v.column.DC, 2.0f);
+  EXPECT_EQ(v.column.HBC, 1.5f);
+  EXPECT_EQ(v.column.HDC, 1.0f);
+  EXPECT_EQ(v.column.AC, 6.0f);
+  const LoadCase& c = v.loads[0];
+  EXPECT_EQ(c.service.MT, 20.0f);
+  EXPECT_EQ(c.service.ML, 10.0f);
+  EXPECT_EQ(c.service.VT, 2.0f);
+  EXPECT_EQ(c.service.VL, 1.0f);
+  EXPECT_EQ(c.factored.MT, 30.0f);
+  EXPECT_EQ(c.factored.VL, 1.5f);
+  EXPECT_EQ(c.service.P, 100.0f);
   // The echoes show the values as read.
   EXPECT_NE(run.report.find("  1  DL    100.000   10.000   1.000   20.000   2.000  150.000   15.000"
                             "   1.500   30.000   3.000\n"),

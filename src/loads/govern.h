@@ -2,24 +2,26 @@
 //
 // Every load case belongs to a group whose factor raises its allowable
 // values (soil pressure, pile loads, service-load stresses). While a driver
-// runs through the load cases, each evaluated case sits in the working row
-// `ROW`; the governing-load table `TBL` keeps, for each of seven quantities,
-// the whole row of the case most severe for it, severity being judged on the
-// value divided by the row's own group factor:
+// runs through the load cases, the governing-load table `TBL` keeps, for
+// each of seven quantities, the whole working row of the case most severe
+// for it, severity being judged on the value divided by the row's own group
+// factor:
 //
-//   row  tracked cell  kept       label
-//   1    P1            largest    MAX.P1
-//   2    FMT           largest    MAX.MT
-//   3    FVT           largest    MAX.VT
-//   4    FVP           largest    MAX.VP
-//   5    FML           largest    MAX.ML
-//   6    FVL           largest    MAX.VL
-//   7    P3            smallest   MAX.P3
+//   row     tracked cell  kept       label
+//   kMaxP1  P1            largest    MAX.P1
+//   kMaxMT  FMT           largest    MAX.MT
+//   kMaxVT  FVT           largest    MAX.VT
+//   kMaxVP  FVP           largest    MAX.VP
+//   kMaxML  FML           largest    MAX.ML
+//   kMaxVL  FVL           largest    MAX.VL
+//   kMaxP3  P3            smallest   MAX.P3  (the smallest P3, under the method's label)
 
 #ifndef FOOTING_LOADS_GOVERN_H_
 #define FOOTING_LOADS_GOVERN_H_
 
-#include "state/state.h"
+#include <array>
+
+#include "loads/row.h"
 
 namespace footing {
 
@@ -33,38 +35,52 @@ constexpr Group kGroups[] = {
     {Word::Of("4"), 1.25f}, {Word::Of("5"), 1.4f},  {Word::Of("A"), 1.0f},
 };
 
-// Initial tracked value of rows 1 to 6 (its negative) and of row 7.
+enum class GovRow : int { kMaxP1, kMaxMT, kMaxVT, kMaxVP, kMaxML, kMaxVL, kMaxP3 };
+constexpr int kGovRows = 7;
+constexpr std::array<GovRow, kGovRows> kAllGovRows = {
+    GovRow::kMaxP1, GovRow::kMaxMT, GovRow::kMaxVT, GovRow::kMaxVP,
+    GovRow::kMaxML, GovRow::kMaxVL, GovRow::kMaxP3};
+
+// Initial tracked value of the rows that keep the largest value (its
+// negative) and of the row that keeps the smallest.
 constexpr float kUntracked = 99999.9f;
 
-// Row labels, eight characters each.
-constexpr const char* kRowLabel[8] = {
-    "",         "MAX.P1  ", "MAX.MT  ", "MAX.VT  ", "MAX.VP  ",
-    "MAX.ML  ", "MAX.VL  ", "MAX.P3  ",
+struct GovRowInfo {
+  Cell tracked;
+  bool smallest;      // keeps the smallest value (else the largest)
+  const char* label;  // eight characters; the design-loads page prints six
+};
+constexpr GovRowInfo kGovRowInfo[kGovRows] = {
+    {Cell::P1, false, "MAX.P1  "},  {Cell::FMT, false, "MAX.MT  "},
+    {Cell::FVT, false, "MAX.VT  "}, {Cell::FVP, false, "MAX.VP  "},
+    {Cell::FML, false, "MAX.ML  "}, {Cell::FVL, false, "MAX.VL  "},
+    {Cell::P3, true, "MAX.P3  "},
+};
+inline const GovRowInfo& Info(GovRow r) { return kGovRowInfo[static_cast<int>(r)]; }
+
+struct GoverningTable {
+  std::array<Row, kGovRows> rows;
+  std::array<int, kGovRows> IDX{};  // load case held by each row (1-based), 0: none
+
+  Row& operator[](GovRow r) { return rows[static_cast<int>(r)]; }
+  const Row& operator[](GovRow r) const { return rows[static_cast<int>(r)]; }
+  int& case_of(GovRow r) { return IDX[static_cast<int>(r)]; }
+  int case_of(GovRow r) const { return IDX[static_cast<int>(r)]; }
+  bool filled(GovRow r) const { return case_of(r) != 0; }
 };
 
-// The cell each table row tracks.
-constexpr Cell kTracked[8] = {Cell::P,   Cell::P1,  Cell::FMT, Cell::FVT,
-                              Cell::FVP, Cell::FML, Cell::FVL, Cell::P3};
+// The group factor of a load group code.
+float GRPFAC(const Word& code);
 
-// Takes up the next load case: LC = LC + 1; CLOAD = its ten loads (service
-// PS, MTS, VTS, MLS, VLS, then factored PF, MTF, VTF, MLF, VLF); GRC and
-// LCNO = its group code and number; GF from its group (GRPFAC).
-void NextLoadCase(State& s);
+// A table for a new problem (or a new pass over its load cases): every row
+// empty, its tracked cell at its initial value, its group factor 1.
+GoverningTable CLRGOV();
 
-// P, MT, VT, ML, VL of the working row from CLOAD(first ... first + 4):
-// first 1 for the service loads, 6 for the factored ones.
-void SetRowLoads(State& s, int first);
-
-// Sets GF of the working row from GRC.
-void GRPFAC(State& s);
-
-// Resets the tracked cell and the group factor of every table row for a new
-// problem, and marks every row as holding no load case.
-void CLRGOV(State& s);
-
-// Offers cell j of the working row to table row k; the working row replaces
-// the table row when it is more severe (or either value is not a number).
-void UPDGOV(State& s, Cell j, int k);
+// Offers the tracked cell of row k in the working row `ROW` of load case
+// `LCNO`; the working row replaces the table row when it is more severe (or
+// either value is not a number). Among equally severe cases the earlier
+// stays.
+void UPDGOV(GoverningTable& TBL, GovRow k, const Row& ROW, int LCNO);
 
 }  // namespace footing
 

@@ -23,7 +23,7 @@
 #ifndef FOOTING_PILES_PATTERNS_H_
 #define FOOTING_PILES_PATTERNS_H_
 
-#include "state/constants.h"
+#include "problem/constants.h"
 
 namespace footing {
 

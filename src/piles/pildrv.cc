@@ -1,13 +1,10 @@
 #include "piles/pildrv.h"
 
-#include <algorithm>
+#include <array>
 
-#include "loads/govern.h"
 #include "piles/patterns.h"
 #include "piles/pilld.h"
-#include "piles/pilprp.h"
 #include "section/capacity.h"
-#include "section/reinf.h"
 
 namespace footing {
 namespace {
@@ -20,262 +17,263 @@ constexpr int kPatternStepLimit = 200000;
 // Thickness increases within one load case; the forces of a large
 // horizontal shear grow with the thickness and may never be carried.
 constexpr int kPileThickenLimit = 10000;
+// Passes over the load cases: a pass is only taken again with more piles
+// than the pass before began with (the count it restarts from grows), so
+// there are at most as many passes as patterns.
+constexpr int kPassLimit = NPMAX - kMinPiles + 1;
 
 class PileDriver {
  public:
-  explicit PileDriver(State& s)
-      : s_(s), design_(s.IDMODE == kWordD), service_(s.SLMODE == kWordS) {}
+  explicit PileDriver(const MethodValues& v)
+      : v_(v), design_(v.is_design()), service_(v.is_service_load()) {
+    out_.footing = v.start();
+    out_.table = CLRGOV();
+    stresses_ = LoadFactorStresses(v.design);
+    if (design_) {
+      for (int i = kMinPiles; i <= NPMAX; ++i) {
+        BPMAX_[i] = kPatterns[i].FBP * v.design.PSMAX;
+        DPMAX_[i] = kPatterns[i].FDP * v.design.PSMAX;
+        BPMIN_[i] = kPatterns[i].FBP * v.design.PSMIN;
+        DPMIN_[i] = kPatterns[i].FDP * v.design.PSMIN;
+      }
+    }
+  }
 
-  void Run();
+  DriverOutcome Run() {
+    if (f().NP <= kMinPiles) f().NP = kMinPiles;
+    int NP0 = f().NP;
+    const float T0 = f().T;
+    for (int pass = 1; pass <= kPassLimit; ++pass) {
+      StartPass();
+      for (int lc = 1; lc <= v_.NLC; ++lc) {
+        if (!TakeUpCase(lc)) return Finish();
+      }
+      if (f().NP == NP0 || f().T == T0) break;
+      // Both the piles and the thickness changed during the pass: the cases
+      // again from the thickness read, with the piles reached (one fewer
+      // when they grew by more than one).
+      NP0 = f().NP - NP0 > 1 ? f().NP - 1 : f().NP;
+      f().NP = NP0;
+      f().T = T0;
+      out_.table = CLRGOV();
+    }
+    return Finish();
+  }
 
  private:
-  enum Step { k4 = 4, k5, k6, k7, k8, k9, k10, k11, k12, k13, k14, k15, k16, k17, k18, k19, k20 };
+  Footing& f() { return out_.footing; }
+  GoverningTable& TBL() { return out_.table; }
 
-  bool WithinLimits() const {
-    return s_.ROW[Cell::P1] <= s_.P1LIM && s_.ROW[Cell::P3] >= s_.P3LIM;
+  DriverOutcome Finish() {
+    out_.piles = g_;
+    out_.depths = {g_.DBAR, g_.DS, g_.HSQ, g_.BETA};
+    out_.VPD = stresses_.VPD;
+    return out_;
   }
 
-  void Widen();
-  bool ThicknessCarries();
+  bool Fail(DriverEnd end) {
+    out_.end = end;
+    out_.failed_case = lc_;
+    return false;
+  }
 
-  State& s_;
+  // The pattern at its smallest distances (design), or as read.
+  void StartPass() {
+    RNP_ = static_cast<float>(f().NP);
+    if (design_) {
+      f().BP = BPMIN_[f().NP];
+      f().DP = DPMIN_[f().NP];
+      g_ = PILSIZ(f(), v_);
+    } else {
+      g_ = PILPRP(f(), v_);
+    }
+    widenings_ = 0;
+  }
+
+  bool WithinLimits(const Row& ROW) const {
+    return ROW[Cell::P1] <= P1LIM_ && ROW[Cell::P3] >= P3LIM_;
+  }
+
+  void PileLoadsOf(Row& ROW, const PileGroup& group) {
+    PileLoads l = PILLD(ROW.loads(), f().T, group, RNP_);
+    SetCorners(ROW, l.corners);
+    shares_ = l.shares;
+  }
+  void PileLoadsOf(Row& ROW) { PileLoadsOf(ROW, g_.group); }
+
+  bool TakeUpCase(int lc) {
+    lc_ = lc;
+    const LoadCase& load = v_.loads[lc - 1];
+    Row ROW;
+    ROW[Cell::GF] = GRPFAC(load.GR);
+    P1LIM_ = v_.design.P1MAX * ROW[Cell::GF];
+    P3LIM_ = v_.design.P3MIN * ROW[Cell::GF];
+    bool changed = false;  // the footing changed while this case was taken up
+    int thickenings = 0;
+    const float gf_save = ROW[Cell::GF];
+    bool service_loads = true;
+    for (;;) {  // ends: each repetition follows a thickness increase, bounded below
+      if (service_loads) ROW.SetLoads(load.service);
+      service_loads = false;
+      PileLoadsOf(ROW);
+      // The pile loads within their limits: widen the pattern until they
+      // are, also when an earlier case breaks them on the changed footing.
+      bool widen = design_ && !WithinLimits(ROW);
+      for (;;) {  // ends: every repetition widens the pattern, bounded by Widen
+        if (widen) {
+          if (!Widen(ROW)) return false;
+          changed = true;
+        }
+        SetForces(ROW, PILSHR(ROW[Cell::P], shares_, f(), g_, RNP_));
+        widen = false;
+        if (!NoCaseRecorded() && changed) {
+          const bool p1_ok = REGOV(TBL()[GovRow::kMaxP1], f(), g_, RNP_, v_.design);
+          const bool p3_ok = REGOV(TBL()[GovRow::kMaxP3], f(), g_, RNP_, v_.design);
+          widen = !(p1_ok && p3_ok);
+        }
+        if (!widen) break;
+      }
+      UPDGOV(TBL(), GovRow::kMaxP1, ROW, lc);
+      UPDGOV(TBL(), GovRow::kMaxP3, ROW, lc);
+
+      if (!service_) {  // the footing forces from the factored loads
+        ROW.SetLoads(load.factored);
+        // The punching stress, formed in the order the method writes it for
+        // this driver (float products round in that order).
+        stresses_.VPD = FactoredPunchingCoefficient(g_.BETA) * PHIV * v_.design.SQFC;
+        ROW[Cell::GF] = 1.0f;
+        PileLoadsOf(ROW);
+        SetForces(ROW, PILSHR(ROW[Cell::P], shares_, f(), g_, RNP_));
+      }
+      if (design_ && v_.DT > 0) {
+        bool grew;
+        if (!Thicken(ROW, &thickenings, &grew)) return false;
+        if (grew) {  // the case again from its pile loads on the heavier footing
+          changed = true;
+          if (!service_) {
+            ROW[Cell::GF] = gf_save;
+            service_loads = true;
+          }
+          continue;
+        }
+        if (changed && lc != 1) {
+          for (GovRow k : {GovRow::kMaxMT, GovRow::kMaxVT, GovRow::kMaxVP, GovRow::kMaxML,
+                           GovRow::kMaxVL}) {
+            REGOV(TBL()[k], f(), g_, RNP_, v_.design);
+          }
+        }
+      }
+      UPDGOV(TBL(), GovRow::kMaxMT, ROW, lc);
+      UPDGOV(TBL(), GovRow::kMaxVT, ROW, lc);
+      UPDGOV(TBL(), GovRow::kMaxVP, ROW, lc);
+      UPDGOV(TBL(), GovRow::kMaxML, ROW, lc);
+      UPDGOV(TBL(), GovRow::kMaxVL, ROW, lc);
+      return true;
+    }
+  }
+
+  // No case has been recorded yet in this pass: the smallest P3 is still at
+  // its initial value.
+  bool NoCaseRecorded() const { return out_.table[GovRow::kMaxP3][Cell::P3] == kUntracked; }
+
+  // Widens the pattern until the pile loads of the working row are within
+  // their limits: one or both distances by a step (the one of the dominating
+  // moment first), and past the largest distances the next pattern, with one
+  // pile more, at its smallest distances. False when uplift governs or no
+  // pattern of up to 25 piles will do.
+  bool Widen(Row& ROW) {
+    for (;;) {
+      if (++widenings_ > kPatternStepLimit) return Fail(DriverEnd::kTrouble);
+      bool next_pattern;
+      if (f().BP >= BPMAX_[f().NP] && f().DP >= DPMAX_[f().NP]) {
+        next_pattern = true;
+      } else {
+        StepDistances(ROW);
+        next_pattern = !Fits();
+      }
+      while (next_pattern) {  // ends: NP grows to NPMAX at most
+        if (ROW[Cell::P1] < P1LIM_ && ROW[Cell::P3] < P3LIM_) {
+          out_.uplift_P3 = ROW[Cell::P3];
+          return Fail(DriverEnd::kUplift);
+        }
+        f().NP = f().NP + 1;
+        RNP_ = RNP_ + 1.0f;
+        if (f().NP > NPMAX) return Fail(DriverEnd::kPileCount);
+        f().BP = BPMIN_[f().NP];
+        f().DP = DPMIN_[f().NP];
+        next_pattern = !Fits();
+      }
+      PileLoadsOf(ROW, SizedGroup(f(), v_));
+      if (WithinLimits(ROW)) {
+        g_ = PILPRP(f(), v_);
+        return true;
+      }
+    }
+  }
+
+  bool Fits() const { return f_().BP <= BPMAX_[f_().NP] && f_().DP <= DPMAX_[f_().NP]; }
+  const Footing& f_() const { return out_.footing; }
+
+  // One step of one or both distances.
+  void StepDistances(const Row& ROW) {
+    const Pattern& p = kPatterns[f().NP];
+    if (v_.S == 1) {
+      f().BP = f().BP + p.BPSTEP;
+      f().DP = f().DP + p.DPSTEP;
+    } else if (ROW[Cell::P2] > ROW[Cell::P4]) {  // the MT term outweighs the ML term
+      if (f().DP >= DPMAX_[f().NP]) {
+        f().BP = f().BP + p.BPSTEP;
+      } else {
+        f().DP = f().DP + p.DPSTEP;
+      }
+    } else {
+      if (f().BP >= BPMAX_[f().NP]) {
+        f().DP = f().DP + p.DPSTEP;
+      } else {
+        f().BP = f().BP + p.BPSTEP;
+      }
+    }
+  }
+
+  // Raises T by DT until the section with trial steel carries the forces of
+  // the working row.
+  bool Thicken(Row& ROW, int* thickenings, bool* grew) {
+    *grew = false;
+    if (service_) {
+      const float GF = ROW[Cell::GF];
+      // The punching stress, formed in the order the method writes it for
+      // this driver (float products round in that order).
+      const float VPD = GF * ServicePunchingCoefficient(g_.BETA) * v_.design.SQFC;
+      stresses_ = ServiceStresses(v_.design, GF, GF, VPD);
+    }
+    while (!TrialSteelCarries(ROW, g_.DS, v_.design, stresses_)) {
+      if (++*thickenings > kPileThickenLimit) return Fail(DriverEnd::kTrouble);
+      *grew = true;
+      f().T = f().T + v_.DT;
+      g_ = PILSIZ(f(), v_);
+      PileLoadsOf(ROW);
+      SetForces(ROW, PILSHR(ROW[Cell::P], shares_, f(), g_, RNP_));
+    }
+    return true;
+  }
+
+  const MethodValues& v_;
   const bool design_;
   const bool service_;
-  PileShares q_{};
+  DriverOutcome out_;
+  PileGeometry g_;           // of the footing as it stands
+  PileShares shares_;        // of the working row's last pile loads
+  DesignStresses stresses_;  // as last set for a thickness check
+  float RNP_ = 0;            // number of piles as a real
+  float P1LIM_ = 0, P3LIM_ = 0;  // pile-load limits of the case
+  int lc_ = 0;               // the load case being processed
+  int widenings_ = 0;        // pattern steps in this pass
+  // Bounds of the pattern distances by number of piles (design), ft.
+  std::array<float, NPMAX + 1> BPMIN_{}, BPMAX_{}, DPMIN_{}, DPMAX_{};
 };
-
-// Step 8: widen the pattern by one step of one or both distances.
-void PileDriver::Widen() {
-  const Pattern& p = kPatterns[s_.NP];
-  if (s_.S == 1) {
-    s_.BP = s_.BP + p.BPSTEP;
-    s_.DP = s_.DP + p.DPSTEP;
-  } else if (s_.ROW[Cell::P2] > s_.ROW[Cell::P4]) {  // the MT term outweighs the ML term
-    if (s_.DP >= s_.DPMAX[s_.NP]) {
-      s_.BP = s_.BP + p.BPSTEP;
-    } else {
-      s_.DP = s_.DP + p.DPSTEP;
-    }
-  } else {
-    if (s_.BP >= s_.BPMAX[s_.NP]) {
-      s_.DP = s_.DP + p.DPSTEP;
-    } else {
-      s_.BP = s_.BP + p.BPSTEP;
-    }
-  }
-}
-
-// Capacities of the section with trial steel against the forces.
-bool PileDriver::ThicknessCarries() {
-  s_.BD = BW * s_.DS;
-  if (!service_) {
-    s_.ASC = s_.RMAX * s_.BD;
-    CAPLF(s_);
-  } else {
-    s_.ASC = s_.ASMF * s_.DS;
-    CAPSL(s_);
-  }
-  const Row& r = s_.ROW;
-  return s_.VBCAP >= r[Cell::FVL] && s_.VBCAP >= r[Cell::FVT] && s_.VPCAP >= r[Cell::FVP] &&
-         s_.MTCAP >= r[Cell::FMT] && s_.MTCAP >= r[Cell::FML];
-}
-
-void PileDriver::Run() {
-  s_.END = DriverEnd::kDone;
-  s_.SOILST = 0;
-  if (design_) {
-    for (int i = kMinPiles; i <= NPMAX; ++i) {
-      s_.BPMAX[i] = kPatterns[i].FBP * s_.PSMAX;
-      s_.DPMAX[i] = kPatterns[i].FDP * s_.PSMAX;
-      s_.BPMIN[i] = kPatterns[i].FBP * s_.PSMIN;
-      s_.DPMIN[i] = kPatterns[i].FDP * s_.PSMIN;
-    }
-  }
-  if (s_.NP <= kMinPiles) s_.NP = kMinPiles;
-  int NP0 = s_.NP;
-  const float T0 = s_.T;
-  bool first = true;       // the footing has not changed during this load case
-  float gf_save = 1.0f;
-  int widenings = 0;       // pattern steps in this pass
-  int thickenings = 0;     // thickness increases in this load case
-
-  Step step = k4;
-  for (;;) {
-    switch (step) {
-      case k4:  // start of a pass
-        s_.RNP = static_cast<float>(s_.NP);
-        if (design_) {
-          s_.BP = s_.BPMIN[s_.NP];
-          s_.DP = s_.DPMIN[s_.NP];
-          PILSIZ(s_);
-        } else {
-          PILPRP(s_);
-        }
-        s_.LC = 0;
-        widenings = 0;
-        step = k5;
-        break;
-
-      case k5: {  // next load case
-        NextLoadCase(s_);
-        s_.P1LIM = s_.P1MAX * s_.ROW[Cell::GF];
-        s_.P3LIM = s_.P3MIN * s_.ROW[Cell::GF];
-        first = true;
-        thickenings = 0;
-        step = k6;
-        break;
-      }
-
-      case k6:
-        SetRowLoads(s_, 1);
-        step = k7;
-        break;
-
-      case k7:
-        q_ = PILLD(s_);
-        step = !design_ || WithinLimits() ? k12 : k8;
-        break;
-
-      case k8:  // enlarge the pile group
-        if (++widenings > kPatternStepLimit) {
-          s_.END = DriverEnd::kTrouble;
-          return;
-        }
-        if (s_.BP >= s_.BPMAX[s_.NP] && s_.DP >= s_.DPMAX[s_.NP]) {
-          step = k10;
-        } else {
-          Widen();
-          step = k9;
-        }
-        break;
-
-      case k9:
-        step = s_.BP <= s_.BPMAX[s_.NP] && s_.DP <= s_.DPMAX[s_.NP] ? k11 : k10;
-        break;
-
-      case k10:  // the pattern is at its widest: uplift, or one pile more
-        if (s_.ROW[Cell::P1] < s_.P1LIM && s_.ROW[Cell::P3] < s_.P3LIM) {
-          s_.END = DriverEnd::kUplift;
-          return;
-        }
-        s_.NP = s_.NP + 1;
-        s_.RNP = s_.RNP + 1.0f;
-        if (s_.NP > NPMAX) {
-          s_.END = DriverEnd::kPileCount;
-          return;
-        }
-        s_.BP = s_.BPMIN[s_.NP];
-        s_.DP = s_.DPMIN[s_.NP];
-        step = k9;
-        break;
-
-      case k11:
-        PILSIZ(s_);
-        q_ = PILLD(s_);
-        first = false;
-        step = WithinLimits() ? k12 : k8;
-        break;
-
-      case k12:  // footing forces; earlier cases on a changed footing
-        PILSHR(s_, q_);
-        step = k13;
-        if (!(s_.TBL[7][Cell::P3] == kUntracked || first)) {
-          s_.RSAV = s_.ROW;
-          s_.PILEOK = 1;
-          REGOV(s_, 1);
-          REGOV(s_, 7);
-          s_.ROW = s_.RSAV;
-          if (s_.PILEOK == 0) step = k8;
-        }
-        break;
-
-      case k13:
-        UPDGOV(s_, Cell::P1, 1);
-        UPDGOV(s_, Cell::P3, 7);
-        step = k14;
-        break;
-
-      case k14:  // factored evaluation
-        if (!service_) {
-          SetRowLoads(s_, 6);
-          s_.VPD = std::min(2.0f + 4.0f / s_.BETA, 4.0f) * PHIV * s_.SQFC;
-          gf_save = s_.ROW[Cell::GF];
-          s_.ROW[Cell::GF] = 1.0f;
-          q_ = PILLD(s_);
-          PILSHR(s_, q_);
-        }
-        step = design_ && s_.DT > 0 ? k16 : k19;
-        break;
-
-      case k16: {  // thickness
-        bool grew = false;
-        if (service_) {
-          const float GF = s_.ROW[Cell::GF];
-          s_.FSD = GF * s_.FS;
-          s_.FCD = GF * s_.FC;
-          s_.VBD = GF * s_.VC;
-          s_.VPD = GF * std::min(0.8f + 2.0f / s_.BETA, 1.8f) * s_.SQFC;
-        }
-        while (!ThicknessCarries()) {
-          if (++thickenings > kPileThickenLimit) {
-            s_.END = DriverEnd::kTrouble;
-            return;
-          }
-          grew = true;
-          s_.T = s_.T + s_.DT;
-          PILSIZ(s_);
-          q_ = PILLD(s_);
-          PILSHR(s_, q_);
-        }
-        if (grew) {  // the case again from its pile loads on the heavier footing
-          first = false;
-          if (service_) {
-            step = k7;
-          } else {
-            s_.ROW[Cell::GF] = gf_save;
-            step = k6;
-          }
-          break;
-        }
-        if (!first && s_.LC != 1) {
-          s_.RSAV = s_.ROW;
-          for (int r = 2; r <= 6; ++r) REGOV(s_, r);
-          s_.ROW = s_.RSAV;
-        }
-        step = k19;
-        break;
-      }
-
-      case k19:  // record the footing forces
-        UPDGOV(s_, Cell::FMT, 2);
-        UPDGOV(s_, Cell::FVT, 3);
-        UPDGOV(s_, Cell::FVP, 4);
-        UPDGOV(s_, Cell::FML, 5);
-        UPDGOV(s_, Cell::FVL, 6);
-        step = s_.LC != s_.NLC ? k5 : k20;
-        break;
-
-      case k20:  // end of a pass
-        if (s_.NP == NP0 || s_.T == T0) {
-          REINF(s_);
-          return;
-        }
-        NP0 = s_.NP - NP0 > 1 ? s_.NP - 1 : s_.NP;
-        s_.NP = NP0;
-        s_.T = T0;
-        CLRGOV(s_);
-        step = k4;
-        break;
-
-      default:
-        step = k5;  // not reached: every step above names its successor
-        break;
-    }
-  }
-}
 
 }  // namespace
 
-void PILDRV(State& s) { PileDriver(s).Run(); }
+DriverOutcome PILDRV(const MethodValues& v) { return PileDriver(v).Run(); }
 
 }  // namespace footing

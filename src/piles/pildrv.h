@@ -13,19 +13,15 @@
 // changed both the number of piles and the thickness, the cases are taken
 // up again from the thickness read, with the piles reached (one fewer when
 // they grew by more than one).
-//
-// On success the reinforcement is designed and END is kDone; otherwise END
-// names the failure (uplift governs; no pattern of up to 25 piles suffices;
-// a search that does not end) and the case being processed is in CLOAD.
 
 #ifndef FOOTING_PILES_PILDRV_H_
 #define FOOTING_PILES_PILDRV_H_
 
-#include "state/state.h"
+#include "problem/result.h"
 
 namespace footing {
 
-void PILDRV(State& s);
+DriverOutcome PILDRV(const MethodValues& v);
 
 }  // namespace footing
 

@@ -5,7 +5,6 @@
 #include "piles/patterns.h"
 #include "piles/pilld.h"
 #include "piles/pilprp.h"
-#include "state/state.h"
 
 namespace footing {
 namespace {
@@ -39,182 +38,158 @@ TEST(PFACT, Cases) {
     float a, c, r;
   } cases[] = {
       {1.0f, 1.0f, 0.5f}, {2.0f, 1.0f, 1.0f}, {0.4f, 1.0f, 0.0f}, {0.0f, -3.0f, 0.0f},
-      {1.2f, 1.0f, 0.5f + 1.2f - 1.0f},
+      {1.2f, 1.0f, 0.7f},  // 0.2 ft beyond the section: 0.5 + 0.2
   };
-  for (const auto& c : cases) EXPECT_EQ(PFACT(c.a, c.c), c.r) << c.a << " " << c.c;
+  for (const auto& c : cases) EXPECT_FLOAT_EQ(PFACT(c.a, c.c), c.r) << c.a << " " << c.c;
 }
 
-State FourPiles() {
-  State s;
-  s.NP = 4;
-  s.BP = s.DP = 2.5f;
-  s.CP = 1.25f;
-  s.T = 3.0f;
-  s.DPL = 1.0f;
-  s.CL = 3.0f;
-  s.BC = s.DC = 2.0f;
-  s.HBC = s.HDC = 1.0f;
-  s.AC = 4.0f;
-  s.RNP = 4.0f;
-  PILSIZ(s);
-  return s;
+// Problem values with the pile-footing data of the examples: CP 1.25 ft, DPL
+// 1 ft, CL 3 in, no soil cover.
+MethodValues PileValues(float column, float BMIN = 0.0f) {
+  MethodValues v;
+  v.design.CP = 1.25f;
+  v.design.DPL = 1.0f;
+  v.design.CL = 3.0f;
+  v.column = {column, column, column * column, column / 2.0f, column / 2.0f};
+  v.BMIN = BMIN;
+  return v;
 }
 
 TEST(PILSIZ, FourPiles) {
-  State s = FourPiles();
-  EXPECT_EQ(s.B, 7.5f);
-  EXPECT_EQ(s.D, 7.5f);
-  EXPECT_EQ(s.FAREA, 56.25f);
-  EXPECT_EQ(s.WF, 56.25f * 3.0f * 0.15f);
-  EXPECT_EQ(s.DBAR, 21.0f);
-  EXPECT_EQ(s.HSQ, 576.0f);
-  EXPECT_EQ(s.DS, 21.0f - 0.375f);
-  float DHALF = (2.0f - (3.0f + 0.375f) / 12.0f) * 0.5f;
-  EXPECT_EQ(s.DHALF, DHALF);
-  EXPECT_EQ(s.BPUN, (DHALF + DHALF) + 2.0f);
-  EXPECT_EQ(s.XB1, 1.5f);
-  EXPECT_EQ(s.XD1, 1.5f);
-  EXPECT_EQ(s.XB2, 0.0f);
-  EXPECT_EQ(s.SB1, 10.0f);
-  EXPECT_EQ(s.SB2, 2.5f);
-  EXPECT_EQ(s.FB1P, 1.0f);
-  EXPECT_EQ(s.FB1S, 0.5f + 1.5f - s.DS / 12.0f);
-  EXPECT_EQ(s.FB2P, 0.0f);
-  EXPECT_EQ(s.FD2S, 0.0f);
-  EXPECT_EQ(s.BETA, 1.0f);
+  MethodValues v = PileValues(2.0f);
+  Footing f{0, 0, 3.0f, 4, 2.5f, 2.5f};
+  PileGeometry g = PILSIZ(f, v);
+  EXPECT_EQ(f.B, 7.5f);  // 2 (2.5 + 1.25)
+  EXPECT_EQ(f.D, 7.5f);
+  EXPECT_EQ(g.FAREA, 56.25f);
+  EXPECT_NEAR(g.group.WF, 25.3125f, 1e-5);  // 56.25 ft2 x 3 ft x 0.15 kcf
+  EXPECT_EQ(g.DBAR, 21.0f);   // 12 (3 - 1) - 3
+  EXPECT_EQ(g.HSQ, 576.0f);
+  EXPECT_EQ(g.DS, 20.625f);
+  EXPECT_EQ(g.DHALF, 0.859375f);  // (2 - 3.375 / 12) / 2
+  EXPECT_EQ(g.BPUN, 3.71875f);    // 2 DHALF + 2
+  EXPECT_EQ(g.XB1, 1.5f);         // 2.5 - 1
+  EXPECT_EQ(g.XD1, 1.5f);
+  EXPECT_EQ(g.XB2, 0.0f);
+  EXPECT_EQ(g.group.SB1, 10.0f);  // 4 x 2.5
+  EXPECT_EQ(g.SB2, 2.5f);
+  EXPECT_EQ(g.FB1P, 1.0f);      // 0.5 + 1.5 - DHALF is above 1
+  EXPECT_EQ(g.FB1S, 0.28125f);  // 0.5 + 1.5 - 20.625 / 12
+  EXPECT_EQ(g.FB2P, 0.0f);
+  EXPECT_EQ(g.FD2S, 0.0f);
+  EXPECT_EQ(g.BETA, 1.0f);
 
-  s.BMIN = 10.0f;
-  PILSIZ(s);
-  EXPECT_EQ(s.B, 10.0f);
-  EXPECT_EQ(s.D, 7.5f);
-  EXPECT_EQ(s.BETA, 1.3333334f);
+  v.BMIN = 10.0f;
+  g = PILSIZ(f, v);
+  EXPECT_EQ(f.B, 10.0f);
+  EXPECT_EQ(f.D, 7.5f);
+  EXPECT_EQ(g.BETA, 1.3333334f);
 }
 
 TEST(PILSIZ, TenPiles) {
-  State s;
-  s.NP = 10;
-  s.BP = 1.5f;
-  s.DP = 3.0f;
-  s.CP = 1.25f;
-  s.BC = s.DC = 3.0f;
-  s.HBC = s.HDC = 1.5f;
-  s.T = 3.5f;
-  s.DPL = 1.0f;
-  s.CL = 3.0f;
-  PILSIZ(s);
-  EXPECT_EQ(s.B, 11.5f);
-  EXPECT_EQ(s.D, 8.5f);
-  EXPECT_EQ(s.XB1, 3.0f);
-  EXPECT_EQ(s.XB2, 0.0f);
-  EXPECT_EQ(s.XD1, 1.5f);
-  EXPECT_EQ(s.SB1, 19.33333f * 1.5f);
-  EXPECT_LT(s.SB1, 29.0f);
-  EXPECT_EQ(s.SB2, 87.0f);
-  EXPECT_EQ(s.SD1, 24.0f);
-  EXPECT_EQ(s.SD2, 3.0f);
-  EXPECT_EQ(s.FB1P, 1.0f);
-  EXPECT_EQ(s.FD1P, 0.5f + 1.5f - s.DHALF);
-  EXPECT_EQ(s.FB1S, 1.0f);
-  EXPECT_EQ(s.FD1S, 0.0f);
+  MethodValues v = PileValues(3.0f);
+  Footing f{0, 0, 3.5f, 10, 1.5f, 3.0f};
+  PileGeometry g = PILSIZ(f, v);
+  EXPECT_EQ(f.B, 11.5f);  // 2 (3 x 1.5 + 1.25)
+  EXPECT_EQ(f.D, 8.5f);   // 2 (1 x 3 + 1.25)
+  EXPECT_EQ(g.XB1, 3.0f);
+  EXPECT_EQ(g.XB2, 0.0f);
+  EXPECT_EQ(g.XD1, 1.5f);
+  EXPECT_NEAR(g.group.SB1, 29.0f, 1e-5);  // 19.33333 x 1.5, just below 29
+  EXPECT_LT(g.group.SB1, 29.0f);
+  EXPECT_EQ(g.SB2, 87.0f);
+  EXPECT_EQ(g.group.SD1, 24.0f);
+  EXPECT_EQ(g.SD2, 3.0f);
+  EXPECT_EQ(g.FB1P, 1.0f);
+  EXPECT_EQ(g.DHALF, 1.109375f);  // (2.5 - 3.375 / 12) / 2
+  EXPECT_EQ(g.FD1P, 0.890625f);   // 0.5 + 1.5 - DHALF
+  EXPECT_EQ(g.FB1S, 1.0f);
+  EXPECT_EQ(g.FD1S, 0.0f);
 }
 
-void Load(State& s, float P, float MT, float VT, float ML, float VL) {
-  s.ROW[Cell::P] = P;
-  s.ROW[Cell::MT] = MT;
-  s.ROW[Cell::VT] = VT;
-  s.ROW[Cell::ML] = ML;
-  s.ROW[Cell::VL] = VL;
+// Corner loads and forces of a row on a footing.
+Row Evaluate(const Footing& f, const PileGeometry& g, Loads loads) {
+  Row row;
+  row.SetLoads(loads);
+  EvaluatePileRow(row, f, g, static_cast<float>(f.NP));
+  return row;
 }
 
 TEST(PILLD, FourPiles) {
+  MethodValues v = PileValues(2.0f);
+  Footing f{0, 0, 3.0f, 4, 2.5f, 2.5f};
+  PileGeometry g = PILSIZ(f, v);
   for (float sign : {1.0f, -1.0f}) {
-    State s = FourPiles();
-    Load(s, 400.0f, 50.0f, 10.0f, sign * 100.0f, sign * 20.0f);
-    PileShares q = PILLD(s);
-    EXPECT_EQ(q.MTT, 80.0f);
-    EXPECT_EQ(q.MLT, 160.0f);
-    EXPECT_EQ(q.QL, 16.0f);
-    EXPECT_EQ(q.QT, 8.0f);
-    float QP = (400.0f + s.WF) / 4.0f;
-    EXPECT_EQ(s.ROW[Cell::P1], QP + 24.0f);
-    EXPECT_EQ(s.ROW[Cell::P2], QP - 8.0f);
-    EXPECT_EQ(s.ROW[Cell::P3], QP - 24.0f);
-    EXPECT_EQ(s.ROW[Cell::P4], QP + 8.0f);
-    PILSHR(s, q);
-    EXPECT_NEAR(s.ROW[Cell::FML], 46.4f, 1e-4);
-    EXPECT_NEAR(s.ROW[Cell::FVL], 8.7f, 1e-4);
-    EXPECT_NEAR(s.ROW[Cell::FVP], 26.9f, 0.01);
-    EXPECT_NEAR(s.ROW[Cell::FMT], 43.2f, 1e-4);
-    EXPECT_NEAR(s.ROW[Cell::FVT], 8.1f, 1e-4);
+    Loads loads{400.0f, 50.0f, 10.0f, sign * 100.0f, sign * 20.0f};
+    PileLoads l = PILLD(loads, f.T, g.group, 4.0f);
+    EXPECT_EQ(l.shares.MTT, 80.0f);   // 50 + 3 x 10
+    EXPECT_EQ(l.shares.MLT, 160.0f);  // 100 + 3 x 20
+    EXPECT_EQ(l.shares.QL, 16.0f);    // 160 / 10
+    EXPECT_EQ(l.shares.QT, 8.0f);
+    float QP = (400.0f + g.group.WF) / 4.0f;
+    EXPECT_EQ(l.corners.P1, QP + 24.0f);
+    EXPECT_EQ(l.corners.P2, QP - 8.0f);
+    EXPECT_EQ(l.corners.P3, QP - 24.0f);
+    EXPECT_EQ(l.corners.P4, QP + 8.0f);
+    Row row = Evaluate(f, g, loads);
+    EXPECT_NEAR(row[Cell::FML], 46.4f, 1e-4);
+    EXPECT_NEAR(row[Cell::FVL], 8.7f, 1e-4);
+    EXPECT_NEAR(row[Cell::FVP], 26.9f, 0.01);
+    EXPECT_NEAR(row[Cell::FMT], 43.2f, 1e-4);
+    EXPECT_NEAR(row[Cell::FVT], 8.1f, 1e-4);
   }
 }
 
 TEST(PILLD, TenPiles) {
-  State s;
-  s.NP = 10;
-  s.RNP = 10.0f;
-  s.BP = 1.5f;
-  s.DP = 3.0f;
-  s.CP = 1.25f;
-  s.BC = s.DC = 3.0f;
-  s.HBC = s.HDC = 1.5f;
-  s.AC = 9.0f;
-  s.T = 3.5f;
-  s.DPL = 1.0f;
-  s.CL = 3.0f;
-  PILSIZ(s);
-  Load(s, 1000.0f, 0, 0, 300.0f, 0);
-  PileShares q = PILLD(s);
-  EXPECT_NEAR(s.ROW[Cell::P1], 115.0f, 0.5);
-  EXPECT_EQ(s.ROW[Cell::P1], s.ROW[Cell::P4]);
-  EXPECT_NEAR(s.ROW[Cell::P2], 94.8f, 0.1);
-  EXPECT_EQ(s.ROW[Cell::P2], s.ROW[Cell::P3]);
-  PILSHR(s, q);
-  EXPECT_NEAR(s.ROW[Cell::FML], 117.0f, 0.5);
-  EXPECT_NEAR(s.ROW[Cell::FVL], 38.9f, 0.05);
-  EXPECT_NEAR(s.ROW[Cell::FVP], 45.8f, 0.05);
-  EXPECT_NEAR(s.ROW[Cell::FMT], 52.2f, 0.05);
-  EXPECT_EQ(s.ROW[Cell::FVT], 0.0f);
+  MethodValues v = PileValues(3.0f);
+  Footing f{0, 0, 3.5f, 10, 1.5f, 3.0f};
+  PileGeometry g = PILSIZ(f, v);
+  Row row = Evaluate(f, g, {1000.0f, 0, 0, 300.0f, 0});
+  EXPECT_NEAR(row[Cell::P1], 115.0f, 0.5);
+  EXPECT_EQ(row[Cell::P1], row[Cell::P4]);
+  EXPECT_NEAR(row[Cell::P2], 94.8f, 0.1);
+  EXPECT_EQ(row[Cell::P2], row[Cell::P3]);
+  EXPECT_NEAR(row[Cell::FML], 117.0f, 0.5);
+  EXPECT_NEAR(row[Cell::FVL], 38.9f, 0.05);
+  EXPECT_NEAR(row[Cell::FVP], 45.8f, 0.05);
+  EXPECT_NEAR(row[Cell::FMT], 52.2f, 0.05);
+  EXPECT_EQ(row[Cell::FVT], 0.0f);
 }
 
 TEST(PILLD, OwnWeightOnly) {
-  State s = FourPiles();
-  Load(s, 0, 0, 0, 0, 0);
-  PileShares q = PILLD(s);
-  PILSHR(s, q);
-  for (Cell c : {Cell::P1, Cell::P2, Cell::P3, Cell::P4}) EXPECT_EQ(s.ROW[c], s.WF / 4.0f);
-  for (Cell c : {Cell::FMT, Cell::FVT, Cell::FVP, Cell::FML, Cell::FVL}) {
-    EXPECT_EQ(s.ROW[c], 0.0f);
+  MethodValues v = PileValues(2.0f);
+  Footing f{0, 0, 3.0f, 4, 2.5f, 2.5f};
+  PileGeometry g = PILSIZ(f, v);
+  Row row = Evaluate(f, g, {});
+  for (Cell c : {Cell::P1, Cell::P2, Cell::P3, Cell::P4}) {
+    EXPECT_EQ(row[c], g.group.WF / 4.0f);
   }
+  for (Cell c : {Cell::FMT, Cell::FVT, Cell::FVP, Cell::FML, Cell::FVL}) EXPECT_EQ(row[c], 0.0f);
 }
 
 TEST(PILSHR, PunchingSectionWiderThanTheFooting) {
-  State s = FourPiles();
-  s.B = s.BPUN;
-  Load(s, 400.0f, 0, 0, 0, 0);
-  PileShares q = PILLD(s);
-  PILSHR(s, q);
-  EXPECT_EQ(s.ROW[Cell::FVP], 0.0f);
+  MethodValues v = PileValues(2.0f);
+  Footing f{0, 0, 3.0f, 4, 2.5f, 2.5f};
+  PileGeometry g = PILSIZ(f, v);
+  f.B = g.BPUN;
+  EXPECT_EQ(Evaluate(f, g, {400.0f, 0, 0, 0, 0})[Cell::FVP], 0.0f);
 }
 
-TEST(REGOV, ClearsThePileFlagAndStoresTheRow) {
-  State s = FourPiles();
-  s.P1MAX = 100.0f;
-  s.P3MIN = 0.0f;
-  Load(s, 400.0f, 50.0f, 10.0f, 100.0f, 20.0f);
-  s.ROW[Cell::GF] = 1.25f;
-  s.TBL[1] = s.ROW;
-  s.IDX[1] = 3;
-  s.PILEOK = 1;
-  REGOV(s, 1);  // P1 = 130.3 > 100 x 1.25
-  EXPECT_EQ(s.PILEOK, 0);
-  EXPECT_EQ(s.TBL[1][Cell::P1], s.ROW[Cell::P1]);
-  EXPECT_NEAR(s.TBL[1][Cell::FML], 46.4f, 1e-4);
-  EXPECT_EQ(s.IDX[1], 3);
-  s.P1MAX = 200.0f;
-  s.PILEOK = 1;
-  REGOV(s, 1);
-  EXPECT_EQ(s.PILEOK, 1);
+TEST(REGOV, ChecksTheLimitsAndKeepsTheRow) {
+  MethodValues v = PileValues(2.0f);
+  v.design.P1MAX = 100.0f;
+  v.design.P3MIN = 0.0f;
+  Footing f{0, 0, 3.0f, 4, 2.5f, 2.5f};
+  PileGeometry g = PILSIZ(f, v);
+  Row row;
+  row.SetLoads({400.0f, 50.0f, 10.0f, 100.0f, 20.0f});
+  row[Cell::GF] = 1.25f;
+  EXPECT_FALSE(REGOV(row, f, g, 4.0f, v.design));  // P1 = 130.3 > 100 x 1.25
+  EXPECT_NEAR(row[Cell::P1], 130.33f, 0.01);       // the row is re-evaluated all the same
+  EXPECT_NEAR(row[Cell::FML], 46.4f, 1e-4);
+  EXPECT_EQ(row[Cell::GF], 1.25f);
+  v.design.P1MAX = 200.0f;
+  EXPECT_TRUE(REGOV(row, f, g, 4.0f, v.design));
 }
 
 }  // namespace

@@ -6,63 +6,62 @@
 
 namespace footing {
 
-PileShares PILLD(State& s) {
-  Row& row = s.ROW;
-  PileShares q;
-  q.MTT = std::fabs(row[Cell::VT] * s.T + row[Cell::MT]);
-  q.MLT = std::fabs(row[Cell::VL] * s.T + row[Cell::ML]);
-  q.QL = q.MLT / s.SB1;
-  q.QT = q.MTT / s.SD1;
-  float QP = (row[Cell::P] + s.WF) / s.RNP;  // axial load per pile with the footing
-  row[Cell::P1] = (QP + q.QL) + q.QT;
-  row[Cell::P2] = (QP + q.QT) - q.QL;
-  row[Cell::P3] = (QP - q.QL) - q.QT;
-  row[Cell::P4] = (QP - q.QT) + q.QL;
-  return q;
+PileLoads PILLD(const Loads& loads, float T, const PileGroup& g, float RNP) {
+  PileLoads out;
+  PileShares& q = out.shares;
+  q.MTT = std::fabs(loads.VT * T + loads.MT);
+  q.MLT = std::fabs(loads.VL * T + loads.ML);
+  q.QL = q.MLT / g.SB1;
+  q.QT = q.MTT / g.SD1;
+  float QP = (loads.P + g.WF) / RNP;  // axial load per pile with the footing
+  Corners& c = out.corners;
+  c.P1 = (QP + q.QL) + q.QT;
+  c.P2 = (QP + q.QT) - q.QL;
+  c.P3 = (QP - q.QL) - q.QT;
+  c.P4 = (QP - q.QT) + q.QL;
+  return out;
 }
 
-void PILSHR(State& s, const PileShares& q) {
-  Row& row = s.ROW;
-  const Pattern& p = kPatterns[s.NP];
-  float QPN = row[Cell::P] / s.RNP;  // axial load per pile without the footing
-
+SectionForces PILSHR(float P, const PileShares& q, const Footing& f, const PileGeometry& g,
+                     float RNP) {
+  const Pattern& p = kPatterns[f.NP];
+  SectionForces out;
+  float QPN = P / RNP;  // axial load per pile without the footing
   // Pile rows along B (moment ML), on the side of the larger loads.
   float RB1 = (QPN + q.QL) * static_cast<float>(p.KB1);
-  float RB2 = (q.MLT / s.SB2 + QPN) * static_cast<float>(p.KB2);
-  row[Cell::FML] = (RB1 * s.XB1 + RB2 * s.XB2) / s.D;
-  row[Cell::FVL] = (RB1 * s.FB1S + RB2 * s.FB2S) / s.D;
-
+  float RB2 = (q.MLT / g.SB2 + QPN) * static_cast<float>(p.KB2);
+  out.FML = (RB1 * g.XB1 + RB2 * g.XB2) / f.D;
+  out.FVL = (RB1 * g.FB1S + RB2 * g.FB2S) / f.D;
   // Punching: the column of the tables follows which outer row is nearer.
   int k = 2;
-  if (s.XD1 < s.XB1) k = 1;
-  if (s.XD1 > s.XB1) k = 3;
-  float piles = static_cast<float>(p.NPB1[k - 1]) * s.FB1P +
-                static_cast<float>(p.NPB2[k - 1]) * s.FB2P +
-                static_cast<float>(p.NPD1[k - 1]) * s.FD1P +
-                static_cast<float>(p.NPD2[k - 1]) * s.FD2P;
-  row[Cell::FVP] = piles * QPN / (s.BPUN + s.DPUN);
-  if (s.B <= s.BPUN || s.D <= s.DPUN) row[Cell::FVP] = 0.0f;
-
+  if (g.XD1 < g.XB1) k = 1;
+  if (g.XD1 > g.XB1) k = 3;
+  float piles = static_cast<float>(p.NPB1[k - 1]) * g.FB1P +
+                static_cast<float>(p.NPB2[k - 1]) * g.FB2P +
+                static_cast<float>(p.NPD1[k - 1]) * g.FD1P +
+                static_cast<float>(p.NPD2[k - 1]) * g.FD2P;
+  out.FVP = piles * QPN / (g.BPUN + g.DPUN);
+  if (f.B <= g.BPUN || f.D <= g.DPUN) out.FVP = 0.0f;
   // Pile rows along D (moment MT).
   float RD1 = (QPN + q.QT) * static_cast<float>(p.KD1);
-  float RD2 = (q.MTT / s.SD2 + QPN) * static_cast<float>(p.KD2);
-  row[Cell::FMT] = (RD1 * s.XD1 + RD2 * s.XD2) / s.B;
-  row[Cell::FVT] = (RD1 * s.FD1S + RD2 * s.FD2S) / s.B;
+  float RD2 = (q.MTT / g.SD2 + QPN) * static_cast<float>(p.KD2);
+  out.FMT = (RD1 * g.XD1 + RD2 * g.XD2) / f.B;
+  out.FVT = (RD1 * g.FD1S + RD2 * g.FD2S) / f.B;
+  return out;
 }
 
-void REGOV(State& s, int r) {
-  s.ROW = s.TBL[r];
-  PileShares q = PILLD(s);
-  PILSHR(s, q);
-  const float GF = s.ROW[Cell::GF];
-  float p1_limit = s.P1MAX * GF;
-  float p3_limit = s.P3MIN * GF;
-  if (s.ROW[Cell::P1] > p1_limit) {
-    s.PILEOK = 0;
-  } else if (s.ROW[Cell::P3] < p3_limit) {
-    s.PILEOK = 0;
-  }
-  s.TBL[r] = s.ROW;
+void EvaluatePileRow(Row& row, const Footing& f, const PileGeometry& g, float RNP) {
+  PileLoads l = PILLD(row.loads(), f.T, g.group, RNP);
+  SetCorners(row, l.corners);
+  SetForces(row, PILSHR(row[Cell::P], l.shares, f, g, RNP));
+}
+
+bool REGOV(Row& row, const Footing& f, const PileGeometry& g, float RNP, const DesignValues& v) {
+  EvaluatePileRow(row, f, g, RNP);
+  const float GF = row[Cell::GF];
+  float p1_limit = v.P1MAX * GF;
+  float p3_limit = v.P3MIN * GF;
+  return !(row[Cell::P1] > p1_limit) && !(row[Cell::P3] < p3_limit);
 }
 
 }  // namespace footing

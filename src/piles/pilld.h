@@ -1,5 +1,4 @@
-// Corner pile loads of the load case in the working row and the footing
-// forces they cause.
+// Corner pile loads of one load case and the footing forces they cause.
 //
 // PILLD: the moments carried down through the footing, MLT = |VL T + ML|
 // and MTT = |VT T + MT|, shared among the piles by the group's section
@@ -10,31 +9,42 @@
 // at the column face (FML from the rows along B, per foot of D; FMT from
 // the rows along D, per foot of B), the beam shears one effective depth
 // from the face and the punching shear on the section DHALF around the
-// column. PILSHR needs the shares PILLD found for the same row and footing,
-// handed over as a value.
+// column. It works from the shares PILLD found for the same loads and
+// footing, handed over as a value.
 
 #ifndef FOOTING_PILES_PILLD_H_
 #define FOOTING_PILES_PILLD_H_
 
-#include "state/state.h"
+#include "loads/row.h"
+#include "piles/pilprp.h"
 
 namespace footing {
 
 // What PILLD hands to PILSHR.
 struct PileShares {
-  float MLT;  // ML carried down through the footing, kip-ft
-  float MTT;  // MT carried down through the footing, kip-ft
-  float QL;   // share of MLT on a pile of the outermost B row, kips
-  float QT;   // share of MTT on a pile of the outermost D row, kips
+  float MLT = 0;  // ML carried down through the footing, kip-ft
+  float MTT = 0;  // MT carried down through the footing, kip-ft
+  float QL = 0;   // share of MLT on a pile of the outermost B row, kips
+  float QT = 0;   // share of MTT on a pile of the outermost D row, kips
 };
 
-PileShares PILLD(State& s);
-void PILSHR(State& s, const PileShares& q);
+struct PileLoads {
+  Corners corners;  // P1 to P4, kips
+  PileShares shares;
+};
 
-// Re-evaluates governing row r for the present footing: PILLD and PILSHR on
-// its loads, then clears PILEOK when its pile loads break the limits raised
-// by its group factor. Overwrites the working row.
-void REGOV(State& s, int r);
+// RNP is the number of piles as a real.
+PileLoads PILLD(const Loads& loads, float T, const PileGroup& g, float RNP);
+SectionForces PILSHR(float P, const PileShares& q, const Footing& f, const PileGeometry& g,
+                     float RNP);
+
+// The loads and forces of a row on the footing as it stands.
+void EvaluatePileRow(Row& row, const Footing& f, const PileGeometry& g, float RNP);
+
+// Re-evaluates a governing row for the present footing (its loads and group
+// factor stay); false when its pile loads break the limits P1 MAX and P3
+// MIN raised by its group factor.
+bool REGOV(Row& row, const Footing& f, const PileGeometry& g, float RNP, const DesignValues& v);
 
 }  // namespace footing
 

@@ -1,10 +1,5 @@
 #include "report/results.h"
 
-#include "fields/report.h"
-#include "loads/govern.h"
-#include "section/reinf.h"
-#include "spread/soilp.h"
-
 namespace footing {
 namespace {
 
@@ -15,7 +10,6 @@ const Layout kLoadsHeading(
 const Layout kLoadsRow("'0',2X,A1,1X,A4,2X,2F9.3,F8.3,F9.3,8F8.3,2X,A6");
 // A row that no load case filled: its label, and blanks where the values go.
 const Layout kLoadsRowUnfilled("'0',2X,1X,1X,4X,2X,99X,2X,A6");
-
 const Layout kResultsHead(
     "'0',/,'0',36X,'FOOTING ANALYSIS/DESIGN RESULTS',/,"
     "'0','     FOOTING SIZE',12X,' *   BAR REINFORCEMENT STEEL',5X,'*',9X,"
@@ -24,7 +18,6 @@ const Layout kResultsHead(
     "' PLACEMENT    MT.     VB      VP      DS      FC',/,"
     "'0',F6.3,2F8.3,F7.3,F6.2,I4,' #',I2,' @',F6.3,'  TOP ',A4,4F8.3,F7.3");
 const Layout kResultsBottom("'0',29X,F6.2,I4,' #',I2,' @',F6.3,'  BOT.',A4,4F8.3,F7.3");
-
 const Layout kNoDepth(
     "'0','**** FOOTING THICKNESS LEAVES NO EFFECTIVE DEPTH BELOW THE COVER:',"
     "' NO REINFORCEMENT DESIGNED ****'");
@@ -32,7 +25,6 @@ const Layout kLongCannotCarry(
     "'0','**** LONGITUDINAL SECTION CANNOT CARRY ITS DESIGN MOMENT WITH ANY AMOUNT OF STEEL ****'");
 const Layout kTranCannotCarry(
     "'0','**** TRANSVERSE SECTION CANNOT CARRY ITS DESIGN MOMENT WITH ANY AMOUNT OF STEEL ****'");
-
 const Layout kUnstable("'0','UNSTABLE LOAD CONDITION ON FOOTING'");
 const Layout kNoConvergence("'0','TOO MANY ITERATIONS TO FIND SOIL STRESS FOR FOOTING'");
 const Layout kTrouble("'0','HAVING TROUBLE WITH FOOTING DESIGN'");
@@ -42,89 +34,100 @@ const Layout kPileCount("'0','MAXIMUM NUMBER OF PILES EXCEEDED IN FOOTING'");
 const Layout kLoadDump(
     "'0','LOADS ARE:     PS        MTS       VTS       MLS  ',"
     "'     VLS       PF        MTF       VTF       MLF  ','     VLF',/,'0',10X,10F10.3");
-
 const Layout kPileLine("'0','NUMBER OF PILES =',I3,'  BP =',F6.3,'  DP =',F6.3");
 const Layout kRotationNote("'0','**** NOTE: FOOTING SHOULD BE ROTATED 90 DEGREES ****'");
 
-void WriteLoadDump(const State& s, Report& out) {
-  const float* c = s.CLOAD;
-  out.Write(kLoadDump, {c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], c[10]});
+void Write(const Layout& layout, std::initializer_list<Value> values, TextOut* out) {
+  WriteLayout(layout, std::span<const Value>(values.begin(), values.size()), out);
 }
 
-void WriteSectionNote(SectionNote note, const Word& direction, Report& out) {
-  if (note == SectionNote::kCannotCarry) {
-    out.Write(direction == kLong ? kLongCannotCarry : kTranCannotCarry, {});
+// The ten loads of the case being processed, service then factored.
+void WriteLoadDump(const LoadCase& c, TextOut* out) {
+  const Loads& s = c.service;
+  const Loads& f = c.factored;
+  Write(kLoadDump, {s.P, s.MT, s.VT, s.ML, s.VL, f.P, f.MT, f.VT, f.ML, f.VL}, out);
+}
+
+void WriteSectionNote(const DirectionResult& d, TextOut* out) {
+  if (d.note == SectionNote::kCannotCarry) {
+    Write(d.direction == kLong ? kLongCannotCarry : kTranCannotCarry, {}, out);
   }
 }
 
 }  // namespace
 
-void PRLOAD(const State& s, Report& out) {
-  out.Write(kLoadsHeading, {});
-  for (int r = 1; r <= 7; ++r) {
-    const Row& row = s.TBL[r];
-    int L = s.IDX[r];
-    if (L == 0) {
-      out.Write(kLoadsRowUnfilled, {std::string_view(kRowLabel[r])});
+void PRLOAD(const GoverningTable& TBL, const MethodValues& v, TextOut* out) {
+  Write(kLoadsHeading, {}, out);
+  for (GovRow r : kAllGovRows) {
+    const std::string_view label(Info(r).label);
+    if (!TBL.filled(r)) {
+      Write(kLoadsRowUnfilled, {label}, out);
       continue;
     }
-    Word group = s.GR[L];
-    Word id = s.LDID[L];
+    const Row& row = TBL[r];
+    const LoadCase& c = v.loads[TBL.case_of(r) - 1];
     // The L-direction rows show their own moment and beam shear.
-    bool l_row = r == 5 || r == 6;
+    const bool l_row = r == GovRow::kMaxML || r == GovRow::kMaxVL;
     float moment = l_row ? row[Cell::FML] : row[Cell::FMT];
     float shear = l_row ? row[Cell::FVL] : row[Cell::FVT];
-    out.Write(kLoadsRow, {group, id, row[Cell::P], row[Cell::MT], row[Cell::VT],
-                          row[Cell::ML], row[Cell::VL], row[Cell::P4], row[Cell::P3],
-                          row[Cell::P2], row[Cell::P1], moment, shear, row[Cell::FVP],
-                          std::string_view(kRowLabel[r])});
+    Write(kLoadsRow,
+          {c.GR, c.LDID, row[Cell::P], row[Cell::MT], row[Cell::VT], row[Cell::ML], row[Cell::VL],
+           row[Cell::P4], row[Cell::P3], row[Cell::P2], row[Cell::P1], moment, shear,
+           row[Cell::FVP], label},
+          out);
   }
 }
 
-void PRRES(const State& s, float PA, Report& out) {
-  float ratio = 0.0f;
-  if (PA != 0) ratio = s.TBL[1][Cell::P1] / (s.TBL[1][Cell::GF] * PA);
-  out.Write(kResultsHead, {s.B, s.D, s.T, ratio, s.AS, s.NBAR, s.NSIZE, s.SPAC, s.PLTOP,
-                           s.MTCAP, s.VBCAP, s.VPCAP, s.DS, s.FCACT});
-  out.Write(kResultsBottom, {s.AS2, s.NBAR2, s.NSIZE2, s.SPAC2, s.PLBOT, s.MTCAP2, s.VBCAP2,
-                             s.VPCAP2, s.DS2, s.FCACT2});
-  if (s.NOTE == SectionNote::kNoDepth || s.NOTE2 == SectionNote::kNoDepth) {
-    out.Write(kNoDepth, {});
+void PRRES(const Footing& f, float ratio, const Reinforcement& r, TextOut* out) {
+  const DirectionResult& top = r.upper;
+  const DirectionResult& bot = r.lower;
+  Write(kResultsHead,
+        {f.B, f.D, f.T, ratio, top.AS, top.NBAR, top.NSIZE, top.SPAC, top.direction, top.MTCAP,
+         top.VBCAP, top.VPCAP, top.DS, top.FCACT},
+        out);
+  Write(kResultsBottom,
+        {bot.AS, bot.NBAR, bot.NSIZE, bot.SPAC, bot.direction, bot.MTCAP, bot.VBCAP, bot.VPCAP,
+         bot.DS, bot.FCACT},
+        out);
+  if (top.note == SectionNote::kNoDepth || bot.note == SectionNote::kNoDepth) {
+    Write(kNoDepth, {}, out);
   }
-  WriteSectionNote(s.NOTE, s.PLTOP, out);
-  WriteSectionNote(s.NOTE2, s.PLBOT, out);
+  WriteSectionNote(top, out);
+  WriteSectionNote(bot, out);
 }
 
-void WriteDriverReport(const State& s, Report& out) {
-  switch (s.END) {
-    case DriverEnd::kNotRun:
-      return;
+void WriteDriverReport(const Result& r, TextOut* out) {
+  if (!r.ran) return;
+  const DriverOutcome& d = r.driver;
+  const MethodValues& v = r.values;
+  switch (d.end) {
     case DriverEnd::kTrouble:
-      if (s.SOILST == kSoilUnstable) out.Write(kUnstable, {});
-      if (s.SOILST == kSoilNoConvergence) out.Write(kNoConvergence, {});
-      out.Write(kTrouble, {});
-      WriteLoadDump(s, out);
+      if (d.soil == SoilStatus::kUnstable) Write(kUnstable, {}, out);
+      if (d.soil == SoilStatus::kNoConvergence) Write(kNoConvergence, {}, out);
+      Write(kTrouble, {}, out);
+      WriteLoadDump(v.loads[d.failed_case - 1], out);
       return;
     case DriverEnd::kSideRatio:
-      out.Write(kSideRatio, {});
-      WriteLoadDump(s, out);
+      Write(kSideRatio, {}, out);
+      WriteLoadDump(v.loads[d.failed_case - 1], out);
       return;
     case DriverEnd::kUplift:
-      out.Write(kUplift, {s.ROW[Cell::P3], s.NP});
-      WriteLoadDump(s, out);
+      Write(kUplift, {d.uplift_P3, d.footing.NP}, out);
+      WriteLoadDump(v.loads[d.failed_case - 1], out);
       return;
     case DriverEnd::kPileCount:
-      out.Write(kPileCount, {});
-      WriteLoadDump(s, out);
+      Write(kPileCount, {}, out);
+      WriteLoadDump(v.loads[d.failed_case - 1], out);
       return;
     case DriverEnd::kDone:
       break;
   }
-  bool piles = s.SPTYPE == kWordP;
-  PRLOAD(s, out);
-  PRRES(s, piles ? s.P1MAX : s.ASP, out);
-  if (piles) out.Write(kPileLine, {s.NP, s.BP, s.DP});
-  if (s.S == 2) out.Write(kRotationNote, {});
+  PRLOAD(d.table, v, out);
+  PRRES(d.footing, r.ratio, r.reinforcement, out);
+  if (v.type == FootingType::kPile) {
+    Write(kPileLine, {d.footing.NP, d.footing.BP, d.footing.DP}, out);
+  }
+  if (v.rotated()) Write(kRotationNote, {}, out);
 }
 
 }  // namespace footing

@@ -4,31 +4,27 @@
 // largest corner value to its allowable, the two bar layers and the section
 // capacities), the drivers' closing lines, and, for a failed design, the
 // failure messages with the loads of the case being processed.
-//
-// Everything here is formatting: the values come from the problem state as
-// the drivers and the reinforcement design left them.
 
 #ifndef FOOTING_REPORT_RESULTS_H_
 #define FOOTING_REPORT_RESULTS_H_
 
-#include "state/state.h"
+#include "fields/line.h"
+#include "problem/result.h"
 
 namespace footing {
 
-class Report;
-
 // The design-loads page. Rows MAX.ML and MAX.VL show the L-direction moment
-// and beam shear under the headings MTF and VBF.
-void PRLOAD(const State& s, Report& out);
+// and beam shear under the headings MTF and VBF; a row that no load case
+// filled shows its label only.
+void PRLOAD(const GoverningTable& TBL, const MethodValues& v, TextOut* out);
 
-// The results table; PA is the allowable value of the P1/PA ratio (ASP for
-// a spread footing, P1 MAX for a pile footing). Followed by a line for each
-// direction whose reinforcement could not be designed.
-void PRRES(const State& s, float PA, Report& out);
+// The results table, followed by a line for each direction whose
+// reinforcement could not be designed.
+void PRRES(const Footing& f, float ratio, const Reinforcement& r, TextOut* out);
 
 // Everything a driver leaves to report, by how it ended: the failure lines
 // with the load dump, or the pages and the closing lines.
-void WriteDriverReport(const State& s, Report& out);
+void WriteDriverReport(const Result& r, TextOut* out);
 
 }  // namespace footing
 

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "section/capacity.h"
-
 namespace footing {
 namespace {
 
@@ -25,17 +23,19 @@ int32_t ToCount(float r) {
   return static_cast<int32_t>(r);
 }
 
-bool ServiceMethod(const State& s) { return !(s.SLMODE == kWordL); }
-
-// Required steel per foot (AS, and FCACT in the service-load method) at
-// the current DS. False when no amount of steel carries M.
-bool RequiredSteel(State& s, float M) {
-  if (ServiceMethod(s)) {
-    float a = 2.0f * s.FSD;
-    float b = -6.0f * s.FSD * s.DS;
-    float c = -12.0f * M * s.N;
-    float e = 12.0f * M * s.N * s.DS;
-    float x = 0.375f * s.DS;
+// The required steel per foot AS, and in the service-load method the
+// concrete stress FCACT, for moment M at depth DS. False when no amount of
+// steel carries M (AS is then left as it was).
+bool RequiredSteel(float M, float DS, float HSQ, const DesignValues& v, const DesignStresses& d,
+                   DirectionResult& r) {
+  if (v.is_service_load()) {
+    // The neutral axis x of the cracked section with the steel at FSD: the
+    // root between 0 and DS of a x^3 + b x^2 + c x + e.
+    float a = 2.0f * d.FSD;
+    float b = -6.0f * d.FSD * DS;
+    float c = -kInPerFt * M * v.N;
+    float e = kInPerFt * M * v.N * DS;
+    float x = kNeutralAxisStart * DS;
     for (int i = 0; i < kNewtonLimit; ++i) {
       float f = ((a * x + b) * x + c) * x + e;
       float g = ((3.0f * a) * x + 2.0f * b) * x + c;
@@ -43,106 +43,88 @@ bool RequiredSteel(State& s, float M) {
       x = x - delta;
       if (!(std::fabs(delta) > TOL)) break;
     }
-    float JD = s.DS - x / 3.0f;
-    s.AS = 12.0f * M / (s.FSD * JD);
-    s.FCACT = 24.0f * M / (BW * x * JD);
+    float JD = DS - x / 3.0f;
+    r.AS = kInPerFt * M / (d.FSD * JD);
+    r.FCACT = kTriangleInPerFt * M / (BW * x * JD);
   } else {
-    float Q = 12.0f * M / (PHIF * BW * s.FPC * (s.DS * s.DS));
-    float root = 0.7225f - 1.7f * Q;
+    float Q = kInPerFt * M / (PHIF * BW * v.FPC * (DS * DS));
+    float root = kBlockFactorSquared - kTwiceBlockFactor * Q;
     if (!(root >= 0)) return false;
-    s.AS = (0.85f - std::sqrt(root)) * BW * s.DS * s.FPC / s.FY;
+    r.AS = (kBlockFactor - std::sqrt(root)) * BW * DS * v.FPC / v.FY;
     // Minimum steel: that for 1.2 times the cracking moment of the strip.
     // When not even that can be carried, the rule asks no more than 4/3 AS.
-    float Q1 = s.ASMF * s.HSQ / (s.DS * s.DS);
-    float root1 = 0.7225f - 1.7f * Q1;
-    float AS1 = root1 >= 0 ? (0.85f - std::sqrt(root1)) * BW * s.DS * s.FPC / s.FY
+    float Q1 = v.ASMF * HSQ / (DS * DS);
+    float root1 = kBlockFactorSquared - kTwiceBlockFactor * Q1;
+    float AS1 = root1 >= 0 ? (kBlockFactor - std::sqrt(root1)) * BW * DS * v.FPC / v.FY
                            : std::numeric_limits<float>::infinity();
-    s.AS = std::max(s.AS, std::min(1.333333f * s.AS, AS1));
+    r.AS = std::max(r.AS, std::min(kMinSteelFactor * r.AS, AS1));
   }
-  return std::isfinite(s.AS);
+  return std::isfinite(r.AS);
+}
+
+// One design pass at half bar diameter HDIA: depth, steel, bars. The steel
+// provided per foot goes to *ASC.
+SectionNote DesignPass(float M, float L, float W, float HDIA, float DBAR, float HSQ,
+                       const DesignValues& v, const DesignStresses& d, DirectionResult& r,
+                       float* ASC) {
+  r.DS = DBAR - HDIA;
+  if (!(r.DS > 0)) return SectionNote::kNoDepth;
+  if (!RequiredSteel(M, r.DS, HSQ, v, d, r)) return SectionNote::kCannotCarry;
+  float ASTOT = L * r.AS;
+  Bars bars = ChooseBars(ASTOT, W);
+  r.NBAR = bars.NBAR;
+  r.NSIZE = bars.NSIZE;
+  r.SPAC = bars.SPAC;
+  *ASC = static_cast<float>(r.NBAR) * AREA[r.NSIZE] / L;
+  return SectionNote::kNone;
+}
+
+// No bars, no area, no capacities; the depth stays.
+DirectionResult Cleared(float DS, SectionNote note) {
+  DirectionResult r;
+  r.DS = DS;
+  r.note = note;
+  return r;
 }
 
 }  // namespace
 
-void ChooseBars(State& s, float ASTOT, float W) {
+Bars ChooseBars(float ASTOT, float W) {
+  Bars b;
   for (int n = NBMIN; n <= NBMAX; ++n) {
     float R = ASTOT / AREA[n];
-    s.NBAR = ToCount(R);
-    if (R > static_cast<float>(s.NBAR)) s.NBAR = s.NBAR + 1;
-    s.SPAC = s.NBAR >= 2 ? W / static_cast<float>(s.NBAR) : 0.0f;
-    s.SPAC = std::trunc(8.0f * s.SPAC) / 8.0f;  // whole eighths of an inch
-    if (s.SPAC > SMAX) {
+    b.NBAR = ToCount(R);
+    if (R > static_cast<float>(b.NBAR)) b.NBAR = b.NBAR + 1;
+    b.SPAC = b.NBAR >= 2 ? W / static_cast<float>(b.NBAR) : 0.0f;
+    b.SPAC = std::trunc(8.0f * b.SPAC) / 8.0f;  // whole eighths of an inch
+    if (b.SPAC > SMAX) {
       // A light requirement: bars at about the largest spacing.
-      s.NBAR = ToCount(W / SMAX + 0.5f);
-      s.SPAC = W / static_cast<float>(s.NBAR);
-      s.NSIZE = n;
-      return;
+      b.NBAR = ToCount(W / SMAX + 0.5f);
+      b.SPAC = W / static_cast<float>(b.NBAR);
+      b.NSIZE = n;
+      return b;
     }
-    if (s.SPAC >= static_cast<float>(n)) {
-      s.NSIZE = n;
-      return;
+    if (b.SPAC >= static_cast<float>(n)) {
+      b.NSIZE = n;
+      return b;
     }
   }
-  s.NSIZE = NBMAX;  // with the count and spacing of its trial
+  b.NSIZE = NBMAX;  // with the count and spacing of its trial
+  return b;
 }
 
-namespace {
-
-enum class Pass { kDone, kNoDepth, kCannotCarry };
-
-// One design pass at half bar diameter HDIA: depth, steel, bars.
-Pass DesignPass(State& s, float M, float L, float W, float HDIA) {
-  s.DS = s.DBAR - HDIA;
-  s.BD = BW * s.DS;
-  if (!(s.DS > 0)) return Pass::kNoDepth;
-  if (!RequiredSteel(s, M)) return Pass::kCannotCarry;
-  s.ASC = s.AS;
-  float ASTOT = L * s.AS;
-  ChooseBars(s, ASTOT, W);
-  s.ASC = static_cast<float>(s.NBAR) * AREA[s.NSIZE] / L;
-  return Pass::kDone;
-}
-
-void ClearRow(State& s) {
-  s.NSIZE = 0;
-  s.NBAR = 0;
-  s.AS = s.SPAC = s.MTCAP = s.VBCAP = s.VPCAP = s.FCACT = 0.0f;
-}
-
-void Capacities(State& s) {
-  if (ServiceMethod(s)) {
-    CAPSL(s);
-  } else {
-    CAPLF(s);
-  }
-}
-
-// The stresses of the service-load method for one direction, raised by the
-// group factors of its governing rows (moment row m, beam-shear row v).
-void ServiceStresses(State& s, int m, int v) {
-  s.FSD = s.FS * s.TBL[m][Cell::GF];
-  s.FCD = s.FC * s.TBL[m][Cell::GF];
-  s.VBD = s.VC * s.TBL[v][Cell::GF];
-}
-
-}  // namespace
-
-void DESDIR(State& s, float M, float L) {
-  const float W = 12.0f * (L - SIDECL);
-  ClearRow(s);
-  s.NOTE = SectionNote::kNone;
-  if (!(M > 0)) return;  // no bottom-steel demand; DS, BD and ASC stay
-
+DirectionResult DESDIR(float M, float L, float DBAR, float DS, float HSQ, const DesignValues& v,
+                       const DesignStresses& d) {
+  const float W = kInPerFt * (L - SIDECL);
+  if (!(M > 0)) return Cleared(DS, SectionNote::kNone);  // no bottom-steel demand
+  DirectionResult r;
+  float ASC = 0;
   float HDIA = HD0;
   float largest = HDIA;  // largest half-diameter tried
   for (int pass = 1;; ++pass) {
-    Pass p = DesignPass(s, M, L, W, HDIA);
-    if (p != Pass::kDone) {
-      ClearRow(s);
-      s.NOTE = p == Pass::kNoDepth ? SectionNote::kNoDepth : SectionNote::kCannotCarry;
-      return;
-    }
-    float half = DIA[s.NSIZE] / 2.0f;
+    SectionNote note = DesignPass(M, L, W, HDIA, DBAR, HSQ, v, d, r, &ASC);
+    if (note != SectionNote::kNone) return Cleared(r.DS, note);
+    float half = DIA[r.NSIZE] / 2.0f;
     if (half == HDIA) break;
     if (pass == kBarPassLimit) {
       // The choice swings between sizes. Settle on the bar chosen at the
@@ -151,82 +133,69 @@ void DESDIR(State& s, float M, float L) {
       // the capacities at that bar's own depth, so that bar and depth
       // belong together.
       float at = std::max(largest, half);
-      for (;;) {
-        p = DesignPass(s, M, L, W, at);
-        if (p != Pass::kDone) break;
-        float chosen = DIA[s.NSIZE] / 2.0f;
+      for (;;) {  // ends: the half-diameter grows with every repetition
+        note = DesignPass(M, L, W, at, DBAR, HSQ, v, d, r, &ASC);
+        if (note != SectionNote::kNone) break;
+        float chosen = DIA[r.NSIZE] / 2.0f;
         if (chosen <= at) break;
         at = chosen;
       }
-      if (p != Pass::kDone) {
-        ClearRow(s);
-        s.NOTE = p == Pass::kNoDepth ? SectionNote::kNoDepth : SectionNote::kCannotCarry;
-        return;
-      }
-      float provided = s.ASC;
-      s.DS = s.DBAR - DIA[s.NSIZE] / 2.0f;
-      s.BD = BW * s.DS;
-      RequiredSteel(s, M);  // less than at the smaller depth, so it holds
-      s.ASC = provided;
+      if (note != SectionNote::kNone) return Cleared(r.DS, note);
+      r.DS = DBAR - DIA[r.NSIZE] / 2.0f;
+      RequiredSteel(M, r.DS, HSQ, v, d, r);  // less than at the smaller depth, so it holds
       break;
     }
     HDIA = half;
     largest = std::max(largest, half);
   }
-  Capacities(s);
+  const Capacities c = CapacitiesOf(StripOf(r.DS, ASC), v, d);
+  r.MTCAP = c.MTCAP;
+  r.VBCAP = c.VBCAP;
+  r.VPCAP = c.VPCAP;
+  return r;
 }
 
-void SAVDIR(State& s) {
-  s.AS2 = s.AS;
-  s.SPAC2 = s.SPAC;
-  s.MTCAP2 = s.MTCAP;
-  s.VBCAP2 = s.VBCAP;
-  s.VPCAP2 = s.VPCAP;
-  s.DS2 = s.DS;
-  s.FCACT2 = s.FCACT;
-  s.NBAR2 = s.NBAR;
-  s.NSIZE2 = s.NSIZE;
-  s.NOTE2 = s.NOTE;
-}
-
-void REINF(State& s) {
-  const float MTD = s.TBL[2][Cell::FMT];
-  const float MLD = s.TBL[5][Cell::FML];
-  const float long_ratio = MLD / s.TBL[5][Cell::GF];
-  const float tran_ratio = MTD / s.TBL[2][Cell::GF];
+Reinforcement REINF(const GoverningTable& TBL, float B, float D, const SectionDepths& depths,
+                    const DesignValues& v, float VPD) {
+  const Row& mt_row = TBL[GovRow::kMaxMT];
+  const Row& ml_row = TBL[GovRow::kMaxML];
+  const float MTD = mt_row[Cell::FMT];
+  const float MLD = ml_row[Cell::FML];
+  const float long_ratio = MLD / ml_row[Cell::GF];
+  const float tran_ratio = MTD / mt_row[Cell::GF];
   const bool long_first = long_ratio >= tran_ratio;
-  const bool service = ServiceMethod(s);
 
-  if (service) {
-    if (long_first) {
-      ServiceStresses(s, 5, 6);
-    } else {
-      ServiceStresses(s, 2, 3);
-    }
-    s.VPD = std::min(1.8f, 0.8f + 2.0f / s.BETA) * s.SQFC * s.TBL[4][Cell::GF];
+  // The stresses of each direction: in the service-load method raised by the
+  // group factors of its governing moment and beam-shear rows, the punching
+  // stress by that of the punching row; in the load-factor method those of
+  // the method, with the punching stress the driver left.
+  auto gf = [&](GovRow r) { return TBL[r][Cell::GF]; };
+  DesignStresses long_stresses = LoadFactorStresses(v);
+  long_stresses.VPD = VPD;
+  DesignStresses tran_stresses = long_stresses;
+  if (v.is_service_load()) {
+    const float service_vpd =
+        ServicePunchingCoefficient(depths.BETA) * v.SQFC * gf(GovRow::kMaxVP);
+    long_stresses = ServiceStresses(v, gf(GovRow::kMaxML), gf(GovRow::kMaxVL), service_vpd);
+    tran_stresses = ServiceStresses(v, gf(GovRow::kMaxMT), gf(GovRow::kMaxVT), service_vpd);
   }
+
+  Reinforcement out;
   if (long_first) {
-    DESDIR(s, MLD, s.D);
+    out.lower = DESDIR(MLD, D, depths.DBAR, depths.DS, depths.HSQ, v, long_stresses);
   } else {
-    DESDIR(s, MTD, s.B);
+    out.lower = DESDIR(MTD, B, depths.DBAR, depths.DS, depths.HSQ, v, tran_stresses);
   }
-  SAVDIR(s);
   // The upper layer sits on the lower bars (none when none were chosen).
-  s.DBAR = s.DBAR - DIA[s.NSIZE];
-  if (service) {
-    if (long_first) {
-      ServiceStresses(s, 2, 3);
-    } else {
-      ServiceStresses(s, 5, 6);
-    }
-  }
+  const float upper_dbar = depths.DBAR - DIA[out.lower.NSIZE];
   if (long_first) {
-    DESDIR(s, MTD, s.B);
+    out.upper = DESDIR(MTD, B, upper_dbar, out.lower.DS, depths.HSQ, v, tran_stresses);
   } else {
-    DESDIR(s, MLD, s.D);
+    out.upper = DESDIR(MLD, D, upper_dbar, out.lower.DS, depths.HSQ, v, long_stresses);
   }
-  s.PLBOT = long_first ? kLong : kTran;
-  s.PLTOP = long_first ? kTran : kLong;
+  out.lower.direction = long_first ? kLong : kTran;
+  out.upper.direction = long_first ? kTran : kLong;
+  return out;
 }
 
 }  // namespace footing

@@ -13,17 +13,18 @@
 // keeps the half-diameter assumed.
 //
 // A direction with no bending demand (a design moment of zero or below) gets
-// a cleared result row. So does one that cannot be designed: the section has
-// no effective depth below the cover, or (load-factor method) no amount of
-// steel carries the moment; its row notes why.
-//
-// Result row 1 holds the direction designed last (TOP line), row 2 the one
-// designed first (BOT. line).
+// a cleared result: no bars, no area, no capacities, and the depth it was
+// given. So does one that cannot be designed: the section has no effective
+// depth below the cover, or (load-factor method) no amount of steel carries
+// the moment; its result notes why.
 
 #ifndef FOOTING_SECTION_REINF_H_
 #define FOOTING_SECTION_REINF_H_
 
-#include "state/state.h"
+#include <cstdint>
+
+#include "loads/govern.h"
+#include "section/capacity.h"
 
 namespace footing {
 
@@ -36,19 +37,58 @@ constexpr float AREA[12] = {0.0f, 0.0f, 0.05f, 0.11f, 0.2f, 0.31f,
 constexpr Word kLong = Word::Of("LONG");  // bars across D, moment ML
 constexpr Word kTran = Word::Of("TRAN");  // bars across B, moment MT
 
-// Designs both directions from the governing-load table.
-void REINF(State& s);
+// Why a direction with a design moment has a cleared result.
+enum class SectionNote : uint8_t {
+  kNone,
+  kNoDepth,      // the thickness leaves no effective depth below the cover
+  kCannotCarry,  // no amount of steel carries the design moment (load-factor method)
+};
 
-// Designs one direction into result row 1: M the design moment (kip-ft per
-// ft), L the footing dimension (ft) across which its bars are spread.
-void DESDIR(State& s, float M, float L);
+// The design of one direction: a result row of the results table.
+struct DirectionResult {
+  float AS = 0;     // required steel per foot of width, in2/ft
+  float SPAC = 0;   // bar spacing, in
+  float MTCAP = 0, VBCAP = 0, VPCAP = 0;  // capacities with the steel provided
+  float DS = 0;     // effective depth, in
+  float FCACT = 0;  // concrete stress under the design moment (service load), ksi
+  int32_t NBAR = 0;   // bars across the footing
+  int32_t NSIZE = 0;  // bar size number (0: no bars)
+  Word direction;     // kLong or kTran
+  SectionNote note = SectionNote::kNone;
+};
 
-// Copies result row 1 into row 2.
-void SAVDIR(State& s);
+// The two layers of the bottom mat.
+struct Reinforcement {
+  DirectionResult lower;  // designed first: the BOT. line
+  DirectionResult upper;  // on the lower bars: the TOP line
+};
 
-// The bar choice of one pass: NSIZE, NBAR and SPAC of result row 1 for a
-// total steel area ASTOT (in2) spread over W inches.
-void ChooseBars(State& s, float ASTOT, float W);
+// The depths of the final footing's section, in: DBAR to the underside of
+// the bars, DS the effective depth before a bar is chosen, HSQ the section
+// thickness squared (in2); BETA its longer side over its shorter one.
+struct SectionDepths {
+  float DBAR = 0, DS = 0, HSQ = 0, BETA = 0;
+};
+
+// Designs both directions from the governing-load table. B and D are the
+// final plan (ft); VPD the punching stress the driver's last factored
+// evaluation set (load-factor method; the service-load method sets its own).
+Reinforcement REINF(const GoverningTable& TBL, float B, float D, const SectionDepths& depths,
+                    const DesignValues& v, float VPD);
+
+// Designs one direction: M the design moment (kip-ft per ft), L the footing
+// dimension (ft) across which its bars are spread, DBAR the depth to the
+// underside of this layer (in), DS the effective depth the result keeps
+// when there is no moment.
+DirectionResult DESDIR(float M, float L, float DBAR, float DS, float HSQ, const DesignValues& v,
+                       const DesignStresses& d);
+
+// The bar choice for a total steel area ASTOT (in2) spread over W inches.
+struct Bars {
+  int32_t NBAR = 0, NSIZE = 0;
+  float SPAC = 0;
+};
+Bars ChooseBars(float ASTOT, float W);
 
 }  // namespace footing
 

@@ -4,7 +4,6 @@
 
 #include "section/capacity.h"
 #include "section/reinf.h"
-#include "state/state.h"
 
 namespace footing {
 namespace {
@@ -24,145 +23,114 @@ TEST(ChooseBars, Cases) {
       {120.0f, 0.0f, 11, 0, 0.0f},
   };
   for (const auto& c : cases) {
-    State s;
-    ChooseBars(s, c.ASTOT, c.W);
-    EXPECT_EQ(s.NSIZE, c.size) << c.W << " " << c.ASTOT;
-    EXPECT_EQ(s.NBAR, c.count) << c.W << " " << c.ASTOT;
-    EXPECT_EQ(s.SPAC, c.spacing) << c.W << " " << c.ASTOT;
+    Bars b = ChooseBars(c.ASTOT, c.W);
+    EXPECT_EQ(b.NSIZE, c.size) << c.W << " " << c.ASTOT;
+    EXPECT_EQ(b.NBAR, c.count) << c.W << " " << c.ASTOT;
+    EXPECT_EQ(b.SPAC, c.spacing) << c.W << " " << c.ASTOT;
   }
 }
 
 TEST(ChooseBars, OverflowingAreasStayDefined) {
   for (float astot : {1e30f, INFINITY, NAN, -5.0f}) {
-    State s;
-    ChooseBars(s, astot, 120.0f);
-    EXPECT_GE(s.NSIZE, NBMIN);
-    EXPECT_LE(s.NSIZE, NBMAX);
+    Bars b = ChooseBars(astot, 120.0f);
+    EXPECT_GE(b.NSIZE, NBMIN);
+    EXPECT_LE(b.NSIZE, NBMAX);
   }
 }
 
-State ServiceSection() {
-  State s;
-  s.SLMODE = kWordS;
-  s.N = 9.0f;
-  s.FSD = 20.0f;
-  s.FCD = 1.2f;
-  s.VBD = 0.05f;
-  s.VPD = 0.1f;
-  s.DS = 20.0f;
-  s.BD = BW * s.DS;
-  return s;
-}
-
+// A 20 in deep strip, n = 9, steel at 20 ksi, concrete at 1.2 ksi. Worked by
+// hand: r = 9 ASC / 12, x = sqrt(40 r + r^2) - r, jd = 20 - x/3.
 TEST(CAPSL, SteelOrConcreteGoverns) {
-  State s = ServiceSection();
-  s.ASC = 0.2f;  // little steel: the steel reaches its stress first
-  CAPSL(s);
-  float r = 0.2f * 9.0f / 12.0f;
-  float x = std::sqrt(2.0f * 20.0f * r + r * r) - r;
-  float JD = 20.0f - x / 3.0f;
-  EXPECT_EQ(s.MTCAP, 20.0f * 0.2f * JD / 12.0f);
-  s.ASC = 5.0f;  // much steel: the concrete governs
-  CAPSL(s);
-  r = 5.0f * 9.0f / 12.0f;
-  x = std::sqrt(2.0f * 20.0f * r + r * r) - r;
-  JD = 20.0f - x / 3.0f;
-  EXPECT_EQ(s.MTCAP, 1.2f * 12.0f * x * JD / 24.0f);
-  EXPECT_EQ(s.VBCAP, 240.0f * 0.05f);
-  EXPECT_EQ(s.VPCAP, 240.0f * 0.1f);
-  s.ASC = 0.0f;
-  CAPSL(s);
-  EXPECT_EQ(s.MTCAP, 0.0f);
+  const DesignStresses d{20.0f, 1.2f, 0.05f, 0.1f};
+  // 0.2 in2/ft: x = 2.304 in, the steel reaches 20 ksi at 6.41 kip-ft/ft
+  // while the concrete would carry 26.59.
+  Capacities c = CAPSL(StripOf(20.0f, 0.2f), 9.0f, d);
+  EXPECT_NEAR(c.MTCAP, 6.41066f, 2e-4);
+  // 5 in2/ft: x = 9.059 in, the concrete reaches 1.2 ksi at 92.29 kip-ft/ft
+  // before the steel (141.5).
+  c = CAPSL(StripOf(20.0f, 5.0f), 9.0f, d);
+  EXPECT_NEAR(c.MTCAP, 92.2923f, 2e-3);
+  EXPECT_FLOAT_EQ(c.VBCAP, 12.0f);  // 240 in2 x 0.05 ksi
+  EXPECT_FLOAT_EQ(c.VPCAP, 24.0f);
+  EXPECT_EQ(CAPSL(StripOf(20.0f, 0.0f), 9.0f, d).MTCAP, 0.0f);
 }
 
 TEST(CAPLF, LeverArmShrinksWithSteel) {
-  State s;
-  s.FY = 60.0f;
-  s.FPC = 4.0f;
-  s.FSD = 0.9f * 60.0f;
-  s.DS = 20.0f;
-  s.ASC = 1.0f;
-  CAPLF(s);
-  float one = s.MTCAP;
-  EXPECT_EQ(one, 1.0f * 54.0f * (20.0f - (60.0f / (0.85f * 4.0f * 12.0f)) * 0.5f) / 12.0f);
-  s.ASC = 2.0f;
-  CAPLF(s);
-  EXPECT_GT(s.MTCAP, one);
-  EXPECT_LT(s.MTCAP, 2.0f * one);
+  const DesignStresses d{54.0f, 0.0f, 0.0f, 0.0f};
+  // 1 in2/ft of 60 ksi steel, f'c 4 ksi: a block 1.4706 in deep, 54 x
+  // (20 - 0.7353) / 12 = 86.69 kip-ft/ft.
+  float one = CAPLF(StripOf(20.0f, 1.0f), 4.0f, 60.0f, d).MTCAP;
+  EXPECT_NEAR(one, 86.6912f, 1e-3);
+  float two = CAPLF(StripOf(20.0f, 2.0f), 4.0f, 60.0f, d).MTCAP;
+  EXPECT_GT(two, one);
+  EXPECT_LT(two, 2.0f * one);
 }
 
-State Footing(Word method) {
-  State s;
-  s.SLMODE = method;
-  s.FPC = 3.0f;
-  s.FY = 60.0f;
-  s.FS = 24.0f;
-  s.FC = 1.2f;
-  s.N = 9.0f;
-  s.SQFC = std::sqrt(3000.0f) / 1000.0f;
-  s.VC = 0.95f * s.SQFC;
-  s.FSD = method == kWordL ? 54.0f : 24.0f;
-  s.FCD = method == kWordL ? 0.0f : 1.2f;
-  s.VBD = 1.7f * s.SQFC;
-  s.VPD = 2.0f * s.SQFC;
-  s.ASMF = method == kWordL ? 1.2f * (7.5f * s.SQFC) / (6.0f * 0.9f * 3.0f) : 2.25f * 1.2f / 24.0f;
-  s.B = 10.0f;
-  s.D = 12.0f;
-  s.T = 2.5f;
-  s.DBAR = 12.0f * 2.5f - 3.0f;
-  s.HSQ = 900.0f;
-  s.BETA = 1.2f;
-  for (int k = 1; k <= 7; ++k) s.TBL[k][Cell::GF] = 1.0f;
-  return s;
+DesignValues Design(Method method) {
+  DesignData in;
+  in.IDMODE = kWordD;
+  in.SLMODE = method == Method::kServiceLoad ? kWordS : kWordL;
+  in.FPC = 3.0f;
+  in.FY = 60.0f;
+  in.FS = 24.0f;
+  in.FC = 1.2f;
+  in.N = 9.0f;
+  return PrepareDesign(in);
 }
+
+DesignStresses Stresses(const DesignValues& v) {
+  DesignStresses d = LoadFactorStresses(v);
+  d.VPD = 2.0f * v.SQFC;
+  return v.is_service_load() ? ServiceStresses(v, 1.0f, 1.0f, d.VPD) : d;
+}
+
+// A 10 x 12 ft footing 2.5 ft thick with 3 in cover: DBAR 27 in.
+const SectionDepths kDepths{27.0f, 26.625f, 900.0f, 1.2f};
 
 TEST(DESDIR, BarAndDepthBelongTogether) {
-  for (Word method : {kWordS, kWordL}) {
+  for (Method method : {Method::kServiceLoad, Method::kLoadFactor}) {
+    const DesignValues v = Design(method);
     for (float M : {2.0f, 10.0f, 40.0f, 120.0f, 300.0f}) {
-      State s = Footing(method);
-      DESDIR(s, M, 10.0f);
-      ASSERT_GE(s.NSIZE, NBMIN);
-      EXPECT_EQ(s.DS, s.DBAR - DIA[s.NSIZE] / 2.0f) << M;
-      EXPECT_EQ(s.BD, BW * s.DS);
-      EXPECT_GE(static_cast<float>(s.NBAR) * AREA[s.NSIZE], 10.0f * s.AS * 0.999f) << M;
-      if (method == kWordL) {
-        EXPECT_GE(s.MTCAP, M * 0.999f) << M;  // the steel provided carries the moment
-        EXPECT_EQ(s.FCACT, 0.0f);
+      DirectionResult r = DESDIR(M, 10.0f, kDepths.DBAR, kDepths.DS, kDepths.HSQ, v, Stresses(v));
+      ASSERT_GE(r.NSIZE, NBMIN);
+      EXPECT_EQ(r.DS, kDepths.DBAR - DIA[r.NSIZE] / 2.0f) << M;
+      EXPECT_GE(static_cast<float>(r.NBAR) * AREA[r.NSIZE], 10.0f * r.AS * 0.999f) << M;
+      if (method == Method::kLoadFactor) {
+        EXPECT_GE(r.MTCAP, M * 0.999f) << M;  // the steel provided carries the moment
+        EXPECT_EQ(r.FCACT, 0.0f);
       }
     }
   }
 }
 
 TEST(DESDIR, ZeroAndNegativeMomentsClearTheRow) {
+  const DesignValues v = Design(Method::kServiceLoad);
   for (float M : {0.0f, -12.0f, NAN}) {
-    State s = Footing(kWordS);
-    s.DS = 17.25f;
-    s.AS = 3.0f;
-    s.NSIZE = 6;
-    DESDIR(s, M, 10.0f);
-    EXPECT_EQ(s.NSIZE, 0);
-    EXPECT_EQ(s.NBAR, 0);
-    EXPECT_EQ(s.AS, 0.0f);
-    EXPECT_EQ(s.MTCAP, 0.0f);
-    EXPECT_EQ(s.DS, 17.25f);  // kept
-    EXPECT_EQ(s.NOTE, SectionNote::kNone);
+    DirectionResult r = DESDIR(M, 10.0f, 27.0f, 17.25f, 900.0f, v, Stresses(v));
+    EXPECT_EQ(r.NSIZE, 0);
+    EXPECT_EQ(r.NBAR, 0);
+    EXPECT_EQ(r.AS, 0.0f);
+    EXPECT_EQ(r.MTCAP, 0.0f);
+    EXPECT_EQ(r.DS, 17.25f);  // the depth it was given
+    EXPECT_EQ(r.note, SectionNote::kNone);
   }
 }
 
 TEST(DESDIR, SectionsThatCannotBeDesigned) {
-  State s = Footing(kWordS);
-  s.DBAR = 0.2f;  // thinner than the cover and half a bar
-  DESDIR(s, 10.0f, 10.0f);
-  EXPECT_EQ(s.NOTE, SectionNote::kNoDepth);
-  EXPECT_EQ(s.NSIZE, 0);
-  EXPECT_EQ(s.AS, 0.0f);
-  EXPECT_EQ(s.SPAC, 0.0f);
+  DesignValues v = Design(Method::kServiceLoad);
+  // Thinner than the cover and half a bar.
+  DirectionResult r = DESDIR(10.0f, 10.0f, 0.2f, 0.0f, 900.0f, v, Stresses(v));
+  EXPECT_EQ(r.note, SectionNote::kNoDepth);
+  EXPECT_EQ(r.NSIZE, 0);
+  EXPECT_EQ(r.AS, 0.0f);
+  EXPECT_EQ(r.SPAC, 0.0f);
+  EXPECT_EQ(r.DS, 0.2f - HD0);  // the depth found, for the engineer to see
 
-  s = Footing(kWordL);
-  DESDIR(s, 5000.0f, 10.0f);  // beyond the stress block's reach
-  EXPECT_EQ(s.NOTE, SectionNote::kCannotCarry);
-  EXPECT_EQ(s.NSIZE, 0);
-  EXPECT_EQ(s.MTCAP, 0.0f);
+  v = Design(Method::kLoadFactor);
+  r = DESDIR(5000.0f, 10.0f, 27.0f, 26.625f, 900.0f, v, Stresses(v));  // beyond the stress block
+  EXPECT_EQ(r.note, SectionNote::kCannotCarry);
+  EXPECT_EQ(r.NSIZE, 0);
+  EXPECT_EQ(r.MTCAP, 0.0f);
 }
 
 TEST(DESDIR, SwingingBarChoiceSettles) {
@@ -170,45 +138,52 @@ TEST(DESDIR, SwingingBarChoiceSettles) {
   // (so size 11, one bar, spacing 0), at the depth of a size-11 bar it needs
   // two: the choice swings between the sizes. It settles on the bar chosen
   // at the smaller depth, reported at its own depth.
-  State s = Footing(kWordS);
-  s.DBAR = 2.0f;
-  DESDIR(s, 0.25f, 2.0f);
-  EXPECT_EQ(s.NSIZE, 4);
-  EXPECT_EQ(s.NBAR, 2);
-  EXPECT_EQ(s.SPAC, 12.0f);
-  EXPECT_EQ(s.DS, 1.75f);
-  EXPECT_LT(2.0f * s.AS, 2.0f * AREA[4]);  // the required area at that depth
-  EXPECT_GT(s.MTCAP, 0.0f);
+  const DesignValues v = Design(Method::kServiceLoad);
+  DirectionResult r = DESDIR(0.25f, 2.0f, 2.0f, 1.625f, 900.0f, v, Stresses(v));
+  EXPECT_EQ(r.NSIZE, 4);
+  EXPECT_EQ(r.NBAR, 2);
+  EXPECT_EQ(r.SPAC, 12.0f);
+  EXPECT_EQ(r.DS, 1.75f);
+  EXPECT_LT(2.0f * r.AS, 2.0f * AREA[4]);  // the required area at that depth
+  EXPECT_GT(r.MTCAP, 0.0f);
+}
+
+GoverningTable Table(float MT, float gf_mt, float ML) {
+  GoverningTable TBL = CLRGOV();
+  TBL[GovRow::kMaxMT][Cell::FMT] = MT;
+  TBL[GovRow::kMaxMT][Cell::GF] = gf_mt;
+  TBL[GovRow::kMaxML][Cell::FML] = ML;
+  return TBL;
 }
 
 TEST(REINF, LayersAndTieBreak) {
-  State s = Footing(kWordS);
-  s.TBL[2][Cell::FMT] = 30.0f;
-  s.TBL[5][Cell::FML] = 30.0f;
-  REINF(s);
-  EXPECT_EQ(s.PLBOT, kLong);  // a tie goes to the longitudinal bars
-  EXPECT_EQ(s.PLTOP, kTran);
-  EXPECT_EQ(s.DS2, 27.0f - DIA[s.NSIZE2] / 2.0f);
-  EXPECT_EQ(s.DS, 27.0f - DIA[s.NSIZE2] - DIA[s.NSIZE] / 2.0f);
+  const DesignValues v = Design(Method::kServiceLoad);
+  Reinforcement r = REINF(Table(30.0f, 1.0f, 30.0f), 10.0f, 12.0f, kDepths, v, 0.0f);
+  EXPECT_EQ(r.lower.direction, kLong);  // a tie goes to the longitudinal bars
+  EXPECT_EQ(r.upper.direction, kTran);
+  EXPECT_EQ(r.lower.DS, 27.0f - DIA[r.lower.NSIZE] / 2.0f);
+  EXPECT_EQ(r.upper.DS, 27.0f - DIA[r.lower.NSIZE] - DIA[r.upper.NSIZE] / 2.0f);
 
-  s = Footing(kWordS);
-  s.TBL[2][Cell::FMT] = 36.0f;  // 36 / 1.25 = 28.8 < 30
-  s.TBL[2][Cell::GF] = 1.25f;
-  s.TBL[5][Cell::FML] = 30.0f;
-  REINF(s);
-  EXPECT_EQ(s.PLBOT, kLong);
-  EXPECT_EQ(s.FSD, 24.0f * 1.25f);  // the upper, transverse layer's stresses
-  EXPECT_EQ(s.VPD, std::min(1.8f, 0.8f + 2.0f / 1.2f) * s.SQFC * 1.0f);
+  // 36 / 1.25 = 28.8 < 30: the longitudinal layer is still the lower. Each
+  // layer's beam shear is allowed its own group's raise (the transverse
+  // shear row of group factor 1.25), the punching stress min(1.8, 0.8 +
+  // 2/1.2) sqrt(f'c) that of the punching row, for both.
+  GoverningTable TBL = Table(36.0f, 1.25f, 30.0f);
+  TBL[GovRow::kMaxVT][Cell::GF] = 1.25f;
+  r = REINF(TBL, 10.0f, 12.0f, kDepths, v, 0.0f);
+  EXPECT_EQ(r.lower.direction, kLong);
+  EXPECT_NEAR(r.lower.VBCAP, 12.0f * r.lower.DS * 0.95f * v.SQFC, 1e-4);
+  EXPECT_NEAR(r.upper.VBCAP, 12.0f * r.upper.DS * 0.95f * v.SQFC * 1.25f, 1e-4);
+  EXPECT_NEAR(r.upper.VPCAP, 12.0f * r.upper.DS * 1.8f * v.SQFC, 1e-4);
 }
 
 TEST(REINF, ClearedFirstLayerLeavesTheDepth) {
-  State s = Footing(kWordS);
-  s.TBL[2][Cell::FMT] = 20.0f;
-  s.TBL[5][Cell::FML] = 0.0f;
-  REINF(s);  // transverse first; the longitudinal row is cleared
-  EXPECT_EQ(s.PLBOT, kTran);
-  EXPECT_EQ(s.NSIZE, 0);
-  EXPECT_EQ(s.DS, s.DS2);  // kept from the first direction
+  const DesignValues v = Design(Method::kServiceLoad);
+  // Transverse first; the longitudinal layer has no moment and is cleared.
+  Reinforcement r = REINF(Table(20.0f, 1.0f, 0.0f), 10.0f, 12.0f, kDepths, v, 0.0f);
+  EXPECT_EQ(r.lower.direction, kTran);
+  EXPECT_EQ(r.upper.NSIZE, 0);
+  EXPECT_EQ(r.upper.DS, r.lower.DS);  // kept from the first direction
 }
 
 }  // namespace

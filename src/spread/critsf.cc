@@ -8,11 +8,11 @@ struct Strip {
 };
 
 // A cantilever strip with centre pressure A13 and edge pressure AEDGE, half
-// footing length HALF and half column side HCOL; DF the effective depth, ft.
-Strip Cantilever(float A13, float AEDGE, float HALF, float HCOL, float DF, float WQ) {
+// footing length HALF, the column face at HCOL and the shear section at XV
+// from the centre.
+Strip Cantilever(float A13, float AEDGE, float HALF, float HCOL, float XV, float WQ) {
   float G = (AEDGE - A13) / HALF;  // pressure gradient
   float PFACE = G * HCOL + A13;    // pressure at the column face
-  float XV = HCOL + DF;            // shear section from the centre
   float PV = G * XV + A13;
   float LV = HALF - XV;
   if (LV < 0) LV = 0.0f;
@@ -25,29 +25,35 @@ Strip Cantilever(float A13, float AEDGE, float HALF, float HCOL, float DF, float
 
 }  // namespace
 
-void CRITSF(State& s) {
-  Row& row = s.ROW;
-  if (row[Cell::P1] == 0) {
-    row[Cell::FMT] = row[Cell::FVT] = row[Cell::FVP] = row[Cell::FML] = row[Cell::FVL] = 0.0f;
-    return;
-  }
-  float DF = s.DS / 12.0f;
-  float A14 = (row[Cell::P1] + row[Cell::P4]) * 0.5f;  // middle of edge 1-4
-  float A12 = (row[Cell::P1] + row[Cell::P2]) * 0.5f;  // middle of edge 1-2
-  float A13 = (row[Cell::P1] + row[Cell::P3]) * 0.5f;  // centre of the plan
+SpreadSections CriticalSections(const SpreadGeometry& g, const Column& c) {
+  SpreadSections s;
+  s.DF = g.DS / kInPerFt;
+  s.face_B = c.HBC;
+  s.face_D = c.HDC;
+  s.shear_B = c.HBC + s.DF;
+  s.shear_D = c.HDC + s.DF;
+  s.BPUN = c.BC + s.DF;
+  s.DPUN = c.DC + s.DF;
+  return s;
+}
 
-  Strip L = Cantilever(A13, A14, s.HB, s.HBC, DF, s.WQ);
-  row[Cell::FVL] = L.shear;
-  row[Cell::FML] = L.moment;
-  Strip T = Cantilever(A13, A12, s.HD, s.HDC, DF, s.WQ);
-  row[Cell::FVT] = T.shear;
-  row[Cell::FMT] = T.moment;
-
-  float BPUN = s.BC + DF;
-  float DPUN = s.DC + DF;
-  row[Cell::FVP] =
-      (row[Cell::P] - (A13 - s.WF / s.FAREA) * BPUN * DPUN) / (2.0f * (BPUN + DPUN));
-  if (s.B <= BPUN || s.D <= DPUN) row[Cell::FVP] = 0.0f;
+SectionForces CRITSF(float P, const Corners& p, const Footing& f, const SpreadGeometry& g,
+                     const Column& c) {
+  SectionForces out;
+  if (p.P1 == 0) return out;  // no load at all
+  const SpreadSections at = CriticalSections(g, c);
+  float A14 = (p.P1 + p.P4) * 0.5f;  // middle of edge 1-4
+  float A12 = (p.P1 + p.P2) * 0.5f;  // middle of edge 1-2
+  float A13 = (p.P1 + p.P3) * 0.5f;  // centre of the plan
+  Strip L = Cantilever(A13, A14, g.HB, c.HBC, at.shear_B, g.WQ);
+  out.FVL = L.shear;
+  out.FML = L.moment;
+  Strip T = Cantilever(A13, A12, g.HD, c.HDC, at.shear_D, g.WQ);
+  out.FVT = T.shear;
+  out.FMT = T.moment;
+  out.FVP = (P - (A13 - g.WF / g.FAREA) * at.BPUN * at.DPUN) / (2.0f * (at.BPUN + at.DPUN));
+  if (f.B <= at.BPUN || f.D <= at.DPUN) out.FVP = 0.0f;
+  return out;
 }
 
 }  // namespace footing

@@ -1,5 +1,5 @@
 // Forces at the critical sections of a spread footing, from the corner
-// pressures of the working row.
+// pressures of one load case.
 //
 // Each direction is a cantilever strip one foot wide from the column face to
 // the footing edge on the side of corner 1, loaded by the pressure plane
@@ -15,11 +15,26 @@
 #ifndef FOOTING_SPREAD_CRITSF_H_
 #define FOOTING_SPREAD_CRITSF_H_
 
-#include "state/state.h"
+#include "loads/row.h"
+#include "spread/ftgeom.h"
 
 namespace footing {
 
-void CRITSF(State& s);
+// Where the critical sections lie, in feet from the centre lines of the
+// plan: the faces of the column, the beam-shear sections one effective
+// depth beyond them, and the sides of the punching perimeter (half an
+// effective depth outside each face).
+struct SpreadSections {
+  float DF = 0;              // effective depth, ft
+  float face_B = 0, face_D = 0;    // HBC, HDC
+  float shear_B = 0, shear_D = 0;  // HBC + DF, HDC + DF
+  float BPUN = 0, DPUN = 0;        // BC + DF, DC + DF
+};
+SpreadSections CriticalSections(const SpreadGeometry& g, const Column& c);
+
+// P the column load of the case, p its corner pressures.
+SectionForces CRITSF(float P, const Corners& p, const Footing& f, const SpreadGeometry& g,
+                     const Column& c);
 
 }  // namespace footing
 

@@ -2,21 +2,26 @@
 
 #include <algorithm>
 
+#include "problem/weights.h"
+
 namespace footing {
 
-void FTGEOM(State& s) {
-  s.FAREA = s.B * s.D;
-  s.XIB = s.FAREA * s.B * s.B / 12.0f;
-  s.XID = s.FAREA * s.D * s.D / 12.0f;
-  s.HD = s.D * 0.5f;
-  s.HB = s.B * 0.5f;
-  s.WF = (s.FAREA - s.AC) * s.WSH + s.FAREA * s.T * WCONC;
-  s.WQ = s.T * WCONC + s.WSH;
-  s.DBAR = 12.0f * s.T;
-  s.HSQ = s.DBAR * s.DBAR;
-  s.DBAR = s.DBAR - s.CL;
-  s.DS = s.DBAR - HD0;
-  s.BETA = std::max(s.B, s.D) / std::min(s.B, s.D);
+SpreadGeometry FTGEOM(const Footing& f, float CL, float AC, float WSH) {
+  SpreadGeometry g;
+  g.FAREA = f.B * f.D;
+  g.XIB = g.FAREA * f.B * f.B / 12.0f;
+  g.XID = g.FAREA * f.D * f.D / 12.0f;
+  g.HD = f.D * 0.5f;
+  g.HB = f.B * 0.5f;
+  const Weights w = FootingWeights(g.FAREA, f.T, AC, WSH);
+  g.WF = w.WF;
+  g.WQ = w.WQ;
+  g.DBAR = kInPerFt * f.T;
+  g.HSQ = g.DBAR * g.DBAR;
+  g.DBAR = g.DBAR - CL;
+  g.DS = g.DBAR - HD0;
+  g.BETA = std::max(f.B, f.D) / std::min(f.B, f.D);
+  return g;
 }
 
 }  // namespace footing

@@ -1,12 +1,11 @@
-// Plan properties, weights and section depths of a spread footing of the
-// current width B, length D and thickness T.
+// Plan properties, weights and section depths of a spread footing of width
+// B, length D and thickness T.
 //
 //   FAREA  B D                           plan area, ft2
 //   XIB    FAREA B B / 12                second moment, pressure varying along B, ft4
 //   XID    FAREA D D / 12                second moment, pressure varying along D, ft4
 //   HD, HB D/2, B/2                      ft
-//   WF     (FAREA - AC) WSH + FAREA T WCONC   footing concrete and soil cover off the column, kips
-//   WQ     T WCONC + WSH                 their pressure on a unit area, ksf
+//   WF, WQ weights of concrete and soil cover (problem/weights.h)
 //   HSQ    (12 T)^2                      thickness squared, in2
 //   DBAR   12 T - CL                     depth to the underside of the bars, in
 //   DS     DBAR - HD0                    effective depth before a bar is chosen, in
@@ -15,11 +14,17 @@
 #ifndef FOOTING_SPREAD_FTGEOM_H_
 #define FOOTING_SPREAD_FTGEOM_H_
 
-#include "state/state.h"
+#include "problem/prepare.h"
 
 namespace footing {
 
-void FTGEOM(State& s);
+struct SpreadGeometry {
+  float FAREA = 0, XIB = 0, XID = 0, HD = 0, HB = 0, WF = 0, WQ = 0;
+  float HSQ = 0, DBAR = 0, DS = 0, BETA = 0;
+};
+
+// CL the cover (in), AC the column area (ft2), WSH the soil-cover pressure (ksf).
+SpreadGeometry FTGEOM(const Footing& f, float CL, float AC, float WSH);
 
 }  // namespace footing
 

@@ -1,14 +1,9 @@
 #include "spread/spread.h"
 
-#include <algorithm>
 #include <initializer_list>
 
-#include "loads/govern.h"
 #include "section/capacity.h"
-#include "section/reinf.h"
 #include "spread/critsf.h"
-#include "spread/ftgeom.h"
-#include "spread/soilp.h"
 
 namespace footing {
 namespace {
@@ -21,147 +16,180 @@ constexpr int kPassLimit = 20000;
 
 class SpreadDriver {
  public:
-  explicit SpreadDriver(State& s)
-      : s_(s), design_(s.IDMODE == kWordD), load_factor_(s.SLMODE == kWordL) {}
+  explicit SpreadDriver(const MethodValues& v)
+      : v_(v), design_(v.is_design()), load_factor_(!v.is_service_load()) {
+    out_.footing = v.start();
+    out_.table = CLRGOV();
+    stresses_ = LoadFactorStresses(v.design);
+    GROW_ = v.DB + v.DD;
+  }
 
-  void Run() {
-    s_.END = DriverEnd::kDone;
-    s_.SOILST = 0;
-    s_.GROW = s_.DB + s_.DD;
-    s_.LC = 0;
-    do {
-      if (!LoadCase()) return;
-    } while (s_.LC < s_.NLC);
-    if (design_ && !FinalFootingHolds()) return;
-    REINF(s_);
+  DriverOutcome Run() {
+    for (int lc = 1; lc <= v_.NLC; ++lc) {
+      if (!TakeUpCase(lc)) return Finish();
+    }
+    if (design_) FinalFootingHolds();
+    return Finish();
   }
 
  private:
-  bool Fail(DriverEnd end, int soil_status = 0) {
-    s_.END = end;
+  Footing& f() { return out_.footing; }
+  GoverningTable& TBL() { return out_.table; }
+
+  DriverOutcome Finish() {
+    out_.spread = g_;
+    out_.depths = {g_.DBAR, g_.DS, g_.HSQ, g_.BETA};
+    out_.VPD = stresses_.VPD;
+    return out_;
+  }
+
+  bool Fail(DriverEnd end, SoilStatus soil = SoilStatus::kOk) {
+    out_.end = end;
     // A search that fails while it grows the plan for a load that tips the
     // footing says so first.
-    s_.SOILST = soil_status == 0 && end == DriverEnd::kTrouble && unstable_row_ != 0
-                    ? kSoilUnstable
-                    : soil_status;
+    out_.soil = soil == SoilStatus::kOk && end == DriverEnd::kTrouble && unstable_row_ != 0
+                    ? SoilStatus::kUnstable
+                    : soil;
+    out_.failed_case = lc_;
     return false;
   }
 
-  // Corner pressures of the working row; false when the problem ends. A
-  // failure of the soil solver ends it where the plan cannot grow to cure
-  // it (an investigation, or no positive design step). A design that can
-  // grow its plan grows it for a load that tips the footing, as for one that
-  // presses the soil too hard: such a load is noted in unstable_row_ (the
-  // table row being re-evaluated, or kWorkingRow). Passes that do not
-  // converge leave their last corner values, judged by P1 as any others.
-  static constexpr int kWorkingRow = 8;
-  bool Pressures(int row = kWorkingRow) {
-    int status = SOILP(s_);
-    if (status == 0) return true;
-    if (design_ && s_.GROW > 0) {
-      if (status == kSoilUnstable && unstable_row_ == 0) unstable_row_ = row;
+  void Geometry() { g_ = FTGEOM(f(), v_.design.CL, v_.column.AC, v_.WSH); }
+
+  // Corner pressures of `row`; false when the problem ends. A failure of
+  // the soil solver ends it where the plan cannot grow to cure it (an
+  // investigation, or no positive design step). A design that can grow its
+  // plan grows it for a load that tips the footing, as for one that presses
+  // the soil too hard: such a load is noted in unstable_row_ (the table row
+  // being re-evaluated, or kWorkingRow). Passes that do not converge leave
+  // their last corner values, judged by P1 as any others.
+  static constexpr int kWorkingRow = kGovRows + 1;
+  bool Pressures(Row& row, int which = kWorkingRow) {
+    SoilPressures p = SOILP(row.loads(), f(), g_);
+    SetCorners(row, p.corners);
+    if (p.status == SoilStatus::kOk) return true;
+    if (design_ && GROW_ > 0) {
+      if (p.status == SoilStatus::kUnstable && unstable_row_ == 0) unstable_row_ = which;
       return true;
     }
-    return Fail(DriverEnd::kTrouble, status);
+    return Fail(DriverEnd::kTrouble, p.status);
   }
 
-  bool LoadCase() {
-    NextLoadCase(s_);
-    const int lc = s_.LC;
-    s_.ASPA = s_.ASP * s_.ROW[Cell::GF];
-    first_ = true;
+  void Forces(Row& row) {
+    SetForces(row, CRITSF(row[Cell::P], Corners{row[Cell::P1], row[Cell::P2], row[Cell::P3],
+                                                 row[Cell::P4]},
+                          f(), g_, v_.column));
+  }
+
+  bool TakeUpCase(int lc) {
+    lc_ = lc;
+    const LoadCase& load = v_.loads[lc - 1];
+    Row ROW;
+    ROW[Cell::GF] = GRPFAC(load.GR);
+    const float ASPA = v_.design.ASP * ROW[Cell::GF];
+    changed_ = false;
 
     bool service_loads = true;  // take the loads up again (else only the pressures)
-    float gf_save = s_.ROW[Cell::GF];
+    const float gf_save = ROW[Cell::GF];
     // The service loads again, with the case's own group factor (the
     // factored evaluation of the load-factor method sets it to 1).
     auto take_up_again = [&] {
       if (load_factor_) {
-        s_.ROW[Cell::GF] = gf_save;
+        ROW[Cell::GF] = gf_save;
         service_loads = true;
       }
     };
     for (int pass = 1;; ++pass) {
       if (pass > kPassLimit) return Fail(DriverEnd::kTrouble);
-      if (service_loads) SetRowLoads(s_, 1);
+      if (service_loads) ROW.SetLoads(load.service);
       service_loads = false;
       unstable_row_ = 0;
 
-      FTGEOM(s_);
-      if (!Pressures()) return false;
-      if (unstable_row_ != 0 ||
-          !(s_.ROW[Cell::P1] <= s_.ASPA || s_.GROW <= 0 || !design_)) {
-        if (NoPlanWillDo(s_.ASPA, s_.ROW[Cell::P]) || !Enlarge()) return false;
+      Geometry();
+      if (!Pressures(ROW)) return false;
+      if (unstable_row_ != 0 || !(ROW[Cell::P1] <= ASPA || GROW_ <= 0 || !design_)) {
+        if (NoPlanWillDo(ASPA, ROW[Cell::P]) || !Enlarge(ROW)) return false;
         continue;  // the cycle has marked the footing changed
       }
-      CRITSF(s_);
-      if (!first_ && lc != 1) {
-        if (!Reevaluate({1, 7})) return false;
+      Forces(ROW);
+      if (EarlierCasesOutdated()) {
+        if (!Reevaluate(ROW, {GovRow::kMaxP1, GovRow::kMaxP3})) return false;
         // An earlier case may now tip the footing, or press the soil beyond
         // its allowable, on the changed footing: enlarge again and take this
         // case up again.
-        if (design_ && s_.GROW > 0) {
-          int k = unstable_row_ != 0          ? unstable_row_
-                  : EarlierCaseOverloaded(1) ? 1
-                  : EarlierCaseOverloaded(7) ? 7
-                                             : 0;
+        if (design_ && GROW_ > 0) {
+          int k = unstable_row_ != 0                 ? unstable_row_
+                  : EarlierCaseOverloaded(GovRow::kMaxP1) ? 1
+                  : EarlierCaseOverloaded(GovRow::kMaxP3) ? kGovRows
+                                                          : 0;
           if (k != 0) {
-            if (!GrowForRow(k)) return false;
+            if (!GrowForRow(ROW, k)) return false;
             continue;
           }
         }
       }
-      UPDGOV(s_, Cell::P1, 1);
-      UPDGOV(s_, Cell::P3, 7);
+      UPDGOV(TBL(), GovRow::kMaxP1, ROW, lc);
+      UPDGOV(TBL(), GovRow::kMaxP3, ROW, lc);
 
       if (load_factor_) {
-        SetRowLoads(s_, 6);
-        s_.VPD = 0.85f * s_.SQFC * std::min(2.0f + 4.0f / s_.BETA, 4.0f);
-        s_.ROW[Cell::GF] = 1.0f;
-        if (!Pressures()) return false;
+        ROW.SetLoads(load.factored);
+        // The punching stress, formed in the order the method writes it for
+        // this driver (float products round in that order).
+        stresses_.VPD = PHIV * v_.design.SQFC * FactoredPunchingCoefficient(g_.BETA);
+        ROW[Cell::GF] = 1.0f;
+        if (!Pressures(ROW)) return false;
         if (unstable_row_ != 0) {  // the factored loads tip the footing
-          if (NoPlanWillDo(s_.ASPA, s_.ROW[Cell::P]) || !Enlarge()) return false;
+          if (NoPlanWillDo(ASPA, ROW[Cell::P]) || !Enlarge(ROW)) return false;
           take_up_again();
           continue;
         }
-        CRITSF(s_);
+        Forces(ROW);
       }
-      if (design_ && s_.DT > 0) {
+      if (design_ && v_.DT > 0) {
         bool grew;
-        if (!Thicken(&grew)) return false;
+        if (!Thicken(ROW, &grew)) return false;
         if (grew) {
-          first_ = false;
+          changed_ = true;
           take_up_again();
           continue;
         }
       }
-      if (!first_ && lc != 1) {
-        if (!Reevaluate({2, 3, 4, 5, 6})) return false;
+      if (EarlierCasesOutdated()) {
+        if (!Reevaluate(ROW, {GovRow::kMaxMT, GovRow::kMaxVT, GovRow::kMaxVP, GovRow::kMaxML,
+                              GovRow::kMaxVL})) {
+          return false;
+        }
         if (unstable_row_ != 0) {  // an earlier case's factored loads tip the footing
-          if (!GrowForRow(unstable_row_)) return false;
+          if (!GrowForRow(ROW, unstable_row_)) return false;
           take_up_again();
           continue;
         }
       }
-      if (!first_) last_change_ = lc;
-      UPDGOV(s_, Cell::FMT, 2);
-      UPDGOV(s_, Cell::FVT, 3);
-      UPDGOV(s_, Cell::FVP, 4);
-      UPDGOV(s_, Cell::FML, 5);
-      UPDGOV(s_, Cell::FVL, 6);
+      if (changed_) last_change_ = lc;
+      UPDGOV(TBL(), GovRow::kMaxMT, ROW, lc);
+      UPDGOV(TBL(), GovRow::kMaxVT, ROW, lc);
+      UPDGOV(TBL(), GovRow::kMaxVP, ROW, lc);
+      UPDGOV(TBL(), GovRow::kMaxML, ROW, lc);
+      UPDGOV(TBL(), GovRow::kMaxVL, ROW, lc);
       return true;
     }
   }
 
-  bool EarlierCaseOverloaded(int k) {
-    float allowable = s_.ASP * s_.TBL[k][Cell::GF];
-    return s_.TBL[k][Cell::P1] > allowable;
+  // The footing changed while this case was taken up, and earlier cases
+  // were recorded on the footing of their time.
+  bool EarlierCasesOutdated() const { return changed_ && lc_ != 1; }
+
+  bool EarlierCaseOverloaded(GovRow k) {
+    float allowable = v_.design.ASP * TBL()[k][Cell::GF];
+    return TBL()[k][Cell::P1] > allowable;
   }
 
-  // An enlargement cycle for the case held by governing row k.
-  bool GrowForRow(int k) {
-    float allowable = s_.ASP * s_.TBL[k][Cell::GF];
-    return !NoPlanWillDo(allowable, s_.TBL[k][Cell::P]) && Enlarge();
+  // An enlargement cycle for the case held by governing row k (1 to 7), the
+  // direction chosen by the working row.
+  bool GrowForRow(const Row& ROW, int k) {
+    const Row& held = TBL().rows[k - 1];
+    float allowable = v_.design.ASP * held[Cell::GF];
+    return !NoPlanWillDo(allowable, held[Cell::P]) && Enlarge(ROW);
   }
 
   // True (and the problem fails) when no plan size can bring the pressure
@@ -169,91 +197,91 @@ class SpreadDriver {
   // pressing at least as hard as the soil it displaces, the mean pressure
   // never falls below WQ, that of the footing's own concrete and soil cover.
   bool NoPlanWillDo(float allowable, float P) {
-    if (s_.WQ >= allowable && P >= s_.AC * s_.WSH) return !Fail(DriverEnd::kTrouble);
+    if (g_.WQ >= allowable && P >= v_.column.AC * v_.WSH) return !Fail(DriverEnd::kTrouble);
     return false;
   }
 
+  // A side ratio; a side that has shrunk to nothing makes the other side
+  // infinitely longer, and two such sides are equal.
+  static float SideRatio(float a, float b) {
+    if (b != 0) return a / b;
+    if (a == 0) return 1.0f;
+    return a > 0 ? kInfiniteRatio : -kInfiniteRatio;
+  }
+  static constexpr float kInfiniteRatio = 3.0e38f;
+
   // One enlargement cycle: steps of DB or DD until the side ratios hold.
-  bool Enlarge() {
+  // The first step grows the side along which the pressure of the working
+  // row varies more.
+  bool Enlarge(const Row& ROW) {
     int nstep = 0;
     bool bcut = false, dcut = false;
-    // Grow first the side along which the pressure varies more.
-    bool grow_d = s_.ROW[Cell::P4] < s_.ROW[Cell::P2] ? s_.DD > 0 : !(s_.DB > 0);
+    bool grow_d = ROW[Cell::P4] < ROW[Cell::P2] ? v_.DD > 0 : !(v_.DB > 0);
     for (;;) {
       if (grow_d) {
-        s_.D = s_.D + s_.DD;
+        f().D = f().D + v_.DD;
       } else {
-        s_.B = s_.B + s_.DB;
+        f().B = f().B + v_.DB;
       }
       if (++nstep > ITSIZE) return Fail(DriverEnd::kTrouble);
-      if (s_.B / s_.D > s_.RBD) {
-        if (s_.DD <= 0) return Fail(DriverEnd::kSideRatio);
+      if (SideRatio(f().B, f().D) > v_.RBD) {
+        if (v_.DD <= 0) return Fail(DriverEnd::kSideRatio);
         if (!dcut) {
-          s_.B = s_.B - s_.DB;
+          f().B = f().B - v_.DB;
           bcut = true;
         }
         grow_d = true;
-      } else if (s_.D / s_.B > s_.RDB) {
-        if (s_.DB <= 0) return Fail(DriverEnd::kSideRatio);
+      } else if (SideRatio(f().D, f().B) > v_.RDB) {
+        if (v_.DB <= 0) return Fail(DriverEnd::kSideRatio);
         if (!bcut) {
-          s_.D = s_.D - s_.DD;
+          f().D = f().D - v_.DD;
           dcut = true;
         }
         grow_d = false;
       } else {
-        first_ = false;
+        changed_ = true;
         return true;
       }
     }
   }
 
-  // Raises T by DT until the section with trial steel carries the forces.
-  bool Thicken(bool* grew) {
+  // Raises T by DT until the section with trial steel carries the forces of
+  // the working row.
+  bool Thicken(const Row& ROW, bool* grew) {
     *grew = false;
     int nthk = 0;
-    const float GF = s_.ROW[Cell::GF];
     if (!load_factor_) {
-      s_.FSD = s_.FS * GF;
-      s_.FCD = s_.FC * GF;
-      s_.VBD = s_.VC * GF;
-      s_.VPD = s_.SQFC * GF * std::min(0.8f + 2.0f / s_.BETA, 1.8f);
+      const float GF = ROW[Cell::GF];
+      // The punching stress, formed in the order the method writes it for
+      // this driver (float products round in that order).
+      const float VPD = v_.design.SQFC * GF * ServicePunchingCoefficient(g_.BETA);
+      stresses_ = ServiceStresses(v_.design, GF, GF, VPD);
     }
-    for (;;) {
-      s_.BD = BW * s_.DS;
-      if (load_factor_) {
-        s_.ASC = s_.RMAX * s_.BD;
-        CAPLF(s_);
-      } else {
-        s_.ASC = s_.ASMF * s_.DS;
-        CAPSL(s_);
-      }
-      const Row& r = s_.ROW;
-      bool adequate = r[Cell::FVT] <= s_.VBCAP && r[Cell::FVL] <= s_.VBCAP &&
-                      r[Cell::FVP] <= s_.VPCAP && r[Cell::FMT] <= s_.MTCAP &&
-                      r[Cell::FML] <= s_.MTCAP;
-      if (adequate) return true;
+    while (!TrialSteelCarries(ROW, g_.DS, v_.design, stresses_)) {
       *grew = true;
-      s_.T = s_.T + s_.DT;
+      f().T = f().T + v_.DT;
       if (++nthk > kThickenLimit) return Fail(DriverEnd::kTrouble);
-      FTGEOM(s_);
+      Geometry();
     }
+    return true;
   }
 
-  // Brings the listed governing rows up to the present footing.
-  bool Reevaluate(std::initializer_list<int> rows) {
-    s_.RSAV = s_.ROW;
-    s_.LCLAST = 0;
-    for (int k : rows) {
-      int c = s_.IDX[k];
-      if (c != s_.LCLAST) {
-        s_.LCLAST = c;
-        s_.ROW = s_.TBL[k];
-        if (!Pressures(k)) return false;
-        CRITSF(s_);
+  // Brings the listed governing rows up to the present footing. A row whose
+  // case is that of the row re-evaluated just before it receives that
+  // recomputed row.
+  bool Reevaluate(const Row& ROW, std::initializer_list<GovRow> rows) {
+    Row row = ROW;
+    int LCLAST = 0;
+    for (GovRow k : rows) {
+      int c = TBL().case_of(k);
+      if (c != LCLAST) {
+        LCLAST = c;
+        row = TBL()[k];
+        if (!Pressures(row, static_cast<int>(k) + 1)) return false;
+        Forces(row);
       }
-      s_.TBL[k] = s_.ROW;
+      TBL()[k] = row;
     }
-    s_.ROW = s_.RSAV;
     return true;
   }
 
@@ -263,43 +291,44 @@ class SpreadDriver {
   // time (the governing ones again since), so they are checked again here
   // on the final one. A case that fails ends the problem with its loads.
   bool FinalFootingHolds() {
-    FTGEOM(s_);
+    Geometry();
     for (int lc = 1; lc < last_change_; ++lc) {
-      s_.LC = lc - 1;
-      NextLoadCase(s_);
-      SetRowLoads(s_, 1);
-      int status = SOILP(s_);
-      if (status == kSoilUnstable) return Fail(DriverEnd::kTrouble, status);
-      if (status == 0 && s_.ROW[Cell::P1] > s_.ASP * s_.ROW[Cell::GF]) {
+      lc_ = lc;
+      const LoadCase& load = v_.loads[lc - 1];
+      SoilPressures p = SOILP(load.service, f(), g_);
+      if (p.status == SoilStatus::kUnstable) return Fail(DriverEnd::kTrouble, p.status);
+      if (p.status == SoilStatus::kOk && p.corners.P1 > v_.design.ASP * GRPFAC(load.GR)) {
         return Fail(DriverEnd::kTrouble);
       }
-      if (load_factor_) {
-        SetRowLoads(s_, 6);
-        if (SOILP(s_) == kSoilUnstable) return Fail(DriverEnd::kTrouble, kSoilUnstable);
+      if (load_factor_ && SOILP(load.factored, f(), g_).status == SoilStatus::kUnstable) {
+        return Fail(DriverEnd::kTrouble, SoilStatus::kUnstable);
       }
     }
     // The governing pressure itself: a design that cannot grow its plan (no
     // positive total step) may end above its allowable.
-    const int k = s_.IDX[1];
-    if (k != 0 && s_.TBL[1][Cell::P1] > s_.ASP * s_.TBL[1][Cell::GF]) {
-      s_.LC = k - 1;
-      NextLoadCase(s_);
+    const Row& max_p1 = TBL()[GovRow::kMaxP1];
+    if (TBL().filled(GovRow::kMaxP1) && max_p1[Cell::P1] > v_.design.ASP * max_p1[Cell::GF]) {
+      lc_ = TBL().case_of(GovRow::kMaxP1);
       return Fail(DriverEnd::kTrouble);
     }
-    s_.LC = s_.NLC;
     return true;
   }
 
-  State& s_;
+  const MethodValues& v_;
   const bool design_;
   const bool load_factor_;
-  bool first_ = true;     // the footing has not changed during this load case
-  int unstable_row_ = 0;  // a load found tipping the footing (see Pressures)
-  int last_change_ = 0;   // the last load case during which the footing changed
+  DriverOutcome out_;
+  SpreadGeometry g_;           // of the footing as it stands
+  DesignStresses stresses_;    // as last set for a thickness check
+  float GROW_ = 0;             // DB + DD: the plan grows only when positive
+  int lc_ = 0;                 // the load case being processed
+  bool changed_ = false;       // the footing changed during this load case
+  int unstable_row_ = 0;       // a load found tipping the footing (see Pressures)
+  int last_change_ = 0;        // the last load case during which the footing changed
 };
 
 }  // namespace
 
-void SPREAD(State& s) { SpreadDriver(s).Run(); }
+DriverOutcome SPREAD(const MethodValues& v) { return SpreadDriver(v).Run(); }
 
 }  // namespace footing

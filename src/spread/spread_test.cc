@@ -21,12 +21,12 @@ TEST(SPREAD, EnlargementWithinTheSideRatios) {
       "1DS                        0.12 4.45\n"
       "2S 1  6.0  6.0  3.0  2.0  2.0                   1.0 1.0 0.5 1.2 1.2\n"
       "31AX    180.0                            250.0\n");
-  const State& s = *run.state;
-  EXPECT_EQ(s.END, DriverEnd::kDone);
-  EXPECT_EQ(s.B, 7.0f);
-  EXPECT_EQ(s.D, 7.0f);
-  EXPECT_EQ(s.T, 3.0f);
-  EXPECT_LE(s.TBL[1][Cell::P1], 4.45f);
+  const DriverOutcome& s = run.last().driver;
+  EXPECT_EQ(s.end, DriverEnd::kDone);
+  EXPECT_EQ(s.footing.B, 7.0f);
+  EXPECT_EQ(s.footing.D, 7.0f);
+  EXPECT_EQ(s.footing.T, 3.0f);
+  EXPECT_LE(s.table[GovRow::kMaxP1][Cell::P1], 4.45f);
 }
 
 TEST(SPREAD, EarlierCasesStayWithinTheirAllowable) {
@@ -39,14 +39,14 @@ TEST(SPREAD, EarlierCasesStayWithinTheirAllowable) {
       "2S 2  8.0  8.0  1.0  2.0  2.0                   0.5 0.5 0.5 1.5 1.5\n"
       "31A     170.0                            200.0\n"
       "35B     170.0                           1500.0\n");
-  const State& s = *run.state;
-  ASSERT_EQ(s.END, DriverEnd::kDone);
-  EXPECT_GT(s.T, 2.5f);
-  EXPECT_GT(s.B * s.D, 64.0f);
-  for (int k : {1, 7}) {
-    EXPECT_LE(s.TBL[k][Cell::P1], s.ASP * s.TBL[k][Cell::GF]) << "row " << k;
+  const DriverOutcome& s = run.last().driver;
+  ASSERT_EQ(s.end, DriverEnd::kDone);
+  EXPECT_GT(s.footing.T, 2.5f);
+  EXPECT_GT(s.footing.B * s.footing.D, 64.0f);
+  for (GovRow k : {GovRow::kMaxP1, GovRow::kMaxP3}) {
+    EXPECT_LE(s.table[k][Cell::P1], 3.0f * s.table[k][Cell::GF]);
   }
-  EXPECT_EQ(s.IDX[1], 1);
+  EXPECT_EQ(s.table.case_of(GovRow::kMaxP1), 1);
 }
 
 TEST(SPREAD, InvestigationKeepsTheFootingAndReportsTheRatio) {
@@ -55,10 +55,10 @@ TEST(SPREAD, InvestigationKeepsTheFootingAndReportsTheRatio) {
       "1IS                             1.0\n"
       "2S 1  6.0  6.0  3.0  2.0  2.0\n"
       "31AX    180.0                            250.0\n");
-  const State& s = *run.state;
-  EXPECT_EQ(s.END, DriverEnd::kDone);
-  EXPECT_EQ(s.B, 6.0f);
-  EXPECT_GT(s.TBL[1][Cell::P1], 1.0f);
+  const DriverOutcome& s = run.last().driver;
+  EXPECT_EQ(s.end, DriverEnd::kDone);
+  EXPECT_EQ(s.footing.B, 6.0f);
+  EXPECT_GT(s.table[GovRow::kMaxP1][Cell::P1], 1.0f);
   EXPECT_NE(run.report.find(" 6.000   6.000   3.000  5.450"), std::string::npos) << run.report;
 }
 
@@ -68,16 +68,17 @@ TEST(SPREAD, LoadFactorRowsCarryTheirFactors) {
       "1IL                             4.0\n"
       "2S 1 10.0  8.0  2.0  2.0  2.0  3.0\n"
       "32DL    200.0               100.0        300.0               150.0\n");
-  const State& s = *run.state;
-  EXPECT_EQ(s.TBL[1][Cell::GF], 1.25f);
-  EXPECT_EQ(s.TBL[1][Cell::P], 200.0f);
-  EXPECT_EQ(s.TBL[7][Cell::GF], 1.25f);
-  for (int k = 2; k <= 6; ++k) {
-    EXPECT_EQ(s.TBL[k][Cell::GF], 1.0f);
-    EXPECT_EQ(s.TBL[k][Cell::P], 300.0f);
+  const DriverOutcome& s = run.last().driver;
+  EXPECT_EQ(s.table[GovRow::kMaxP1][Cell::GF], 1.25f);
+  EXPECT_EQ(s.table[GovRow::kMaxP1][Cell::P], 200.0f);
+  EXPECT_EQ(s.table[GovRow::kMaxP3][Cell::GF], 1.25f);
+  for (GovRow k : {GovRow::kMaxMT, GovRow::kMaxVT, GovRow::kMaxVP, GovRow::kMaxML,
+                   GovRow::kMaxVL}) {
+    EXPECT_EQ(s.table[k][Cell::GF], 1.0f);
+    EXPECT_EQ(s.table[k][Cell::P], 300.0f);
   }
-  EXPECT_EQ(s.FCACT, 0.0f);
-  EXPECT_EQ(s.FCACT2, 0.0f);
+  EXPECT_EQ(run.last().reinforcement.upper.FCACT, 0.0f);
+  EXPECT_EQ(run.last().reinforcement.lower.FCACT, 0.0f);
 }
 
 TEST(SPREAD, DesignsEndWhateverTheLoads) {
@@ -94,11 +95,11 @@ TEST(SPREAD, DesignsEndWhateverTheLoads) {
                                           "1DL                              3.0\n"
                                           "2S 1  8.0  8.0  1.0  2.0  2.0                   .01 0.5 0.5 1.5 1.5\n") +
                               load);
-    const State& s = *run.state;
+    const DriverOutcome& s = run.last().driver;
     ASSERT_FALSE(run.failure) << run.failure->message;
-    EXPECT_NE(s.END, DriverEnd::kNotRun) << load;
-    if (s.END == DriverEnd::kDone) {
-      EXPECT_LE(s.TBL[1][Cell::P1], s.ASP * s.TBL[1][Cell::GF]) << load;
+    EXPECT_TRUE(run.last().ran) << load;
+    if (s.end == DriverEnd::kDone) {
+      EXPECT_LE(s.table[GovRow::kMaxP1][Cell::P1], 3.0f * s.table[GovRow::kMaxP1][Cell::GF]) << load;
     }
   }
 }
@@ -116,14 +117,14 @@ TEST(SPREAD, DesignGrowsThePlanForAnUnstableLoad) {
       "*K72   1UPLIFT\n"
       "1DS     3.0  40.0      20.00.12  4.0  3.0\n"
       "2S 2  6.0  6.0  1.0  2.0  2.0  3.0             0.5 0.50.25 2.0 2.0\n" + loads);
-  const State& s = *design.state;
-  ASSERT_EQ(s.END, DriverEnd::kDone) << design.report;
+  const DriverOutcome& s = design.last().driver;
+  ASSERT_EQ(s.end, DriverEnd::kDone) << design.report;
   char footing[80];
-  std::snprintf(footing, sizeof footing, "2S 2%5.2f%5.2f%5.2f  2.0  2.0  3.0\n", s.B, s.D, s.T);
+  std::snprintf(footing, sizeof footing, "2S 2%5.2f%5.2f%5.2f  2.0  2.0  3.0\n", s.footing.B, s.footing.D, s.footing.T);
   TestRun check = RunDeckText(
       "*K72   2THE FOOTING DESIGNED\n"
       "1IS     3.0  40.0      20.00.12  4.0  3.0\n" + std::string(footing) + loads);
-  EXPECT_EQ(check.state->END, DriverEnd::kDone) << check.report;
+  EXPECT_EQ(check.last().driver.end, DriverEnd::kDone) << check.report;
   EXPECT_EQ(check.report.find("UNSTABLE"), std::string::npos);
 }
 

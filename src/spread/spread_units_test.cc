@@ -9,198 +9,206 @@
 #include "spread/critsf.h"
 #include "spread/ftgeom.h"
 #include "spread/soilp.h"
-#include "state/state.h"
 
 namespace footing {
 namespace {
 
-State ExampleFooting() {
-  State s;
-  s.B = 10.0f;
-  s.D = 8.0f;
-  s.T = 2.0f;
-  s.CL = 3.0f;
-  s.BC = s.DC = 2.0f;
-  s.AC = 4.0f;
-  s.HBC = s.HDC = 1.0f;
-  s.WSH = 0.12f * 3.0f;
-  s.IDMODE = kWordI;
-  FTGEOM(s);
-  return s;
-}
+constexpr float kCover = 3.0f;  // in
+constexpr float kColumnArea = 4.0f;
+constexpr float kSoilCover = 0.12f * 3.0f;  // WSH, ksf
+const Column kColumn{2.0f, 2.0f, 4.0f, 1.0f, 1.0f};
 
-void Load(State& s, float P, float MT, float VT, float ML, float VL) {
-  s.ROW[Cell::P] = P;
-  s.ROW[Cell::MT] = MT;
-  s.ROW[Cell::VT] = VT;
-  s.ROW[Cell::ML] = ML;
-  s.ROW[Cell::VL] = VL;
-}
+struct Example {
+  Footing f{10.0f, 8.0f, 2.0f};
+  SpreadGeometry g = FTGEOM(f, kCover, kColumnArea, kSoilCover);
+  void Resize(float B, float D, float T) {
+    f = {B, D, T};
+    g = FTGEOM(f, kCover, kColumnArea, kSoilCover);
+  }
+  SoilPressures Soil(float P, float MT, float VT, float ML, float VL) const {
+    return SOILP(Loads{P, MT, VT, ML, VL}, f, g);
+  }
+};
 
 TEST(FTGEOM, ExampleFooting) {
-  State s = ExampleFooting();
-  EXPECT_EQ(s.FAREA, 80.0f);
-  EXPECT_EQ(s.XIB, 80.0f * 10.0f * 10.0f / 12.0f);
-  EXPECT_EQ(s.XID, 80.0f * 8.0f * 8.0f / 12.0f);
-  EXPECT_EQ(s.HD, 4.0f);
-  EXPECT_EQ(s.HB, 5.0f);
-  EXPECT_EQ(s.WSH, 0.12f * 3.0f);
-  EXPECT_EQ(s.WF, 76.0f * 0.36f + 80.0f * 2.0f * 0.15f);
-  EXPECT_NEAR(s.WF, 51.36f, 1e-4);
-  EXPECT_NEAR(s.WQ, 0.66f, 1e-6);
-  EXPECT_EQ(s.HSQ, 576.0f);
-  EXPECT_EQ(s.DBAR, 21.0f);
-  EXPECT_EQ(s.DS, 21.0f - 0.375f);
-  EXPECT_EQ(s.BETA, 1.25f);
+  Example e;
+  const SpreadGeometry& g = e.g;
+  EXPECT_EQ(g.FAREA, 80.0f);
+  EXPECT_NEAR(g.XIB, 666.667f, 1e-3);  // 80 x 10^2 / 12, ft4
+  EXPECT_NEAR(g.XID, 426.667f, 1e-3);  // 80 x 8^2 / 12
+  EXPECT_EQ(g.HD, 4.0f);
+  EXPECT_EQ(g.HB, 5.0f);
+  // Soil on 76 ft2 outside the column at 0.36 ksf, concrete 80 x 2 x 0.15.
+  EXPECT_NEAR(g.WF, 51.36f, 1e-4);
+  EXPECT_NEAR(g.WQ, 0.66f, 1e-6);  // 2 x 0.15 + 0.36
+  EXPECT_EQ(g.HSQ, 576.0f);        // 24 in squared
+  EXPECT_EQ(g.DBAR, 21.0f);
+  EXPECT_EQ(g.DS, 20.625f);
+  EXPECT_EQ(g.BETA, 1.25f);
 }
 
 TEST(FTGEOM, BetaIsLongerOverShorterSide) {
-  State s = ExampleFooting();
-  s.B = 6.0f;
-  s.D = 9.0f;
-  FTGEOM(s);
-  EXPECT_EQ(s.BETA, 1.5f);
-  s.B = s.D = 7.0f;
-  FTGEOM(s);
-  EXPECT_EQ(s.BETA, 1.0f);
+  Example e;
+  e.Resize(6.0f, 9.0f, 2.0f);
+  EXPECT_EQ(e.g.BETA, 1.5f);
+  e.Resize(7.0f, 7.0f, 2.0f);
+  EXPECT_EQ(e.g.BETA, 1.0f);
 }
 
 TEST(SOILP, FullContact) {
-  State s = ExampleFooting();
-  Load(s, 200.0f, 0, 0, 100.0f, 0);
-  ASSERT_EQ(SOILP(s), 0);
-  float mean = (200.0f + s.WF) / 80.0f;
-  EXPECT_NEAR(s.ROW[Cell::P1], mean + 0.75f, 1e-5);
-  EXPECT_NEAR(s.ROW[Cell::P4], mean + 0.75f, 1e-5);
-  EXPECT_NEAR(s.ROW[Cell::P2], mean - 0.75f, 1e-5);
-  EXPECT_NEAR(s.ROW[Cell::P3], mean - 0.75f, 1e-5);
+  Example e;
+  SoilPressures s = e.Soil(200.0f, 0, 0, 100.0f, 0);
+  ASSERT_EQ(s.status, SoilStatus::kOk);
+  // Mean 251.36 / 80; 100 kip-ft x 5 ft / 666.67 ft4 = 0.75 either side.
+  float mean = 251.36f / 80.0f;
+  EXPECT_NEAR(s.corners.P1, mean + 0.75f, 1e-5);
+  EXPECT_NEAR(s.corners.P4, mean + 0.75f, 1e-5);
+  EXPECT_NEAR(s.corners.P2, mean - 0.75f, 1e-5);
+  EXPECT_NEAR(s.corners.P3, mean - 0.75f, 1e-5);
 }
 
 TEST(SOILP, PartialContactOneWay) {
-  State s = ExampleFooting();
-  Load(s, 200.0f, 0, 0, 628.4f, 0);  // e = 2.5 ft
-  ASSERT_EQ(SOILP(s), 0);
-  float PT = 200.0f + s.WF;
-  float expected = 2.0f * PT / (3.0f * 8.0f * (5.0f - 2.5f));
-  EXPECT_NEAR(s.ROW[Cell::P1], expected, 2e-3);
-  EXPECT_NEAR(s.ROW[Cell::P4], expected, 2e-3);
-  EXPECT_NEAR(s.ROW[Cell::P2], -2.79f, 0.01);
-  EXPECT_NEAR(s.ROW[Cell::P3], -2.79f, 0.01);
+  Example e;
+  SoilPressures s = e.Soil(200.0f, 0, 0, 628.4f, 0);  // e = 2.5 ft
+  ASSERT_EQ(s.status, SoilStatus::kOk);
+  // A triangle 3 (B/2 - e) = 7.5 ft long carries PT: 2 PT / (7.5 x 8).
+  float expected = 2.0f * 251.36f / (7.5f * 8.0f);
+  EXPECT_NEAR(s.corners.P1, expected, 2e-3);
+  EXPECT_NEAR(s.corners.P4, expected, 2e-3);
+  EXPECT_NEAR(s.corners.P2, -2.79f, 0.01);
+  EXPECT_NEAR(s.corners.P3, -2.79f, 0.01);
+  SoilContact line;
+  ASSERT_TRUE(ZeroPressureLine(s.corners, e.f, &line));
+  EXPECT_NEAR(line.X0, 7.5f, 2e-3);  // the zero line 7.5 ft from corner 1
+  EXPECT_NEAR(line.X1, 7.5f, 2e-3);
+  EXPECT_EQ(line.Y0, 0.0f);
+  EXPECT_EQ(line.Y1, 8.0f);
 }
 
 TEST(SOILP, PartialContactBiaxial) {
-  State s = ExampleFooting();
-  Load(s, 200.0f, 377.04f, 0, 502.72f, 0);
-  ASSERT_EQ(SOILP(s), 0);
-  EXPECT_NEAR(s.ROW[Cell::P1], 12.45f, 0.005);
-  EXPECT_NEAR(s.ROW[Cell::P2], 2.12f, 0.005);
-  EXPECT_NEAR(s.ROW[Cell::P3], -7.64f, 0.005);
-  EXPECT_NEAR(s.ROW[Cell::P4], 2.69f, 0.005);
+  Example e;
+  SoilPressures s = e.Soil(200.0f, 377.04f, 0, 502.72f, 0);
+  ASSERT_EQ(s.status, SoilStatus::kOk);
+  EXPECT_NEAR(s.corners.P1, 12.45f, 0.005);
+  EXPECT_NEAR(s.corners.P2, 2.12f, 0.005);
+  EXPECT_NEAR(s.corners.P3, -7.64f, 0.005);
+  EXPECT_NEAR(s.corners.P4, 2.69f, 0.005);
 }
 
+// The load that puts the pressure at corner 3 exactly at zero on the full
+// plan: M = PT x B / 6 (the kern), on a footing and load chosen so that the
+// arithmetic is exact in floats (PT = 240 kips, B = 12 ft, M = 480 kip-ft).
 TEST(SOILP, ZeroPressureAtCornerThreeIsFullContact) {
-  State s = ExampleFooting();
-  // P3 = mean - M HB / XIB = 0 with M = PT XIB / (HB FAREA).
-  float PT = 200.0f + s.WF;
-  float M = PT * s.XIB / (s.HB * s.FAREA);
-  Load(s, 200.0f, 0, 0, M, 0);
-  ASSERT_EQ(SOILP(s), 0);
-  if (s.ROW[Cell::P3] >= 0) {
-    EXPECT_EQ(s.ROW[Cell::P1], s.ROW[Cell::P4]);  // stayed on the full plan
-  }
+  Example e;
+  e.Resize(12.0f, 10.0f, 2.0f);
+  const float PT = 240.0f;
+  SoilPressures s = e.Soil(PT - e.g.WF, 0, 0, 480.0f, 0);
+  ASSERT_EQ(s.status, SoilStatus::kOk);
+  ASSERT_EQ(PT - e.g.WF + e.g.WF, PT);
+  EXPECT_EQ(s.corners.P3, 0.0f);
+  EXPECT_EQ(s.corners.P1, 4.0f);  // twice the mean 2 ksf
 }
 
 TEST(SOILP, ResultantOutsideThePlanIsUnstable) {
-  State s = ExampleFooting();
-  float PT = 200.0f + s.WF;
-  Load(s, 200.0f, 0, 0, 5.1f * PT, 0);  // resultant 5.1 ft out, beyond HB = 5
-  EXPECT_EQ(SOILP(s), kSoilUnstable);
-  float mean = PT / 80.0f;  // the full-contact pass is left
-  EXPECT_NEAR(s.ROW[Cell::P1], mean + 5.1f * PT * 5.0f / s.XIB, 1e-3);
+  Example e;
+  const float PT = 251.36f;
+  SoilPressures s = e.Soil(200.0f, 0, 0, 5.1f * PT, 0);  // 5.1 ft out, beyond HB = 5
+  EXPECT_EQ(s.status, SoilStatus::kUnstable);
+  // The full-contact pass is left: mean + M HB / XIB.
+  EXPECT_NEAR(s.corners.P1, PT / 80.0f + 5.1f * PT * 5.0f / 666.667f, 1e-3);
 }
 
 // At the edge itself the contact area shrinks to nothing: the load tips the
 // footing, the limit of a resultant moving outwards, and no pass divides by
 // a vanished area. The values left are those of the last complete pass.
 TEST(SOILP, ResultantOnTheEdgeIsUnstable) {
-  State s = ExampleFooting();
-  float PT = 200.0f + s.WF;
-  Load(s, 200.0f, 0, 0, 5.0f * PT, 0);
-  EXPECT_EQ(SOILP(s), kSoilUnstable);
-  ASSERT_EQ(s.MLB / PT, s.HB);  // exactly on the edge: not outside the plan
-  for (Cell c : {Cell::P1, Cell::P2, Cell::P3, Cell::P4}) EXPECT_TRUE(std::isfinite(s.ROW[c]));
+  Example e;
+  const float PT = 200.0f + e.g.WF;
+  SoilPressures s = e.Soil(200.0f, 0, 0, 5.0f * PT, 0);
+  ASSERT_EQ(s.MLB / PT, e.g.HB);  // exactly on the edge: not outside the plan
+  EXPECT_EQ(s.status, SoilStatus::kUnstable);
+  for (float p : {s.corners.P1, s.corners.P2, s.corners.P3, s.corners.P4}) {
+    EXPECT_TRUE(std::isfinite(p));
+  }
   // A plan of no area carries nothing.
-  s.B = 0.0f;
-  FTGEOM(s);
-  Load(s, 200.0f, 0, 0, 0, 0);
-  EXPECT_EQ(SOILP(s), kSoilUnstable);
-  EXPECT_EQ(s.ROW[Cell::P1], 0.0f);
+  e.Resize(0.0f, 8.0f, 2.0f);
+  s = e.Soil(200.0f, 0, 0, 0, 0);
+  EXPECT_EQ(s.status, SoilStatus::kUnstable);
+  EXPECT_EQ(s.corners.P1, 0.0f);
 }
 
 TEST(SOILP, NoDownwardLoadIsUnstable) {
-  State s = ExampleFooting();
-  Load(s, -s.WF - 10.0f, 0, 0, 0, 0);  // lifted off the soil
-  EXPECT_EQ(SOILP(s), kSoilUnstable);
-  Load(s, -s.WF, 0, 0, 0, 0);  // nothing at all on the soil
-  EXPECT_EQ(SOILP(s), 0);
-  EXPECT_EQ(s.ROW[Cell::P1], 0.0f);
-  EXPECT_EQ(s.ROW[Cell::P3], 0.0f);
-  Load(s, -s.WF, 10.0f, 0, 0, 0);  // a moment with nothing to resist it
-  EXPECT_EQ(SOILP(s), kSoilUnstable);
+  Example e;
+  const float WF = e.g.WF;
+  EXPECT_EQ(e.Soil(-WF - 10.0f, 0, 0, 0, 0).status, SoilStatus::kUnstable);  // lifted off
+  SoilPressures s = e.Soil(-WF, 0, 0, 0, 0);  // nothing at all on the soil
+  EXPECT_EQ(s.status, SoilStatus::kOk);
+  EXPECT_EQ(s.corners.P1, 0.0f);
+  EXPECT_EQ(s.corners.P3, 0.0f);
+  // A moment with nothing to resist it.
+  EXPECT_EQ(e.Soil(-WF, 10.0f, 0, 0, 0).status, SoilStatus::kUnstable);
 }
 
 TEST(SOILP, ResultantNearTheEdgeDoesNotConverge) {
-  State s = ExampleFooting();
-  float PT = 200.0f + s.WF;
-  Load(s, 200.0f, 0, 0, 0.98f * 5.0f * PT, 0);  // resultant 0.1 ft inside the edge
-  EXPECT_EQ(SOILP(s), kSoilNoConvergence);
+  Example e;
+  const float PT = 200.0f + e.g.WF;
+  // The resultant 0.1 ft inside the edge.
+  EXPECT_EQ(e.Soil(200.0f, 0, 0, 0.98f * 5.0f * PT, 0).status, SoilStatus::kNoConvergence);
 }
 
 TEST(SOILP, SignsOfMomentAndShear) {
-  State s = ExampleFooting();
-  Load(s, 200.0f, 50.0f, 5.0f, 100.0f, 10.0f);
-  ASSERT_EQ(SOILP(s), 0);
-  Row positive = s.ROW;
-  Load(s, 200.0f, -50.0f, -5.0f, -100.0f, -10.0f);
-  ASSERT_EQ(SOILP(s), 0);
-  for (Cell c : {Cell::P1, Cell::P2, Cell::P3, Cell::P4}) EXPECT_EQ(s.ROW[c], positive[c]);
-  Load(s, 200.0f, 0, 0, 10.0f, -5.0f);
-  SOILP(s);
-  EXPECT_EQ(s.MLB, 0.0f);  // a shear opposite to its moment
+  Example e;
+  SoilPressures positive = e.Soil(200.0f, 50.0f, 5.0f, 100.0f, 10.0f);
+  SoilPressures negative = e.Soil(200.0f, -50.0f, -5.0f, -100.0f, -10.0f);
+  ASSERT_EQ(positive.status, SoilStatus::kOk);
+  ASSERT_EQ(negative.status, SoilStatus::kOk);
+  EXPECT_EQ(negative.corners.P1, positive.corners.P1);
+  EXPECT_EQ(negative.corners.P2, positive.corners.P2);
+  EXPECT_EQ(negative.corners.P3, positive.corners.P3);
+  EXPECT_EQ(negative.corners.P4, positive.corners.P4);
+  EXPECT_EQ(e.Soil(200.0f, 0, 0, 10.0f, -5.0f).MLB, 0.0f);  // a shear opposite to its moment
+}
+
+SectionForces Forces(const Example& e, float P, const SoilPressures& s) {
+  return CRITSF(P, s.corners, e.f, e.g, kColumn);
 }
 
 TEST(CRITSF, ExampleFooting) {
-  State s = ExampleFooting();
-  Load(s, 200.0f, 0, 0, 100.0f, 0);
-  ASSERT_EQ(SOILP(s), 0);
-  CRITSF(s);
-  EXPECT_NEAR(s.ROW[Cell::FML], 24.3f, 0.05);
-  EXPECT_NEAR(s.ROW[Cell::FVL], 6.98f, 0.005);
-  EXPECT_NEAR(s.ROW[Cell::FMT], 11.2f, 0.05);
-  EXPECT_NEAR(s.ROW[Cell::FVT], 3.18f, 0.005);
-  EXPECT_NEAR(s.ROW[Cell::FVP], 11.1f, 0.05);
+  Example e;
+  SectionForces f = Forces(e, 200.0f, e.Soil(200.0f, 0, 0, 100.0f, 0));
+  EXPECT_NEAR(f.FML, 24.3f, 0.05);
+  EXPECT_NEAR(f.FVL, 6.98f, 0.005);
+  EXPECT_NEAR(f.FMT, 11.2f, 0.05);
+  EXPECT_NEAR(f.FVT, 3.18f, 0.005);
+  EXPECT_NEAR(f.FVP, 11.1f, 0.05);
 }
 
 TEST(CRITSF, SectionsBeyondTheFooting) {
-  State s = ExampleFooting();
-  s.T = 7.0f;  // effective depth beyond both cantilevers, perimeter wider than D
-  FTGEOM(s);
-  Load(s, 200.0f, 0, 0, 100.0f, 0);
-  ASSERT_EQ(SOILP(s), 0);
-  CRITSF(s);
-  EXPECT_EQ(s.ROW[Cell::FVL], 0.0f);
-  EXPECT_EQ(s.ROW[Cell::FVT], 0.0f);
-  EXPECT_EQ(s.ROW[Cell::FVP], 0.0f);
+  Example e;
+  e.Resize(10.0f, 8.0f, 7.0f);  // effective depth beyond both cantilevers, perimeter wider than D
+  SectionForces f = Forces(e, 200.0f, e.Soil(200.0f, 0, 0, 100.0f, 0));
+  EXPECT_EQ(f.FVL, 0.0f);
+  EXPECT_EQ(f.FVT, 0.0f);
+  EXPECT_EQ(f.FVP, 0.0f);
+}
+
+// The punching perimeter, BC + DF wide, exactly as wide as the footing
+// counts as reaching its edge: no punching shear. DF = (12 T - CL - 3/8) /
+// 12 = 8 ft for T = 8.28125 ft; with BC = 2 the perimeter is 10 ft = B.
+TEST(CRITSF, PunchingPerimeterAtTheEdge) {
+  Example e;
+  e.Resize(10.0f, 20.0f, 8.28125f);
+  const SpreadSections at = CriticalSections(e.g, kColumn);
+  ASSERT_EQ(at.BPUN, 10.0f);
+  EXPECT_EQ(Forces(e, 200.0f, e.Soil(200.0f, 0, 0, 0, 0)).FVP, 0.0f);
+  e.Resize(10.01f, 20.0f, 8.28125f);
+  EXPECT_GT(Forces(e, 200.0f, e.Soil(200.0f, 0, 0, 0, 0)).FVP, 0.0f);
 }
 
 TEST(CRITSF, NoLoadAtAll) {
-  State s = ExampleFooting();
-  for (Cell c : {Cell::FMT, Cell::FVT, Cell::FVP, Cell::FML, Cell::FVL}) s.ROW[c] = 7.0f;
-  s.ROW[Cell::P1] = 0.0f;
-  CRITSF(s);
-  for (Cell c : {Cell::FMT, Cell::FVT, Cell::FVP, Cell::FML, Cell::FVL}) {
-    EXPECT_EQ(s.ROW[c], 0.0f);
-  }
+  Example e;
+  SectionForces f = CRITSF(0.0f, Corners{}, e.f, e.g, kColumn);
+  for (float v : {f.FMT, f.FVT, f.FVP, f.FML, f.FVL}) EXPECT_EQ(v, 0.0f);
 }
 
 }  // namespace

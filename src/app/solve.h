@@ -1,0 +1,17 @@
+// One problem in, one result out: the values of a problem read to its end
+// are prepared, its driver (spread or pile footing) runs, and when the
+// footing carries every load case its reinforcement is designed and the
+// ratio of its largest corner value to the allowable found.
+
+#ifndef FOOTING_APP_SOLVE_H_
+#define FOOTING_APP_SOLVE_H_
+
+#include "problem/result.h"
+
+namespace footing {
+
+Result Solve(const Problem& problem);
+
+}  // namespace footing
+
+#endif  // FOOTING_APP_SOLVE_H_

@@ -1,0 +1,120 @@
+// From the problem as read to the values the method works with: the codes
+// resolved, the defaults filled in (and recorded, so that they can be
+// shown), the checks of the footing data, the round column turned into its
+// square, the 90-degree exchange, and the values derived from the input.
+//
+// Defaults of the design data, in this order, each taken when the field is
+// zero or negative: FPC 3.0 ksi; FC 0.4 FPC; FY 40.0 ksi; FS 20.0 ksi;
+// N = 29000 / Ec with Ec = 57619.03 sqrt(1000 FPC) / 1000 ksi; WTS 0.11 kcf;
+// CL 3.0 in; PSMIN 2.5 ft; PSMAX 5.0 ft; CP 1.25 ft; DPL 1.0 ft. ASP, P1 MAX
+// and P3 MIN have none.
+//
+// Checks of the footing data, in this order, the first failing one making
+// the problem a data error of line 2: T > 0; NLC from 1 to 25; for a spread
+// footing (any type but P) B D > 0 and, in a design, a positive DB or DD, DT
+// > 0, RBD > 0, RDB > 0, RBD + RDB >= 2; for a pile footing at most 25 piles
+// (fewer than 4 are raised to 4) and, in a design, DT > 0, in an
+// investigation BP DP > 0 and B D > 0; BC DC > 0 once a round column (BC
+// zero) has become the square of equal area. Then, as a data error of line
+// 1: a spread footing needs ASP > 0, a pile footing P1 MAX > 0.
+
+#ifndef FOOTING_PROBLEM_PREPARE_H_
+#define FOOTING_PROBLEM_PREPARE_H_
+
+#include <array>
+#include <cstdint>
+
+#include "problem/problem.h"
+
+namespace footing {
+
+enum class Mode : uint8_t { kInvestigate, kDesign };
+enum class Method : uint8_t { kLoadFactor, kServiceLoad };
+enum class FootingType : uint8_t { kSpread, kPile, kOther };
+
+// Design-data fields that take a default when zero or negative.
+enum class DefaultField : uint8_t { N, FPC, FY, FC, FS, WTS, CL, CP, PSMIN, PSMAX, DPL };
+constexpr int kDefaultFields = 11;
+
+// The design data as the method uses them.
+struct DesignValues {
+  Mode mode = Mode::kInvestigate;
+  Method method = Method::kLoadFactor;
+  float N = 0, FPC = 0, FY = 0, FC = 0, FS = 0, WTS = 0, ASP = 0, CL = 0, CP = 0;
+  float PSMIN = 0, PSMAX = 0, DPL = 0, P1MAX = 0, P3MIN = 0;
+
+  // Derived.
+  float SQFC = 0;  // sqrt(f'c) in ksi units: sqrt(1000 FPC) / 1000
+  float VC = 0;    // allowable beam-shear stress of the service-load method before the group factor, ksi
+  float ASMF = 0;  // service load: trial steel per inch of depth; load factor: minimum-steel coefficient
+  float RMAX = 0;  // largest steel ratio, 0.75 of balanced
+
+  uint32_t defaulted = 0;  // one bit per DefaultField that took its default
+
+  bool is_design() const { return mode == Mode::kDesign; }
+  bool is_service_load() const { return method == Method::kServiceLoad; }
+  bool Defaulted(DefaultField f) const { return defaulted >> static_cast<int>(f) & 1u; }
+  // The codes as the DESIGN DATA echo prints them.
+  Word IDMODE() const { return is_design() ? kWordD : kWordI; }
+  Word SLMODE() const { return is_service_load() ? kWordS : kWordL; }
+};
+
+// What the footing checks found.
+enum class FootingCheck : uint8_t {
+  kOk,
+  kFootingError,  // a value of the footing-data line: data error of line 2
+  kDesignError,   // ASP or P1 MAX missing: data error of line 1
+};
+
+// The column on the footing, a round one already turned into the square of
+// equal area. Feet and square feet.
+struct Column {
+  float BC = 0, DC = 0;    // sides along B and along D
+  float AC = 0;            // area
+  float HBC = 0, HDC = 0;  // half sides
+};
+
+// The footing as a driver sizes it: plan and thickness (ft), and for a pile
+// footing the number of piles and the unit distances of the pattern (ft).
+struct Footing {
+  float B = 0, D = 0, T = 0;
+  int32_t NP = 0;
+  float BP = 0, DP = 0;
+};
+
+// The problem as the drivers work with it.
+struct MethodValues {
+  DesignValues design;
+  FootingType type = FootingType::kSpread;
+  int32_t NLC = 0;
+  float B = 0, D = 0, T = 0;  // starting (design) or given (investigation) size, ft
+  Column column;              // exchanged when rotated
+  float HS = 0;
+  int32_t NP = 0, S = 0;      // NP at least 4 for a pile footing
+  float BP = 0, DP = 0, DB = 0, DD = 0, DT = 0, RBD = 0, RDB = 0;
+  std::array<LoadCase, kMaxLoadCases> loads;  // T and L exchanged when rotated
+
+  // Derived.
+  float BMIN = 0, DMIN = 0;  // B and D as read: least plan of a designed pile footing
+  float WSH = 0;             // pressure of the soil cover, ksf
+
+  bool round_column = false;  // BC was blank: DC was a diameter
+  bool piles_raised = false;  // fewer than 4 piles read: 4 are used
+
+  bool rotated() const { return S == 2; }
+  Footing start() const { return {B, D, T, NP, BP, DP}; }
+  bool is_design() const { return design.is_design(); }
+  bool is_service_load() const { return design.is_service_load(); }
+};
+
+DesignValues PrepareDesign(const DesignData& in);
+
+// The footing checks, on the design data and the footing data as read.
+FootingCheck CheckFooting(const DesignData& design, const FootingData& in);
+
+// The values of a problem read to its end (ReadEnd::kReady).
+MethodValues Prepare(const Problem& problem);
+
+}  // namespace footing
+
+#endif  // FOOTING_PROBLEM_PREPARE_H_

@@ -1,0 +1,90 @@
+// A problem as the deck gives it: the header line and the data lines, every
+// field as read, before any default, check or conversion; and how the
+// reading ended. The deck reader (deck/problem_reader.h) makes one Problem
+// per accepted header line; the method's values are prepared from it
+// (problem/prepare.h), the report echoes it as read.
+//
+// A problem whose reading stopped early holds what was read up to there:
+// the design data when the design-data line was read and accepted as line
+// 1, the footing data likewise, and the load cases read so far.
+
+#ifndef FOOTING_PROBLEM_PROBLEM_H_
+#define FOOTING_PROBLEM_PROBLEM_H_
+
+#include <array>
+#include <cstdint>
+
+#include "fields/word.h"
+#include "problem/constants.h"
+
+namespace footing {
+
+// The design-data line (identifier 1), as read.
+struct DesignData {
+  Word IDMODE, SLMODE;  // "D" designs, "S" service-load method (as read)
+  float N = 0, FPC = 0, FY = 0, FC = 0, FS = 0, WTS = 0, ASP = 0, CL = 0, CP = 0;
+  float PSMIN = 0, PSMAX = 0, DPL = 0, P1MAX = 0, P3MIN = 0;
+};
+
+// The footing-data line (identifier 2), as read.
+struct FootingData {
+  Word SPTYPE;  // "S" spread footing, "P" pile footing (as read)
+  int32_t NLC = 0;
+  float B = 0, D = 0, T = 0, BC = 0, DC = 0, HS = 0;
+  int32_t NP = 0, S = 0;
+  float BP = 0, DP = 0, DB = 0, DD = 0, DT = 0, RBD = 0, RDB = 0;
+};
+
+// Five loads acting together at the top of the footing: the axial load,
+// and the moment and shear of each direction. Kips and kip-feet.
+struct Loads {
+  float P = 0, MT = 0, VT = 0, ML = 0, VL = 0;
+};
+
+// A load line (identifier 3): one load case.
+struct LoadCase {
+  Word GR;    // load group code
+  Word LDID;  // load identifier
+  Loads service;   // PS, MTS, VTS, MLS, VLS
+  Loads factored;  // PF, MTF, VTF, MLF, VLF
+};
+
+// A message of the deck: "DATA OUT OF ORDER LINE x PROBLEM nnnn" or "DATA
+// ERROR IN LINE x PROBLEM nnnn", with the line identifier it names (the
+// first character of the last line identifier read, a zero byte before any
+// was) and the problem number.
+struct DeckMessage {
+  enum class Kind : uint8_t { kOutOfOrder, kDataError };
+  Kind kind = Kind::kOutOfOrder;
+  char line_id = '\0';
+  Word PROBNO;
+};
+
+// How the reading of a problem ended.
+enum class ReadEnd : uint8_t {
+  kReady,       // every line read and accepted: the problem goes to its driver
+  kOutOfOrder,  // a data line out of order: message, then the next header is sought
+  kDataError,   // a check failed: message, then the next header is sought
+  kEndOfDeck,   // the deck ended inside the problem: message, then the run ends
+  kFatal,       // a field could not be converted: the run stops
+};
+
+struct Problem {
+  Word PROBNO;                 // columns 5-8 of the header line, as text
+  std::array<char, 72> TITLE;  // columns 9-80 of the header line
+  int header_line = 0;         // line number of the header in the deck
+
+  bool has_design = false;
+  DesignData design;
+  bool has_footing = false;
+  FootingData footing;
+  int loads_read = 0;          // load lines read and accepted
+  std::array<LoadCase, kMaxLoadCases> loads;
+
+  ReadEnd end = ReadEnd::kReady;
+  DeckMessage message;         // for kOutOfOrder, kDataError, kEndOfDeck
+};
+
+}  // namespace footing
+
+#endif  // FOOTING_PROBLEM_PROBLEM_H_
