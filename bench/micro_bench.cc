@@ -9,9 +9,8 @@
 // problems, and RunProblems on an in-memory deck of 100 generated problems.
 //
 // The problems are read from their deck lines by the program's own reader
-// (ReadProblem) into a state that each benchmark then copies or reuses, so
-// the set-up is what run control does before it calls a driver; the timing
-// covers only the routine named.
+// and prepared into their method values, so the set-up is what the run does
+// before it calls a driver; the timing covers only the routine named.
 
 #include <benchmark/benchmark.h>
 
@@ -27,8 +26,9 @@
 #include <utility>
 
 #include "app/run.h"
-#include "deck/deck.h"
+#include "app/solve.h"
 #include "deck/deck_reader.h"
+#include "deck/problem_reader.h"
 #include "deck_gen.h"
 #include "fields/field.h"
 #include "fields/layout.h"
@@ -40,8 +40,8 @@
 #include "section/reinf.h"
 #include "spread/ftgeom.h"
 #include "spread/soilp.h"
+#include "report/report_writer.h"
 #include "spread/spread.h"
-#include "state/state.h"
 
 namespace footing {
 namespace {
@@ -164,33 +164,27 @@ std::string PileDesignLines() {
 }
 const std::string kPileDesign = PileDesignLines();
 
-// The problem of `lines` read into a fresh state, with the governing-load
-// table cleared: the state in which run control calls a driver. The deck
-// and the report are gone afterwards; no routine benchmarked here uses them.
-State ReadyProblem(const std::string& lines) {
-  MemorySource source(lines);
+// The problem of `lines` read and prepared: the values a driver starts from.
+MethodValues ReadyProblem(const std::string& lines) {
+  const std::string text = "*K72   1\n" + lines;
+  MemorySource source(text);
   Deck deck(&source, "micro_bench");
-  NullSink sink;
-  Report report(&sink);
-  State s;
-  s.INUNIT = &deck;
-  s.OUTUNIT = &report;
-  if (ReadProblem(s) != DeckOutcome::kReady) SetupFailed("a problem's lines were not accepted");
-  CLRGOV(s);
-  s.INUNIT = nullptr;
-  s.OUTUNIT = nullptr;
-  return s;
+  ProblemReader reader(&deck);
+  Problem problem;
+  DeckMessage message;
+  if (reader.Next(&problem, &message) != ProblemReader::Event::kProblem ||
+      problem.end != ReadEnd::kReady) {
+    SetupFailed("a problem's lines were not accepted");
+  }
+  return Prepare(problem);
 }
 
-// A spread footing after its driver has run, governing loads and result
-// rows set, with its depths set afresh for the final size (the upper layer's
-// depth taken down by REINF is restored).
-State SolvedSpread(const std::string& lines) {
-  State s = ReadyProblem(lines);
-  SPREAD(s);
-  if (s.END != DriverEnd::kDone) SetupFailed("a representative problem did not solve");
-  FTGEOM(s);
-  return s;
+// A spread footing after its driver has run: governing loads and the depths
+// of its final size.
+DriverOutcome SolvedSpread(const MethodValues& v) {
+  DriverOutcome d = SPREAD(v);
+  if (d.end != DriverEnd::kDone) SetupFailed("a representative problem did not solve");
+  return d;
 }
 
 // ---- Fields and lines -----------------------------------------------------------
@@ -281,60 +275,65 @@ BENCHMARK(BM_ReadLoadLine);
 
 // ---- Soil pressures -------------------------------------------------------------
 
-// The 10 x 12 ft investigated footing under one case in the working row.
-State SoilCase(float P, float MT, float ML) {
-  State s = ReadyProblem(kSpreadInvestigation);
-  FTGEOM(s);
-  s.ROW[Cell::P] = P;
-  s.ROW[Cell::MT] = MT;
-  s.ROW[Cell::VT] = 0.0f;
-  s.ROW[Cell::ML] = ML;
-  s.ROW[Cell::VL] = 0.0f;
-  s.ROW[Cell::GF] = 1.0f;
-  return s;
-}
+// The 10 x 12 ft investigated footing under one load case.
+struct SoilCase {
+  MethodValues v = ReadyProblem(kSpreadInvestigation);
+  Footing f = v.start();
+  SpreadGeometry g = FTGEOM(f, v.design.CL, v.column.AC, v.WSH);
+  Loads loads;
+  SoilCase(float P, float MT, float ML) : loads{P, MT, 0.0f, ML, 0.0f} {}
+  // The pressure at corner 3 if the whole base were in contact, ksf.
+  float FullPlanP3() const {
+    float PT = loads.P + g.WF;
+    return PT / g.FAREA - std::fabs(loads.ML) * g.HB / g.XIB -
+           std::fabs(loads.MT) * g.HD / g.XID;
+  }
+};
 
-// The pressure at corner 3 if the whole base were in contact, ksf.
-float FullPlanP3(const State& s) {
-  float PT = s.ROW[Cell::P] + s.WF;
-  return PT / s.FAREA - std::fabs(s.ROW[Cell::ML]) * s.HB / s.XIB -
-         std::fabs(s.ROW[Cell::MT]) * s.HD / s.XID;
-}
-
-void RunSoil(benchmark::State& state, State& s, bool partial) {
-  if (partial != (FullPlanP3(s) < 0)) SetupFailed("the case has the wrong kind of contact");
-  if (SOILP(s) != 0) SetupFailed("SOILP found the case unstable");
+void RunSoil(benchmark::State& state, const SoilCase& c, bool partial) {
+  if (partial != (c.FullPlanP3() < 0)) SetupFailed("the case has the wrong kind of contact");
+  if (SOILP(c.loads, c.f, c.g).status != SoilStatus::kOk) SetupFailed("SOILP found the case unstable");
   for (auto _ : state) {
-    int status = SOILP(s);
-    benchmark::DoNotOptimize(status);
-    benchmark::DoNotOptimize(s.ROW);
+    SoilPressures p = SOILP(c.loads, c.f, c.g);
+    benchmark::DoNotOptimize(p);
   }
   state.SetItemsProcessed(state.iterations());
 }
 
 // Resultant inside the kern: one pass, the plane over the whole base.
 void BM_SOILP_FullContact(benchmark::State& state) {
-  State s = SoilCase(400.0f, 150.0f, 120.0f);
-  RunSoil(state, s, false);
+  RunSoil(state, SoilCase(400.0f, 150.0f, 120.0f), false);
 }
 BENCHMARK(BM_SOILP_FullContact);
 
 // Resultant outside the kern about both axes: the zero-pressure line is
 // found by iteration.
 void BM_SOILP_PartialContact(benchmark::State& state) {
-  State s = SoilCase(400.0f, 900.0f, 1100.0f);
-  RunSoil(state, s, true);
+  RunSoil(state, SoilCase(400.0f, 900.0f, 1100.0f), true);
 }
 BENCHMARK(BM_SOILP_PartialContact);
 
 // ---- Reinforcement ------------------------------------------------------------------
 
+DesignStresses StressesOf(const MethodValues& v, const DriverOutcome& d) {
+  DesignStresses s = LoadFactorStresses(v.design);
+  s.VPD = d.VPD;
+  if (v.is_service_load()) {
+    s = ServiceStresses(v.design, 1.0f, 1.0f,
+                        ServicePunchingCoefficient(d.depths.BETA) * v.design.SQFC);
+  }
+  return s;
+}
+
 void RunDesdir(benchmark::State& state, const std::string& lines) {
-  State s = SolvedSpread(lines);
-  const float M = s.TBL[5][Cell::FML];
+  const MethodValues v = ReadyProblem(lines);
+  const DriverOutcome d = SolvedSpread(v);
+  const float M = d.table[GovRow::kMaxML][Cell::FML];
+  const DesignStresses stresses = StressesOf(v, d);
   for (auto _ : state) {
-    DESDIR(s, M, s.D);
-    benchmark::DoNotOptimize(s.NSIZE);
+    DirectionResult r =
+        DESDIR(M, d.footing.D, d.depths.DBAR, d.depths.DS, d.depths.HSQ, v.design, stresses);
+    benchmark::DoNotOptimize(r);
   }
   state.SetItemsProcessed(state.iterations());
 }
@@ -345,15 +344,13 @@ BENCHMARK(BM_DESDIR_ServiceLoad);
 void BM_DESDIR_LoadFactor(benchmark::State& state) { RunDesdir(state, kSpreadDesign); }
 BENCHMARK(BM_DESDIR_LoadFactor);
 
-// Both directions; the upper layer's depth is taken down by the lower bars,
-// so the depth is put back before each design.
+// Both directions.
 void BM_REINF(benchmark::State& state) {
-  State s = SolvedSpread(kSpreadDesign);
-  const float dbar = s.DBAR;
+  const MethodValues v = ReadyProblem(kSpreadDesign);
+  const DriverOutcome d = SolvedSpread(v);
   for (auto _ : state) {
-    s.DBAR = dbar;
-    REINF(s);
-    benchmark::DoNotOptimize(s.NSIZE2);
+    Reinforcement r = REINF(d.table, d.footing.B, d.footing.D, d.depths, v.design, d.VPD);
+    benchmark::DoNotOptimize(r);
   }
   state.SetItemsProcessed(state.iterations());
 }
@@ -361,19 +358,14 @@ BENCHMARK(BM_REINF);
 
 // ---- Drivers --------------------------------------------------------------------------
 
-// One problem from its read state through the driver; the state is copied
-// afresh for every run, as each problem starts from its own input.
-void RunDriver(benchmark::State& state, const std::string& lines, void (*driver)(State&)) {
-  const State ready = ReadyProblem(lines);
-  {
-    State check = ready;
-    driver(check);
-    if (check.END != DriverEnd::kDone) SetupFailed("a representative problem did not solve");
-  }
+// One problem from its prepared values through the driver.
+void RunDriver(benchmark::State& state, const std::string& lines,
+               DriverOutcome (*driver)(const MethodValues&)) {
+  const MethodValues v = ReadyProblem(lines);
+  if (driver(v).end != DriverEnd::kDone) SetupFailed("a representative problem did not solve");
   for (auto _ : state) {
-    State s = ready;
-    driver(s);
-    benchmark::DoNotOptimize(s.END);
+    DriverOutcome d = driver(v);
+    benchmark::DoNotOptimize(d.end);
   }
   state.SetItemsProcessed(state.iterations());
 }
@@ -406,19 +398,18 @@ constexpr int kLoopProblems = 100;
 // report pages of every problem, into a sink that discards the report.
 void BM_RunProblems(benchmark::State& state) {
   const std::string deck_text = bench::GenerateDeck(kLoopProblems);
-  std::tm clock{};  // a fixed run date and time
+  const RunClock clock{};  // a fixed run date and time
   size_t report_bytes = 0;
   for (auto _ : state) {
     MemorySource source(deck_text);
     Deck deck(&source, "micro_bench");
     NullSink sink;
     Report report(&sink);
-    State s;
-    SetRunClock(s, clock);
-    s.INUNIT = &deck;
-    s.OUTUNIT = &report;
-    std::optional<Failure> failure = RunProblems(s);
+    ReportWriter writer(&report, clock);
+    ResultWriter* const writers[] = {&writer};
+    std::optional<Failure> failure = RunProblems(deck, writers);
     if (failure) SetupFailed(failure->message.c_str());
+    report.Flush();
     report_bytes += sink.bytes;
   }
   state.SetItemsProcessed(state.iterations() * kLoopProblems);

@@ -17,7 +17,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
-#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -25,7 +24,7 @@
 #include "deck/deck_reader.h"
 #include "fields/line_reader.h"
 #include "fields/report.h"
-#include "state/state.h"
+#include "report/report_writer.h"
 
 namespace {
 
@@ -80,19 +79,14 @@ std::tm FixedClock() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  // The state is large (tables of every load case and pile count); on the
-  // heap, AddressSanitizer also sees an overrun past its end.
-  auto state = std::make_unique<footing::State>();
-  footing::SetRunClock(*state, FixedClock());
-
   footing::MemorySource source(std::string_view(reinterpret_cast<const char*>(data), size));
   footing::Deck deck(&source, "fuzz.dat");
   CheckingSink sink;
   footing::Report report(&sink);
-  state->INUNIT = &deck;
-  state->OUTUNIT = &report;
+  footing::ReportWriter writer(&report, footing::RunClockOf(FixedClock()));
+  footing::ResultWriter* const writers[] = {&writer};
 
-  std::optional<footing::Failure> failure = footing::RunProblems(*state);
+  std::optional<footing::Failure> failure = footing::RunProblems(deck, writers);
   if (failure) {
     if (failure->message.empty()) __builtin_trap();  // a failure that does not say why
     if (failure->status != footing::kExitDeck) __builtin_trap();  // nothing else can fail here
