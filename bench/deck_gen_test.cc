@@ -64,6 +64,18 @@ std::vector<std::vector<std::string>> Problems(const std::string& deck) {
   return problems;
 }
 
+// The edge decks of the corpus, made once for all the tests.
+const std::vector<std::string>& EdgeCorpus() {
+  static const std::vector<std::string> decks = [] {
+    std::vector<std::string> d;
+    for (uint32_t seed : kCorpusSeeds) {
+      d.push_back(GenerateDeck(kCorpusProblems, seed, Profile::kEdge));
+    }
+    return d;
+  }();
+  return decks;
+}
+
 std::string Title(const std::vector<std::string>& problem) {
   return problem[0].size() > 8 ? problem[0].substr(8) : "";
 }
@@ -106,12 +118,11 @@ TEST(Profiles, ALongerDeckBeginsWithTheShorterOne) {
 }
 
 TEST(EdgeProfile, EveryLineReadableWithinItsColumns) {
-  for (uint32_t seed : kCorpusSeeds) {
-    std::string deck = GenerateDeck(kCorpusProblems, seed, Profile::kEdge);
+  for (const std::string& deck : EdgeCorpus()) {
     std::vector<std::string> lines = SplitLines(deck);
     ReaderModel model;
     size_t at = 0;
-    EXPECT_FALSE(model.MayStop(lines, &at)) << "seed " << seed << ": " << lines[at];
+    EXPECT_FALSE(model.MayStop(lines, &at)) << lines[at];
     for (const std::string& line : lines) {
       EXPECT_LE(line.size(), 80u) << line;
       for (char c : line) EXPECT_TRUE(c >= ' ' && c <= '~') << line;
@@ -131,14 +142,14 @@ TEST(EdgeProfile, EachCorpusDeckReachesEveryEdge) {
   for (int np = 0; np <= 30; ++np) wanted.insert("PILE COUNT: NP " + std::to_string(np));
   for (int np = 4; np <= 25; ++np) wanted.insert("PILE PATTERN: NP " + std::to_string(np));
   for (int s = 0; s <= 9; ++s) wanted.insert("OPTION DIGIT: S " + std::to_string(s));
-  for (uint32_t seed : kCorpusSeeds) {
+  for (size_t seed = 0; seed < EdgeCorpus().size(); ++seed) {
     std::set<std::string> missing = wanted;
-    for (const auto& problem : Problems(GenerateDeck(kCorpusProblems, seed, Profile::kEdge))) {
+    for (const auto& problem : Problems(EdgeCorpus()[seed])) {
       std::string title = Title(problem);
       missing.erase(title);
       missing.erase(title.substr(0, title.find(':')));
     }
-    EXPECT_TRUE(missing.empty()) << "seed " << seed << ": " << *missing.begin();
+    EXPECT_TRUE(missing.empty()) << "seed " << kCorpusSeeds[seed] << ": " << *missing.begin();
   }
 }
 
@@ -149,8 +160,8 @@ TEST(EdgeProfile, EachCorpusDeckReachesEveryEdge) {
 TEST(EdgeProfile, ResultantsExactlyWhereTheTitlesSay) {
   constexpr int64_t kMillion = 1000000;
   int checked = 0;
-  for (uint32_t seed : kCorpusSeeds) {
-    for (const auto& problem : Problems(GenerateDeck(kCorpusProblems, seed, Profile::kEdge))) {
+  for (const std::string& deck : EdgeCorpus()) {
+    for (const auto& problem : Problems(deck)) {
       std::string title = Title(problem);
       bool on_edge = title.rfind("RESULTANT ON THE EDGE", 0) == 0;
       bool kern = title.rfind("RESULTANT AT THE KERN LIMIT", 0) == 0;
@@ -191,8 +202,8 @@ TEST(EdgeProfile, ResultantsExactlyWhereTheTitlesSay) {
 // after one to three whole steps of the growing side.
 TEST(EdgeProfile, SideRatiosAtTheirLimits) {
   int sums = 0, steps = 0;
-  for (uint32_t seed : kCorpusSeeds) {
-    for (const auto& problem : Problems(GenerateDeck(kCorpusProblems, seed, Profile::kEdge))) {
+  for (const std::string& deck : EdgeCorpus()) {
+    for (const auto& problem : Problems(deck)) {
       std::string title = Title(problem);
       const std::string& footing = problem[2];
       int64_t b = Field(footing, kFootingFields[1]), d = Field(footing, kFootingFields[2]);

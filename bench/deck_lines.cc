@@ -164,9 +164,9 @@ class Card {
     std::string s = FieldText(v, spot);
     text_.replace(static_cast<size_t>(spot.last) - s.size(), s.size(), s);
   }
-  std::string Trimmed() const {
+  std::string_view Trimmed() const {
     size_t end = text_.find_last_not_of(' ');
-    return text_.substr(0, end == std::string::npos ? 0 : end + 1);
+    return std::string_view(text_).substr(0, end == std::string::npos ? 0 : end + 1);
   }
 
  private:
@@ -224,43 +224,58 @@ bool Fits(const Fixed& v, const FieldSpot& spot) {
 
 std::string NumberColumns(int number) {
   std::string digits = std::to_string(number);
-  return std::string(kNumberColumns - std::min<size_t>(digits.size(), kNumberColumns), ' ') + digits;
+  size_t blanks = kNumberColumns - std::min<size_t>(digits.size(), kNumberColumns);
+  return std::string(blanks, ' ') + digits;
 }
 
-std::string HeaderLine(const Problem& p) {
+namespace {
+
+Card HeaderCard(const Problem& p) {
   Card card;
   card.Text(1, "*K72");
   card.Text(1 + kNumberColumns, p.number);
   card.Text(kTitleColumn, p.title);
-  return card.Trimmed();
+  return card;
 }
 
-std::string DesignLine(const Problem& p) {
+Card DesignCard(const Problem& p) {
   Card card;
   card.Char(1, '1');
   card.Char(2, Letter(p.design_letter, p.design, 'D', 'I'));
   card.Char(3, Letter(p.method_letter, p.service, 'S', 'L'));
   for (int i = 0; i < kDesignFieldCount; ++i) card.Field(kDesignFields[i], p.*kDesignMembers[i]);
-  return card.Trimmed();
+  return card;
 }
 
-std::string FootingLine(const Problem& p) {
+Card FootingCard(const Problem& p) {
   Card card;
   card.Char(1, '2');
   card.Char(2, Letter(p.type_letter, p.pile, 'P', 'S'));
   for (int i = 0; i < kFootingFieldCount; ++i) card.Field(kFootingFields[i], p.*kFootingMembers[i]);
-  return card.Trimmed();
+  return card;
 }
 
-std::string LoadLine(const LoadCase& c) {
+Card LoadCard(const LoadCase& c) {
   constexpr int kIdColumn = 3;
   Card card;
   card.Char(1, c.line_id);
   card.Char(2, c.group);
   card.Text(kIdColumn, c.id);
   for (int k = 0; k < kLoadFieldCount; ++k) card.Field(kLoadFields[k], c.value[k]);
-  return card.Trimmed();
+  return card;
 }
+
+void Append(const Card& card, std::string* out) {
+  *out += card.Trimmed();
+  *out += '\n';
+}
+
+}  // namespace
+
+std::string HeaderLine(const Problem& p) { return std::string(HeaderCard(p).Trimmed()); }
+std::string DesignLine(const Problem& p) { return std::string(DesignCard(p).Trimmed()); }
+std::string FootingLine(const Problem& p) { return std::string(FootingCard(p).Trimmed()); }
+std::string LoadLine(const LoadCase& c) { return std::string(LoadCard(c).Trimmed()); }
 
 std::vector<std::string> ProblemLines(const Problem& p) {
   std::vector<std::string> lines = {HeaderLine(p), DesignLine(p), FootingLine(p)};
@@ -269,10 +284,10 @@ std::vector<std::string> ProblemLines(const Problem& p) {
 }
 
 void AppendProblemLines(const Problem& p, std::string* out) {
-  for (const std::string& line : ProblemLines(p)) {
-    *out += line;
-    *out += '\n';
-  }
+  Append(HeaderCard(p), out);
+  Append(DesignCard(p), out);
+  Append(FootingCard(p), out);
+  for (const LoadCase& c : p.cases) Append(LoadCard(c), out);
 }
 
 }  // namespace footing::bench

@@ -52,7 +52,7 @@ TEST(FieldText, EachFormAndWhatTheProgramReads) {
       {As(-15, 1, Form::kZeroFilled), kF63, "-001.5", -1.5f},
       {As(125, 1, Form::kImplied), kF53, "12500", 12.5f},
       {As(15, 1, Form::kImplied), kF32, "150", 1.5f},
-      {As(125, 3, Form::kImplied), kF42, ".125", 0.125f},     // more decimals than F4.2 implies: plain
+      {As(125, 3, Form::kImplied), kF42, ".125", 0.125f},     // more decimals than F4.2: plain
       {As(1235, 1, Form::kImplied), kF53, "123.5", 123.5f},   // 123500 is too wide: plain
       {As(125, 1, Form::kNoPoint), kF53, "125", 0.125f},      // the forgotten point
       {As(3505, 1, Form::kNoPoint), kF73, "3505", 3.505f},

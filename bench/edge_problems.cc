@@ -23,10 +23,11 @@ constexpr int64_t kLeastSideFt = 4;
 constexpr int64_t kColumnClearFt = 2;                   // the footing 2 ft wider than the column
 constexpr int64_t kStartSpreadFt = 4;                   // scatter of the start above the least side
 constexpr int64_t kMaxStepsToLimit = 3;                 // steps before the ratio meets its limit
-constexpr int64_t kOverloadPct = 110;                   // load against the plan one step past the limit
-constexpr int64_t kLargestTenths = 999999;              // 99999.9, the most a seven-column field holds
-constexpr int64_t kMostMomentTenths = 99999;            // 9999.9 kip-ft: a negative moment still fits
+constexpr int64_t kOverloadPct = 110;          // load against the plan one step past the limit
+constexpr int64_t kLargestTenths = 999999;     // 99999.9, the most a seven-column field holds
+constexpr int64_t kMostMomentTenths = 99999;   // 9999.9 kip-ft: a negative moment still fits
 constexpr int64_t kStepMinQ = 1, kStepMaxQ = 4;         // design steps 0.25 to 1 ft
+constexpr int64_t kWideRatio = 999;                     // 9.99: side ratios that hardly limit
 
 // Exactly known totals: whole-foot plans, PT a multiple of 1.2 kips so that
 // half, a sixth and a twelfth of PT times a side are whole tenths.
@@ -35,7 +36,7 @@ constexpr int64_t kHalfSidesMin = 3, kHalfSidesMax = 8;  // B even: 6 to 16 ft
 constexpr int64_t kExactSideMaxFt = 16;
 constexpr int64_t kExactThickMinFt = 1, kExactThickMaxFt = 3;
 constexpr int64_t kLeastNetTenths = 500;                // P at least 50 kips
-constexpr int64_t kWeightTenthsPerCubicFoot2 = 3;       // 0.15 kcf = 3/2 tenths of a kip per cubic foot
+constexpr int64_t kWeightTenthsPerCubicFoot2 = 3;  // 0.15 kcf: 3/2 tenths of a kip per cubic foot
 constexpr int64_t kLoadFactorMinPct = 130, kLoadFactorMaxPct = 170;
 constexpr int64_t kOffsets[] = {-1, 0, 0, 1};           // tenths of a kip-ft: inside, on, outside
 constexpr int kMaxEdgeCases = 2;
@@ -198,7 +199,8 @@ void EdgeProblems::SideRatioReachedOnAStep(Problem& p) {
   (along_d ? p.rbd : p.rdb) = Given(other_limit, kHundredths);
   p.s = Fixed{};
   // Tenths of a ksf times square feet: tenths of a kip.
-  int64_t axial = std::min(kLargestTenths, p.asp.units * (reached + step) * held * kOverloadPct / kPercent);
+  int64_t axial = std::min(kLargestTenths,
+                           p.asp.units * (reached + step) * held * kOverloadPct / kPercent);
   // A small moment along the growing side makes the pressure vary along it.
   int64_t moment = std::min(kMostMomentTenths, axial / kKip);
   int64_t factored = std::min(kLargestTenths, axial * kLoadFactorMinPct / kPercent);
@@ -215,6 +217,15 @@ void EdgeProblems::ZeroDesignStep(Problem& p) {
   if (variant != 2 && variant != 3) p.db = Given(0, kHundredths);
   if (variant >= 2) p.dd = Given(0, kHundredths);
   detail_ = variant == 4 ? "DB AND DD" : variant >= 2 ? "DD" : "DB";
+  WideRatiosOrNot(p);
+}
+
+// Half of the designs that grow one side only get side-ratio limits wide
+// enough to let them finish; the others meet the mix's limits.
+void EdgeProblems::WideRatiosOrNot(Problem& p) {
+  if (!g_.Chance(kEvenChance)) return;
+  p.rbd = p.rdb = Given(kWideRatio, kHundredths);
+  detail_ += ", WIDE RATIOS";
 }
 
 void EdgeProblems::NegativeDesignStep(Problem& p) {
@@ -238,6 +249,7 @@ void EdgeProblems::NegativeDesignStep(Problem& p) {
       detail_ = "DT";
       break;
   }
+  WideRatiosOrNot(p);
 }
 
 // A spread footing with no soil on it, whole-foot sides (B even) and

@@ -80,6 +80,7 @@ class EdgeProblems {
   void NumbersWithExponents(Problem& p);
   void FieldsFilledToTheLastColumn(Problem& p);
 
+  void WideRatiosOrNot(Problem& p);
   // A spread footing whose weight WF is known exactly, so that the total
   // load PT = P + WF is too. Sets the plan and returns WF in tenths of a kip.
   int64_t ExactWeightPlan(Problem& p);

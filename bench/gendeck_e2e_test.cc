@@ -57,7 +57,8 @@ TEST(Gendeck, TheDefaultDecksAreTheBenchmarkDecks) {
     const char* sha256;
   } cases[] = {
       {"1000", "f90e10fbe8567ddc0e0bc0802c7b0bdd1bf8594a4d847e39eb9d537af96eb580"},
-      {"--profile default 1000", "f90e10fbe8567ddc0e0bc0802c7b0bdd1bf8594a4d847e39eb9d537af96eb580"},
+      {"--profile default 1000",
+       "f90e10fbe8567ddc0e0bc0802c7b0bdd1bf8594a4d847e39eb9d537af96eb580"},
       {"1000 7", "83627eba3cbafb05b1d579596bbc13b0b1b15fd82bda255ffa798adf026fec12"},
   };
   for (const auto& c : cases) {

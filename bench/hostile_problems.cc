@@ -102,7 +102,8 @@ void HostileProblems::Append(int number, int line, std::string* out) {
     TextInNumber(stopping);
     size_t at = 0;
     if (!model_.MayStop(stopping.text, &at) || at != 1) {
-      std::fprintf(stderr, "gendeck: text in a number of problem %d does not stop the run\n", number);
+      std::fprintf(stderr, "gendeck: text in a number of problem %d does not stop the run\n",
+                   number);
       std::abort();
     }
     if (stop_line_ == 0) stop_line_ = line + 2;
@@ -163,7 +164,8 @@ void HostileProblems::LayoutOf(Kind kind, const FieldSpot** fields, int* count) 
 int HostileProblems::SomeDataLine(const Lines& l) {
   std::vector<int> lines;
   for (size_t i = 0; i < l.kind.size(); ++i) {
-    if (l.kind[i] != Kind::kHeader && l.kind[i] != Kind::kOther) lines.push_back(static_cast<int>(i));
+    bool data = l.kind[i] != Kind::kHeader && l.kind[i] != Kind::kOther;
+    if (data) lines.push_back(static_cast<int>(i));
   }
   if (lines.empty()) return -1;
   return lines[g_.Between(0, static_cast<int64_t>(lines.size()) - 1)];
@@ -369,9 +371,11 @@ void HostileProblems::TextInNumber(Lines& l) {
     line.replace(static_cast<size_t>(asp.last - 3), 3, "N/A");
     return;
   }
-  const FieldSpot& f = kDesignFields[numbers[g_.Between(0, static_cast<int64_t>(numbers.size()) - 1)]];
+  int64_t pick = g_.Between(0, static_cast<int64_t>(numbers.size()) - 1);
+  const FieldSpot& f = kDesignFields[numbers[pick]];
   PadTo(line, static_cast<size_t>(f.last));
-  size_t first = static_cast<size_t>(f.first - 1), width = static_cast<size_t>(f.last - f.first + 1);
+  size_t first = static_cast<size_t>(f.first - 1);
+  size_t width = static_cast<size_t>(f.last - f.first + 1);
   std::string text = line.substr(first, width);
   static constexpr char kFrom[] = {'0', '1', '.'};
   static constexpr char kTo[] = {'O', 'l', ','};

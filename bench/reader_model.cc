@@ -95,7 +95,8 @@ bool ReaderModel::Step(const State& state, std::string_view line, std::vector<St
       // load lines. Which one the program finds is not followed here.
       next->push_back(kSeek);
       if (LineId(line) != '2') return true;
-      std::string nlc = WithoutBlanks(Columns(line, kFootingFields[0].first, kFootingFields[0].last));
+      const FieldSpot& nlc_spot = kFootingFields[0];
+      std::string nlc = WithoutBlanks(Columns(line, nlc_spot.first, nlc_spot.last));
       int loads = 0;
       bool negative = !nlc.empty() && nlc[0] == '-';
       for (char c : nlc) {
@@ -144,7 +145,9 @@ bool ReaderModel::MayStop(const std::vector<std::string>& lines, size_t* at) con
   return !Follow(&states, lines, at);
 }
 
-void ReaderModel::Advance(const std::vector<std::string>& lines) { Follow(&states_, lines, nullptr); }
+void ReaderModel::Advance(const std::vector<std::string>& lines) {
+  Follow(&states_, lines, nullptr);
+}
 
 bool ReaderModel::AtHeader() const {
   return states_.size() == 1 && states_[0].layout == Layout::kHeader;
