@@ -87,8 +87,8 @@ void HostileProblems::Append(int number, int line, std::string* out) {
       {nullptr, &HostileProblems::CrLfLineEnds},
       {nullptr, &HostileProblems::OverlongLine},
   };
-  // Every draw is made whatever is kept, so that a problem's mistakes do not
-  // change the problems after it.
+  // The choices are drawn whether or not the problem turns out to stop the
+  // run, so that before the last stretch a deck of any length is the same.
   int count = g_.Chance(kCleanPerMille) ? 0 : static_cast<int>(g_.Between(1, kMostMistakes));
   std::vector<const Mistake*> chosen;
   for (int i = 0; i < count; ++i) chosen.push_back(&g_.Pick(kMistakes));
