@@ -48,10 +48,17 @@ footing="$(realpath "$footing")"
 
 # The generator, compiled on its own: it needs nothing but the standard library.
 gendeck="$root/build/compare-gendeck"
-if [[ ! -x "$gendeck" || bench/gendeck.cc -nt "$gendeck" || bench/deck_gen.cc -nt "$gendeck" ||
-      bench/deck_gen.h -nt "$gendeck" ]]; then
+gendeck_sources=(bench/gendeck.cc bench/deck_gen.cc bench/deck_lines.cc bench/edge_problems.cc
+                 bench/hostile_problems.cc bench/random_draws.cc bench/reader_model.cc
+                 bench/realistic_problems.cc)
+stale=0
+[[ -x "$gendeck" ]] || stale=1
+for f in "${gendeck_sources[@]}" bench/*.h; do
+  [[ "$f" -nt "$gendeck" ]] && stale=1
+done
+if [[ $stale -eq 1 ]]; then
   mkdir -p "$(dirname "$gendeck")"
-  g++ -std=c++20 -O2 -Ibench bench/gendeck.cc bench/deck_gen.cc -o "$gendeck"
+  g++ -std=c++20 -O2 -Ibench "${gendeck_sources[@]}" -o "$gendeck"
 fi
 
 # Masks the run date (print positions 1-9 of the first header line) and the
