@@ -102,7 +102,7 @@ constexpr DeckField kFields[] = {
      "and Ec = 33 w^1.5 sqrt(f'c) of normal-weight concrete (w = 145 pcf, f'c in psi)."},
     {DeckLine::kDesign, "FPC", "FPC", 7, 11, "F5.3", Unit::kKsi, Fixed("3.0", 3.0f),
      Between(2.0f, 12.0f), kEveryProblem, kEitherMethod, {}, "",
-     "Specified compressive strength f'c of the footing concrete."},
+     "Design compressive strength f'c of the footing concrete."},
     {DeckLine::kDesign, "FY", "FY", 12, 17, "F6.3", Unit::kKsi, Fixed("40.0", 40.0f),
      Between(30.0f, 100.0f), kEveryProblem, kLoadFactor, {}, "",
      "Yield strength fy of the reinforcement, used by the load-factor method."},
