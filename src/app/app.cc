@@ -179,6 +179,10 @@ std::optional<Failure> RunProgram(const Options& options, Console& console) {
   const std::string destroyed = "the " + report_label + " is the input deck; it would be destroyed";
 
   if (report_is_stdout) {
+    // With standard output closed, the deck took its descriptor.
+    if (deck_fd.get() == STDOUT_FILENO) {
+      return Failure{kExitFile, "cannot create " + report_label + ": it is closed"};
+    }
     if (S_ISREG(deck_stat.st_mode) && DescriptorIs(STDOUT_FILENO, deck_stat)) {
       return Failure{kExitFile, destroyed};
     }
