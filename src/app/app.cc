@@ -157,7 +157,7 @@ std::optional<Failure> RunProgram(const Options& options, Console& console) {
   if (deck_fd.get() < 0) {
     return Failure{kExitFile, "cannot open " + deck_label + ": " + std::strerror(errno)};
   }
-  struct stat deck_stat;
+  struct stat deck_stat {};
   if (::fstat(deck_fd.get(), &deck_stat) != 0 || S_ISDIR(deck_stat.st_mode)) {
     return Failure{kExitFile, "cannot read " + deck_label + ": " +
                                   (S_ISDIR(deck_stat.st_mode) ? "Is a directory"
