@@ -1,11 +1,39 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, when they are missing.
-#   scripts/deps.sh [extra packages...]
+# Installs the Debian packages a command of the project needs, when they are
+# missing; names them before installing, says nothing when all are there.
+#
+#   scripts/deps.sh [GROUP...]     GROUP: build (the default), test, fuzz, bench, web
+#
+#   build   the program:                cmake g++ make libcli11-dev nlohmann-json3-dev
+#   test    build + the tests:          libgtest-dev python3 python3-jsonschema
+#                                       python3-html5lib tidy
+#   fuzz    build + the fuzzer:         clang libclang-rt-14-dev
+#   bench   build + the benchmarks:     libbenchmark-dev
+#   web     the browser build and tests: emscripten chromium nodejs npm
+#
+# README.md says why each package is there.
 set -euo pipefail
 
-packages=(cmake g++ make libgtest-dev "$@")
+build=(cmake g++ make libcli11-dev nlohmann-json3-dev)
+
+packages=()
+for group in "${@:-build}"; do
+  case "$group" in
+    build) packages+=("${build[@]}") ;;
+    test)  packages+=("${build[@]}" libgtest-dev python3 python3-jsonschema python3-html5lib tidy) ;;
+    fuzz)  packages+=("${build[@]}" clang libclang-rt-14-dev) ;;
+    bench) packages+=("${build[@]}" libbenchmark-dev) ;;
+    web)   packages+=(cmake emscripten chromium nodejs npm) ;;
+    *)
+      echo "usage: $0 [build|test|fuzz|bench|web]..." >&2
+      exit 2
+      ;;
+  esac
+done
+
 missing=()
 for p in "${packages[@]}"; do
+  [[ " ${missing[*]} " == *" $p "* ]] && continue
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0

@@ -119,15 +119,15 @@ TEST_F(Console, NamesOnTheCommandLine) {
   EXPECT_EQ(r.exit_status, 0) << r.stderr_text;
   EXPECT_EQ(r.console, "");
   EXPECT_TRUE(Exists(dir_.File(long_name)));
-  r = RunWithoutTerminal(o, "y\n");  // the overwrite question is still asked
+  r = RunWithoutTerminal(o, "y\n");  // the overwrite question is still asked, on standard error
   EXPECT_EQ(r.exit_status, 0);
-  EXPECT_NE(r.console.find(kOverwrite), std::string::npos);
+  EXPECT_NE(r.stderr_text.find(kOverwrite), std::string::npos);
 
   o.args = {"--help"};
   r = RunWithoutTerminal(o, "");
   EXPECT_EQ(r.exit_status, 0);
   EXPECT_NE(r.console.find("usage: footing"), std::string::npos);
-  o.args = {"one"};
+  o.args = {"one", "two", "three"};
   r = RunWithoutTerminal(o, "");
   EXPECT_EQ(r.exit_status, 1);
   EXPECT_NE(r.stderr_text.find("usage: footing"), std::string::npos);

@@ -129,7 +129,13 @@ Outcome RunWithoutTerminal(const Options& options, const std::string& input) {
   pid_t pid = fork();
   if (pid == 0) {
     setsid();  // a new session: no controlling terminal
-    dup2(in_pipe[0], 0);
+    if (options.stdin_file.empty()) {
+      dup2(in_pipe[0], 0);
+    } else {
+      int fd = open(options.stdin_file.c_str(), O_RDONLY);
+      dup2(fd, 0);
+      close(fd);
+    }
     dup2(out_pipe[1], 1);
     dup2(err_pipe[1], 2);
     for (int fd : {in_pipe[0], in_pipe[1], out_pipe[0], out_pipe[1], err_pipe[0], err_pipe[1]}) {

@@ -36,7 +36,8 @@ struct Options {
 // Under a pseudo-terminal.
 Outcome RunOnTerminal(const Options& options, const std::vector<Exchange>& script);
 
-// With no controlling terminal; `input` is the whole of standard input.
+// With no controlling terminal; `input` is the whole of standard input (a
+// pipe), unless options.stdin_file names a file to read it from.
 Outcome RunWithoutTerminal(const Options& options, const std::string& input);
 
 // A fresh scratch directory, removed with its contents by the destructor.

@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 
 #include "deck/deck_reader.h"
 #include "fields/line_reader.h"
@@ -14,16 +16,6 @@
 #include "report/report_writer.h"
 
 namespace footing {
-
-const char kUsage[] =
-    "usage: footing [DECK REPORT]\n"
-    "\n"
-    "Analyses and designs reinforced-concrete bridge footings under a column.\n"
-    "Reads the problems of the input deck DECK and writes the report to REPORT\n"
-    "(132 columns, carriage control in column 1). Without arguments the two\n"
-    "file names are asked for on the terminal. When REPORT exists, the program\n"
-    "asks on standard input whether to replace it.\n";
-
 namespace {
 
 // The prompts leave the cursor behind the colon.
@@ -32,6 +24,9 @@ const Layout kOutputPrompt("' ','ENTER NAME OF OUTPUT FILE:',$");
 
 // Names typed at the prompts keep their first 24 characters.
 constexpr size_t kTypedNameLength = 24;
+
+// The deck read from standard input, as its diagnostics name it.
+const char kStandardInputName[] = "(standard input)";
 
 // Up to 24 characters of the answer line, without trailing blanks.
 std::string TypedName(const std::string& line) {
@@ -47,12 +42,16 @@ std::string Quoted(const std::string& name) {
   return quoted;
 }
 
+// A descriptor the program opened, closed when it goes; or one of the
+// standard streams, which stays open.
 class Fd {
  public:
-  explicit Fd(int fd) : fd_(fd) {}
+  static Fd Opened(int fd) { return Fd(fd, true); }
+  static Fd Standard(int fd) { return Fd(fd, false); }
   ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
+    if (owned_ && fd_ >= 0) ::close(fd_);
   }
+  Fd(Fd&& other) noexcept : fd_(other.fd_), owned_(other.owned_) { other.fd_ = -1; }
   Fd(const Fd&) = delete;
   Fd& operator=(const Fd&) = delete;
   int get() const { return fd_; }
@@ -60,30 +59,75 @@ class Fd {
   bool Close() {
     int fd = fd_;
     fd_ = -1;
-    return ::close(fd) == 0;
+    return !owned_ || ::close(fd) == 0;
   }
 
  private:
+  Fd(int fd, bool owned) : fd_(fd), owned_(owned) {}
   int fd_;
+  bool owned_;
 };
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// True when the descriptor is open on the file of `st`.
+bool DescriptorIs(int fd, const struct stat& st) {
+  struct stat fd_stat;
+  return ::fstat(fd, &fd_stat) == 0 && SameFile(fd_stat, st);
+}
+
+// The run date and time: SOURCE_DATE_EPOCH in UTC when it is given, else the
+// local clock now.
+std::tm ClockTime(const Options& options) {
+  std::tm t{};
+  if (options.clock_epoch) {
+    ::gmtime_r(&*options.clock_epoch, &t);
+  } else {
+    std::time_t now = std::time(nullptr);
+    ::localtime_r(&now, &t);
+  }
+  return t;
+}
+
+// The problem loop over the deck into the report: the one place the program
+// calls into the engine. A report that cannot be written gives kExitReport
+// with the system's reason alone.
+std::optional<Failure> RunDeck(int deck_fd, const std::string& deck_name, int report_fd,
+                               const std::tm& clock) {
+  FdSource source(deck_fd);
+  Deck deck(&source, deck_name);
+  FdSink sink(report_fd);
+  Report report(&sink);
+  ReportWriter writer(&report, RunClockOf(clock));
+  ResultWriter* const writers[] = {&writer};
+  std::optional<Failure> failure = RunProblems(deck, writers);
+  if (!report.Flush() && !failure) failure = Failure{kExitReport, report.error()};
+  return failure;
+}
+
+// The report written beside a deck named alone: the deck's name with its
+// extension replaced by .rpt (piers.dat -> piers.rpt, piers -> piers.rpt).
+std::string ReportBesideDeck(const std::string& deck) {
+  return std::filesystem::path(deck).replace_extension(".rpt").string();
+}
 
 }  // namespace
 
-std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
-  Options o;
-  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-    o.help = true;
-    return o;
+std::optional<Failure> RunCommand(const Options& options) {
+  switch (options.command) {
+    case Command::kHelp:
+      std::fputs(HelpText().c_str(), stdout);
+      return std::nullopt;
+    case Command::kVersion:
+      std::fputs(VersionText().c_str(), stdout);
+      return std::nullopt;
+    case Command::kRun:
+      break;
   }
-  if (argc == 1) return o;
-  if (argc == 3 && argv[1][0] != '-' && argv[2][0] != '-') {
-    o.named = true;
-    o.deck = argv[1];
-    o.report = argv[2];
-    return o;
-  }
-  *error = "expected no arguments, or the deck and the report file";
-  return std::nullopt;
+  Console console(options.named ? Console::Form::kCommandLine : Console::Form::kDialogue);
+  return RunProgram(options, console);
 }
 
 std::optional<Failure> RunProgram(const Options& options, Console& console) {
@@ -99,64 +143,88 @@ std::optional<Failure> RunProgram(const Options& options, Console& console) {
     if (!line) return std::nullopt;
     report_name = TypedName(*line);
   }
+  // '-' stands for a standard stream only on the command line; a name typed
+  // in the dialogue is always a file.
+  const bool deck_is_stdin_by_name = options.named && deck_name == kStandardStream;
 
   // The deck is opened before the report is looked at.
-  Fd deck_fd(::open(deck_name.c_str(), O_RDONLY | O_CLOEXEC));
+  const std::string deck_label =
+      deck_is_stdin_by_name ? "input deck (standard input)" : "input deck " + Quoted(deck_name);
+  Fd deck_fd = deck_is_stdin_by_name
+                   ? Fd::Standard(STDIN_FILENO)
+                   : Fd::Opened(::open(deck_name.c_str(), O_RDONLY | O_CLOEXEC));
   if (deck_fd.get() < 0) {
-    return Failure{kExitFile,
-                   "cannot open input deck " + Quoted(deck_name) + ": " + std::strerror(errno)};
+    return Failure{kExitFile, "cannot open " + deck_label + ": " + std::strerror(errno)};
   }
-  struct stat deck_stat;
+  struct stat deck_stat {};
   if (::fstat(deck_fd.get(), &deck_stat) != 0 || S_ISDIR(deck_stat.st_mode)) {
-    return Failure{kExitFile, "cannot read input deck " + Quoted(deck_name) + ": " +
+    return Failure{kExitFile, "cannot read " + deck_label + ": " +
                                   (S_ISDIR(deck_stat.st_mode) ? "Is a directory"
                                                               : std::strerror(errno))};
   }
+  // Read through standard input, whatever its name (/dev/stdin, /dev/fd/0,
+  // the file standard input is redirected from): no answer can be read there.
+  const bool deck_is_stdin = deck_is_stdin_by_name || DescriptorIs(STDIN_FILENO, deck_stat);
 
-  struct stat report_stat;
-  if (::stat(report_name.c_str(), &report_stat) == 0) {
-    if (report_stat.st_dev == deck_stat.st_dev && report_stat.st_ino == deck_stat.st_ino) {
-      return Failure{kExitFile, "the report file " + Quoted(report_name) +
-                                    " is the input deck; it would be destroyed"};
+  // A deck named alone has its report beside it; one with no place of its
+  // own (standard input, a pipe, a device) has it on standard output.
+  if (options.named && report_name.empty()) {
+    report_name = deck_is_stdin || !S_ISREG(deck_stat.st_mode) ? std::string(kStandardStream)
+                                                               : ReportBesideDeck(deck_name);
+  }
+  const bool report_is_stdout = options.named && report_name == kStandardStream;
+  const std::string report_label =
+      report_is_stdout ? "report (standard output)" : "report file " + Quoted(report_name);
+  const std::string destroyed = "the " + report_label + " is the input deck; it would be destroyed";
+
+  if (report_is_stdout) {
+    // With standard output closed, the deck took its descriptor.
+    if (deck_fd.get() == STDOUT_FILENO) {
+      return Failure{kExitFile, "cannot create " + report_label + ": it is closed"};
     }
-    // Two texts written one after the other in one message.
-    std::string question = "OUTPUT FILE ALREADY EXISTS. ";
-    question += " DO YOU WISH TO DELETE IT [DEFAULT IS N]? (Y/N) ";
-    console.Message(question);
-    std::optional<std::string> answer = console.ReadAnswerLine();
-    if (!answer) {
-      return Failure{kExitNoAnswer, "end of input at the question whether to replace " +
-                                        Quoted(report_name)};
+    if (S_ISREG(deck_stat.st_mode) && DescriptorIs(STDOUT_FILENO, deck_stat)) {
+      return Failure{kExitFile, destroyed};
     }
-    char ANSWER = answer->empty() ? ' ' : (*answer)[0];
-    if (ANSWER != 'Y' && ANSWER != 'y') {
-      console.Message("EXITING PROGRAM");
-      return std::nullopt;
+  } else if (struct stat report_stat; ::stat(report_name.c_str(), &report_stat) == 0) {
+    if (SameFile(report_stat, deck_stat)) return Failure{kExitFile, destroyed};
+    if (!options.force) {
+      if (deck_is_stdin) {
+        return Failure{kExitFile, "cannot ask whether to replace " + report_label +
+                                      ": standard input is the deck (--force replaces it "
+                                      "without asking)"};
+      }
+      // Two texts written one after the other in one message.
+      std::string question = "OUTPUT FILE ALREADY EXISTS. ";
+      question += " DO YOU WISH TO DELETE IT [DEFAULT IS N]? (Y/N) ";
+      console.Message(question);
+      std::optional<std::string> answer = console.ReadAnswerLine();
+      if (!answer) {
+        return Failure{kExitNoAnswer, "end of input at the question whether to replace " +
+                                          Quoted(report_name)};
+      }
+      char ANSWER = answer->empty() ? ' ' : (*answer)[0];
+      if (ANSWER != 'Y' && ANSWER != 'y') {
+        console.Message("EXITING PROGRAM");
+        return std::nullopt;
+      }
     }
   }
-  Fd report_fd(::open(report_name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+  Fd report_fd =
+      report_is_stdout
+          ? Fd::Standard(STDOUT_FILENO)
+          : Fd::Opened(::open(report_name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
   if (report_fd.get() < 0) {
-    return Failure{kExitFile, "cannot create report file " + Quoted(report_name) + ": " +
-                                  std::strerror(errno)};
+    return Failure{kExitFile, "cannot create " + report_label + ": " + std::strerror(errno)};
   }
 
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  ::localtime_r(&now, &local);
-  FdSource source(deck_fd.get());
-  Deck deck(&source, deck_name);
-  FdSink sink(report_fd.get());
-  Report report(&sink);
-  ReportWriter writer(&report, RunClockOf(local));
-  ResultWriter* const writers[] = {&writer};
-  std::optional<Failure> failure = RunProblems(deck, writers);
-  if (!report.Flush() && !failure) {
-    failure = Failure{kExitReport,
-                      "cannot write report file " + Quoted(report_name) + ": " + report.error()};
+  std::optional<Failure> failure =
+      RunDeck(deck_fd.get(), deck_is_stdin_by_name ? kStandardInputName : deck_name,
+              report_fd.get(), ClockTime(options));
+  if (failure && failure->status == kExitReport) {
+    failure->message = "cannot write " + report_label + ": " + failure->message;
   }
   if (!report_fd.Close() && !failure) {
-    failure = Failure{kExitReport, "cannot write report file " + Quoted(report_name) + ": " +
-                                       std::strerror(errno)};
+    failure = Failure{kExitReport, "cannot write " + report_label + ": " + std::strerror(errno)};
   }
   return failure;
 }

@@ -1,36 +1,25 @@
-// The program as a user runs it: the command line, the console dialogue
-// that names the input deck and the report file, the opening of both, the
-// run date and time, and the problem loop.
-//
-//   footing               asks for the deck and the report on the terminal
-//   footing DECK REPORT   takes the two names from the command line
-//   footing --help        prints the usage
+// The program as a user runs it: the command the options ask for; for a run,
+// the console dialogue that names the input deck and the report file when
+// the command line does not, the opening of both (standard input and output
+// for '-'), the question whether to replace an existing report, the run date
+// and time, and the hand-over to the problem loop.
 
 #ifndef FOOTING_APP_APP_H_
 #define FOOTING_APP_APP_H_
 
 #include <optional>
-#include <string>
 
 #include "app/console.h"
+#include "app/options.h"
 #include "app/run.h"
 
 namespace footing {
 
-struct Options {
-  bool help = false;
-  bool named = false;  // the deck and the report were named on the command line
-  std::string deck;
-  std::string report;
-};
+// Carries out the command; the failure that stopped it, if any.
+std::optional<Failure> RunCommand(const Options& options);
 
-extern const char kUsage[];
-
-// The options of the command line; nullopt, with the reason, when it makes
-// no sense.
-std::optional<Options> ParseOptions(int argc, char** argv, std::string* error);
-
-// Runs the program; the failure that stopped it, if any.
+// Runs the deck into the report, asking on `console` what the options leave
+// open; the failure that stopped the run, if any.
 std::optional<Failure> RunProgram(const Options& options, Console& console);
 
 }  // namespace footing

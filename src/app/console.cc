@@ -27,7 +27,11 @@ std::optional<std::string> ReadLine(FILE* in) {
 
 }  // namespace
 
-Console::Console() : dialogue_in_(stdin), dialogue_out_(stdout) {
+Console::Console(Form form)
+    : dialogue_in_(stdin),
+      dialogue_out_(stdout),
+      messages_(form == Form::kDialogue ? stdout : stderr) {
+  if (form == Form::kCommandLine) return;  // no dialogue to hold
   int fd = ::open("/dev/tty", O_RDWR | O_CLOEXEC);
   if (fd < 0) return;  // no controlling terminal
   int fd2 = ::dup(fd);
@@ -67,10 +71,10 @@ std::optional<std::string> Console::ReadDialogueLine() {
 }
 
 void Console::Message(std::string_view text) {
-  std::fputc(' ', stdout);
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  std::fputc('\n', stdout);
-  std::fflush(stdout);
+  std::fputc(' ', messages_);
+  std::fwrite(text.data(), 1, text.size(), messages_);
+  std::fputc('\n', messages_);
+  std::fflush(messages_);
 }
 
 std::optional<std::string> Console::ReadAnswerLine() { return ReadLine(stdin); }

@@ -124,13 +124,15 @@ const std::string kLoad = DeckText(DeckLine::kLoad, {{"LINEID", "3"}, {"PS", "10
 // The design-data values the reader fills in, by catalogue name.
 const struct {
   const char* name;
-  float State::*value;
+  float DesignValues::*value;
 } kDesignValues[] = {
-    {"N", &State::N},         {"FPC", &State::FPC},     {"FY", &State::FY},
-    {"FC", &State::FC},       {"FS", &State::FS},       {"WTS", &State::WTS},
-    {"ASP", &State::ASP},     {"CL", &State::CL},       {"CP", &State::CP},
-    {"PSMIN", &State::PSMIN}, {"PSMAX", &State::PSMAX}, {"DPL", &State::DPL},
-    {"P1MAX", &State::P1MAX}, {"P3MIN", &State::P3MIN},
+    {"N", &DesignValues::N},         {"FPC", &DesignValues::FPC},
+    {"FY", &DesignValues::FY},       {"FC", &DesignValues::FC},
+    {"FS", &DesignValues::FS},       {"WTS", &DesignValues::WTS},
+    {"ASP", &DesignValues::ASP},     {"CL", &DesignValues::CL},
+    {"CP", &DesignValues::CP},       {"PSMIN", &DesignValues::PSMIN},
+    {"PSMAX", &DesignValues::PSMAX}, {"DPL", &DesignValues::DPL},
+    {"P1MAX", &DesignValues::P1MAX}, {"P3MIN", &DesignValues::P3MIN},
 };
 
 // A blank or negative design-data field is read as the catalogue says: its
@@ -146,7 +148,7 @@ TEST(Catalogue, DesignDataDefaultsAreTheReadersDefaults) {
   for (const auto& v : kDesignValues) mapped.insert(v.name);
   for (const DeckField& field : CatalogueLine(DeckLine::kDesign)) {
     if (field.format[0] != 'F') continue;
-    EXPECT_TRUE(mapped.count(field.name)) << field.name << " has no state value in this test";
+    EXPECT_TRUE(mapped.count(field.name)) << field.name << " has no value in this test";
     negatives.resize(field.last_column, ' ');
     negatives.replace(field.last_column - 2, 2, "-1");
   }
@@ -166,7 +168,7 @@ TEST(Catalogue, DesignDataDefaultsAreTheReadersDefaults) {
       SCOPED_TRACE(v.name);
       const DeckField* field = FindField(DeckLine::kDesign, v.name);
       ASSERT_NE(field, nullptr);
-      float value = (*run.state).*(v.value);
+      float value = run.last().design.*(v.value);
       if (field->fallback.text.empty()) {
         // "-1" read with implied decimals; only its sign matters here.
         EXPECT_EQ(value > 0, read.as_read > 0);
@@ -197,7 +199,7 @@ TEST(Catalogue, PileCountDefault) {
                              {"NP", given}, {"BP", "2.5"}, {"DP", "2.5"}});
     TestRun run = RunDeckText(kHeader + design + footing + kLoad);
     ASSERT_FALSE(run.failure);
-    EXPECT_EQ(run.state->NP, np->fallback.low);
+    EXPECT_EQ(run.last().values.NP, np->fallback.low);
   }
 }
 

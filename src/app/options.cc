@@ -1,0 +1,206 @@
+#include "app/options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <cstdlib>
+
+#include "app/version.h"
+
+namespace footing {
+
+const char kUsage[] =
+    "usage: footing [OPTIONS] [DECK [REPORT]]\n"
+    "       footing --help | --version\n";
+
+namespace {
+
+const char kDescription[] =
+    "Analyses and designs reinforced-concrete bridge footings under a column:\n"
+    "reads the problems of the input deck DECK and writes the 132-column report\n"
+    "(carriage control in column 1) to REPORT.\n"
+    "\n"
+    "  footing                asks for the deck and the report on the terminal\n"
+    "  footing DECK           writes the report beside the deck, its extension\n"
+    "                         replaced by .rpt (piers.dat -> piers.rpt)\n"
+    "  footing DECK REPORT    writes the report to REPORT\n"
+    "\n"
+    "A DECK of '-' is standard input and a REPORT of '-' standard output. A deck\n"
+    "read from standard input or a pipe, named alone, has its report written to\n"
+    "standard output. When REPORT exists, the program asks on standard error\n"
+    "whether to replace it and reads the answer from standard input (Y or y\n"
+    "replaces it); it refuses when the deck itself is standard input, unless\n"
+    "--force is given.\n";
+
+// Written under the options CLI11 lists.
+const char kEndOfOptions[] =
+    "  --                  ends the options: names after it may begin with '-'\n";
+
+const char kFooter[] =
+    "Exit statuses:\n"
+    "  0  normal end; also when the replacement of an existing report is refused\n"
+    "     or no file names are given at the prompts\n"
+    "  1  the command line, or SOURCE_DATE_EPOCH, makes no sense\n"
+    "  2  the deck cannot be opened or read, the report cannot be created, or the\n"
+    "     question whether to replace the report cannot be asked\n"
+    "  3  a field of the deck cannot be read as a number, or the deck cannot be\n"
+    "     read to its end; the report keeps every line written before\n"
+    "  4  the report cannot be written (for example a full disk)\n"
+    "  5  standard input ended at the question whether to replace the report\n"
+    "\n"
+    "Environment:\n"
+    "  SOURCE_DATE_EPOCH   a number of seconds since 1970-01-01 00:00:00 UTC: the\n"
+    "                      run date and time printed on the page headers, in UTC,\n"
+    "                      for reports that are the same byte for byte from run\n"
+    "                      to run (digits only; anything else is an error)\n"
+    "\n"
+    "The deck format: docs/deck.md; the report: docs/report.md; both in brief:\n"
+    "man footing.\n";
+
+// Options in the help: "-f, --force", a long-only option lined up under the
+// long names.
+constexpr size_t kHelpNameColumns = 22;
+
+class HelpFormatter : public CLI::Formatter {
+ public:
+  HelpFormatter() { column_width(kHelpNameColumns); }
+
+  std::string make_help(const CLI::App* app, std::string, CLI::AppFormatMode mode) const override {
+    if (mode == CLI::AppFormatMode::Sub) return make_expanded(app);
+    std::string options = make_groups(app, mode);
+    while (options.ends_with("\n\n")) options.pop_back();
+    return std::string(kUsage) + "\n" + kDescription + options + kEndOfOptions +
+           make_subcommands(app, mode) + "\n" + kFooter;
+  }
+
+  std::string make_option_name(const CLI::Option* opt, bool positional) const override {
+    if (positional) return opt->get_name(true, false);
+    std::string name;
+    for (const std::string& s : opt->get_snames()) name += (name.empty() ? "-" : ", -") + s;
+    name += name.empty() ? "    " : ", ";
+    std::string longs;
+    for (const std::string& l : opt->get_lnames()) longs += (longs.empty() ? "--" : ", --") + l;
+    return name + longs;
+  }
+};
+
+// What CLI11 fills in before the names are sorted out.
+struct Parsed {
+  Options options;
+  bool help = false;
+  bool version = false;
+  std::vector<std::string> names;
+};
+
+// The whole command line. A new option is one line here and one member of
+// Options; a subcommand is an add_subcommand with its own options, and a
+// Command for it.
+void DescribeCommandLine(CLI::App& app, Parsed& p) {
+  app.formatter(std::make_shared<HelpFormatter>());
+  app.set_help_flag();  // --help is an option like the others, answered by the caller
+  app.add_flag("-f,--force", p.options.force, "replace an existing report without asking");
+  app.add_flag("-h,--help", p.help, "print this help and exit");
+  app.add_flag("--version", p.version, "print the version (footing " FOOTING_VERSION ") and exit");
+  app.add_flag("-q,--quiet", p.options.quiet)->group("");  // not shown until it silences something
+  app.add_option("names", p.names)->group("");
+}
+
+Failure UsageFailure(const std::string& message) {
+  return Failure{kExitUsage, message + "\n\n" + kUsage + "Try 'footing --help' for more."};
+}
+
+// A name that begins with '-' is an option CLI11 did not take for one ("-5",
+// "---x"); only after "--" may a name begin with '-'.
+std::optional<std::string> NameTakenForAnOption(const std::vector<std::string>& args,
+                                                const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    if (name.size() < 2 || name[0] != '-') continue;
+    for (const std::string& a : args) {
+      if (a == "--") break;
+      if (a == name) return name;
+    }
+  }
+  return std::nullopt;
+}
+
+// The last second of the year 9999: a run clock beyond it has no four-digit
+// year to print two digits of.
+constexpr unsigned long long kLatestEpochSeconds = 253402300799ULL;
+
+}  // namespace
+
+std::variant<std::time_t, std::string> ParseSourceDateEpoch(std::string_view text) {
+  std::string error = "SOURCE_DATE_EPOCH '" + std::string(text) +
+                      "' is not a number of seconds since 1970-01-01 00:00:00 UTC "
+                      "(digits only, at most " + std::to_string(kLatestEpochSeconds) + ")";
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return error;
+  unsigned long long seconds = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+  if (ec != std::errc() || end != text.data() + text.size() || seconds > kLatestEpochSeconds) {
+    return error;
+  }
+  return static_cast<std::time_t>(seconds);
+}
+
+std::variant<Options, Failure> ParseCommandLine(const std::vector<std::string>& args,
+                                                const char* source_date_epoch) {
+  CLI::App app("", "footing");
+  Parsed p;
+  DescribeCommandLine(app, p);
+  try {
+    // CLI11 takes the arguments last first.
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    app.parse(reversed);
+  } catch (const CLI::ExtrasError&) {
+    return UsageFailure("unknown option '" + app.remaining().front() + "'");
+  } catch (const CLI::ParseError& e) {
+    return UsageFailure(e.what());
+  }
+  if (std::optional<std::string> option = NameTakenForAnOption(args, p.names)) {
+    return UsageFailure("unknown option '" + *option + "'");
+  }
+
+  Options& o = p.options;
+  if (p.help) {
+    o.command = Command::kHelp;
+    return o;
+  }
+  if (p.version) {
+    o.command = Command::kVersion;
+    return o;
+  }
+  if (p.names.size() > 2) {
+    return UsageFailure("expected the deck and at most the report, got " +
+                        std::to_string(p.names.size()) + " names");
+  }
+  o.named = !p.names.empty();
+  if (p.names.size() >= 1) o.deck = p.names[0];
+  if (p.names.size() == 2) o.report = p.names[1];
+  if (o.named && o.deck.empty()) return UsageFailure("the deck name is empty");
+  if (p.names.size() == 2 && o.report.empty()) return UsageFailure("the report name is empty");
+
+  if (source_date_epoch) {
+    std::variant<std::time_t, std::string> epoch = ParseSourceDateEpoch(source_date_epoch);
+    if (const std::string* error = std::get_if<std::string>(&epoch)) {
+      return Failure{kExitUsage, *error};
+    }
+    o.clock_epoch = std::get<std::time_t>(epoch);
+  }
+  return o;
+}
+
+std::variant<Options, Failure> ParseCommandLine(int argc, char** argv) {
+  std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  return ParseCommandLine(args, std::getenv("SOURCE_DATE_EPOCH"));
+}
+
+std::string HelpText() {
+  CLI::App app("", "footing");
+  Parsed p;
+  DescribeCommandLine(app, p);
+  return app.help();
+}
+
+std::string VersionText() { return "footing " FOOTING_VERSION "\n"; }
+
+}  // namespace footing

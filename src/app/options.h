@@ -1,0 +1,81 @@
+// The command line of the program, turned into one Options value. The
+// command line is parsed with CLI11; the help text is made from the same
+// description of the options, so an option added here appears in --help.
+//
+//   footing                    the console dialogue asks for the two names
+//   footing [-f] DECK          the report beside the deck (piers.dat -> piers.rpt)
+//   footing [-f] DECK REPORT   both named; '-' is standard input or output
+//   footing --help | --version
+//
+// The environment is read here too: SOURCE_DATE_EPOCH fixes the run date and
+// time of the page headers, so two runs of one deck give the same bytes.
+//
+// Parsing never prints: it returns the options, or the Failure (status and
+// message, the usage included) that the edge of the program prints.
+
+#ifndef FOOTING_APP_OPTIONS_H_
+#define FOOTING_APP_OPTIONS_H_
+
+#include <ctime>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "app/run.h"
+
+namespace footing {
+
+// What the program is asked to do.
+enum class Command {
+  kRun,      // the deck into the report
+  kHelp,     // the help text on standard output
+  kVersion,  // "footing VERSION" on standard output
+};
+
+struct Options {
+  Command command = Command::kRun;
+
+  // kRun. With no names the console dialogue asks for them.
+  bool named = false;  // the deck (and perhaps the report) named on the command line
+  std::string deck;    // kStandardStream: standard input
+  std::string report;  // kStandardStream: standard output; empty: beside the deck
+  bool force = false;  // replace an existing report without asking
+  // Silences the deck warnings of the checks to come; nothing to silence
+  // yet, so the option is accepted but not shown in the help.
+  bool quiet = false;
+  // From SOURCE_DATE_EPOCH: the run date and time, seconds since 1970 in
+  // UTC; none: the local clock at the start of the run.
+  std::optional<std::time_t> clock_epoch;
+};
+
+// The name that stands for standard input (as the deck) or standard output
+// (as the report) on the command line.
+inline constexpr std::string_view kStandardStream = "-";
+
+// The synopsis printed after a command-line error.
+extern const char kUsage[];
+
+// The options of the command line and the environment value of
+// SOURCE_DATE_EPOCH (null when it is not set); a Failure with status
+// kExitUsage when either makes no sense.
+std::variant<Options, Failure> ParseCommandLine(const std::vector<std::string>& args,
+                                                const char* source_date_epoch);
+
+// The same, from main's arguments and the process environment.
+std::variant<Options, Failure> ParseCommandLine(int argc, char** argv);
+
+// The text of --help.
+std::string HelpText();
+
+// The text of --version, "footing VERSION" and a line end.
+std::string VersionText();
+
+// SOURCE_DATE_EPOCH: decimal digits only, no sign or blank, at most the last
+// second of the year 9999; the error message otherwise.
+std::variant<std::time_t, std::string> ParseSourceDateEpoch(std::string_view text);
+
+}  // namespace footing
+
+#endif  // FOOTING_APP_OPTIONS_H_
