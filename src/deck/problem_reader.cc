@@ -1,13 +1,15 @@
 #include "deck/problem_reader.h"
 
+#include "deck/catalogue.h"
 #include "problem/prepare.h"
 
 namespace footing {
 
-const Layout kHeaderLine("20A4");
-const Layout kDesignLine("3A1,F3.1,F5.3,F6.3,2F5.3,F4.3,3F5.3,F3.2,F4.2,F4.3,2F6.3");
-const Layout kFootingLine("2A1,I2,6F5.3,I2,I1,2F5.3,5F4.3");
-const Layout kLoadLine("2A1,A4,2(2F7.3,F6.3,F7.3,F6.3)");
+// The layouts of the field catalogue, which describes every field.
+const Layout kHeaderLine(kHeaderLayout);
+const Layout kDesignLine(kDesignLayout);
+const Layout kFootingLine(kFootingLayout);
+const Layout kLoadLine(kLoadLayout);
 
 ProblemReader::Event ProblemReader::Next(Problem* problem, DeckMessage* message) {
   if (failed_) return Event::kFatal;

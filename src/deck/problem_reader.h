@@ -28,7 +28,7 @@
 
 namespace footing {
 
-// Layouts of the deck's lines.
+// Layouts of the deck's lines (their fields are described in deck/catalogue.h).
 extern const Layout kHeaderLine;   // 20A4: deck code, problem number, title
 extern const Layout kDesignLine;   // 3A1,F3.1,F5.3,F6.3,2F5.3,F4.3,3F5.3,F3.2,F4.2,F4.3,2F6.3
 extern const Layout kFootingLine;  // 2A1,I2,6F5.3,I2,I1,2F5.3,5F4.3

@@ -23,6 +23,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "problem/problem.h"
 
@@ -35,6 +36,8 @@ enum class FootingType : uint8_t { kSpread, kPile, kOther };
 // Design-data fields that take a default when zero or negative.
 enum class DefaultField : uint8_t { N, FPC, FY, FC, FS, WTS, CL, CP, PSMIN, PSMAX, DPL };
 constexpr int kDefaultFields = 11;
+constexpr std::string_view kDefaultFieldNames[kDefaultFields] = {
+    "N", "FPC", "FY", "FC", "FS", "WTS", "CL", "CP", "PSMIN", "PSMAX", "DPL"};
 
 // The design data as the method uses them.
 struct DesignValues {

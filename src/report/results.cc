@@ -1,5 +1,7 @@
 #include "report/results.h"
 
+#include "report/report_writer.h"
+
 namespace footing {
 namespace {
 
@@ -54,6 +56,48 @@ void WriteSectionNote(const DirectionResult& d, TextOut* out) {
   }
 }
 
+// The notes under the results table for directions that could not be designed.
+void WriteSectionNotes(const Reinforcement& r, TextOut* out) {
+  if (r.upper.note == SectionNote::kNoDepth || r.lower.note == SectionNote::kNoDepth) {
+    Write(kNoDepth, {}, out);
+  }
+  WriteSectionNote(r.upper, out);
+  WriteSectionNote(r.lower, out);
+}
+
+// The message lines of a driver that failed (the load dump follows them).
+void WriteFailureMessages(const DriverOutcome& d, TextOut* out) {
+  switch (d.end) {
+    case DriverEnd::kTrouble:
+      if (d.soil == SoilStatus::kUnstable) Write(kUnstable, {}, out);
+      if (d.soil == SoilStatus::kNoConvergence) Write(kNoConvergence, {}, out);
+      Write(kTrouble, {}, out);
+      return;
+    case DriverEnd::kSideRatio:
+      Write(kSideRatio, {}, out);
+      return;
+    case DriverEnd::kUplift:
+      Write(kUplift, {d.uplift_P3, d.footing.NP}, out);
+      return;
+    case DriverEnd::kPileCount:
+      Write(kPileCount, {}, out);
+      return;
+    case DriverEnd::kDone:
+      return;
+  }
+}
+
+// The lines of `text` without their carriage control.
+void AppendLines(const std::string& text, std::vector<std::string>* lines) {
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    lines->push_back(text.substr(start + 1, end - start - 1));
+    start = end + 1;
+  }
+}
+
 }  // namespace
 
 void PRLOAD(const GoverningTable& TBL, const MethodValues& v, TextOut* out) {
@@ -89,38 +133,17 @@ void PRRES(const Footing& f, float ratio, const Reinforcement& r, TextOut* out) 
         {bot.AS, bot.NBAR, bot.NSIZE, bot.SPAC, bot.direction, bot.MTCAP, bot.VBCAP, bot.VPCAP,
          bot.DS, bot.FCACT},
         out);
-  if (top.note == SectionNote::kNoDepth || bot.note == SectionNote::kNoDepth) {
-    Write(kNoDepth, {}, out);
-  }
-  WriteSectionNote(top, out);
-  WriteSectionNote(bot, out);
+  WriteSectionNotes(r, out);
 }
 
 void WriteDriverReport(const Result& r, TextOut* out) {
   if (!r.ran) return;
   const DriverOutcome& d = r.driver;
   const MethodValues& v = r.values;
-  switch (d.end) {
-    case DriverEnd::kTrouble:
-      if (d.soil == SoilStatus::kUnstable) Write(kUnstable, {}, out);
-      if (d.soil == SoilStatus::kNoConvergence) Write(kNoConvergence, {}, out);
-      Write(kTrouble, {}, out);
-      WriteLoadDump(v.loads[d.failed_case - 1], out);
-      return;
-    case DriverEnd::kSideRatio:
-      Write(kSideRatio, {}, out);
-      WriteLoadDump(v.loads[d.failed_case - 1], out);
-      return;
-    case DriverEnd::kUplift:
-      Write(kUplift, {d.uplift_P3, d.footing.NP}, out);
-      WriteLoadDump(v.loads[d.failed_case - 1], out);
-      return;
-    case DriverEnd::kPileCount:
-      Write(kPileCount, {}, out);
-      WriteLoadDump(v.loads[d.failed_case - 1], out);
-      return;
-    case DriverEnd::kDone:
-      break;
+  if (d.end != DriverEnd::kDone) {
+    WriteFailureMessages(d, out);
+    WriteLoadDump(v.loads[d.failed_case - 1], out);
+    return;
   }
   PRLOAD(d.table, v, out);
   PRRES(d.footing, r.ratio, r.reinforcement, out);
@@ -128,6 +151,23 @@ void WriteDriverReport(const Result& r, TextOut* out) {
     Write(kPileLine, {d.footing.NP, d.footing.BP, d.footing.DP}, out);
   }
   if (v.rotated()) Write(kRotationNote, {}, out);
+}
+
+std::vector<std::string> MessageLines(const Result& r) {
+  StringOut text;
+  const Problem& p = r.problem;
+  if (p.end != ReadEnd::kReady && p.end != ReadEnd::kFatal) WriteDeckMessage(p.message, &text);
+  if (r.ran) {
+    if (r.driver.end != DriverEnd::kDone) {
+      WriteFailureMessages(r.driver, &text);
+    } else {
+      WriteSectionNotes(r.reinforcement, &text);
+      if (r.values.rotated()) Write(kRotationNote, {}, &text);
+    }
+  }
+  std::vector<std::string> lines;
+  AppendLines(text.text, &lines);
+  return lines;
 }
 
 }  // namespace footing

@@ -8,6 +8,9 @@
 #ifndef FOOTING_REPORT_RESULTS_H_
 #define FOOTING_REPORT_RESULTS_H_
 
+#include <string>
+#include <vector>
+
 #include "fields/line.h"
 #include "problem/result.h"
 
@@ -25,6 +28,12 @@ void PRRES(const Footing& f, float ratio, const Reinforcement& r, TextOut* out);
 // Everything a driver leaves to report, by how it ended: the failure lines
 // with the load dump, or the pages and the closing lines.
 void WriteDriverReport(const Result& r, TextOut* out);
+
+// The message lines the report carries for a problem, in its own words and
+// without their carriage control: the deck's message, the failure lines of
+// its driver, the notes of sections that could not be designed and the
+// rotation note.
+std::vector<std::string> MessageLines(const Result& r);
 
 }  // namespace footing
 
