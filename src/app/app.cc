@@ -10,6 +10,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "app/outputs.h"
 #include "deck/deck_reader.h"
 #include "fields/line_reader.h"
 #include "fields/report.h"
@@ -91,19 +92,23 @@ std::tm ClockTime(const Options& options) {
   return t;
 }
 
-// The problem loop over the deck into the report: the one place the program
-// calls into the engine. A report that cannot be written gives kExitReport
-// with the system's reason alone.
+// The problem loop over the deck into the report and the other outputs: the
+// one place the program calls into the engine. A report that cannot be
+// written gives kExitReport with the system's reason alone.
 std::optional<Failure> RunDeck(int deck_fd, const std::string& deck_name, int report_fd,
-                               const std::tm& clock) {
+                               const std::tm& clock, Outputs& outputs) {
   FdSource source(deck_fd);
   Deck deck(&source, deck_name);
   FdSink sink(report_fd);
   Report report(&sink);
   ReportWriter writer(&report, RunClockOf(clock));
-  ResultWriter* const writers[] = {&writer};
-  std::optional<Failure> failure = RunProblems(deck, writers);
+  std::vector<ResultWriter*> writers = {&writer};
+  writers.insert(writers.end(), outputs.writers().begin(), outputs.writers().end());
+  RunSummary summary;
+  std::optional<Failure> failure = RunProblems(deck, writers, &summary);
   if (!report.Flush() && !failure) failure = Failure{kExitReport, report.error()};
+  std::optional<Failure> output_failure = outputs.Close(summary);
+  if (output_failure && !failure) failure = output_failure;
   return failure;
 }
 
@@ -217,9 +222,11 @@ std::optional<Failure> RunProgram(const Options& options, Console& console) {
     return Failure{kExitFile, "cannot create " + report_label + ": " + std::strerror(errno)};
   }
 
+  Outputs outputs;
+  if (std::optional<Failure> f = outputs.Open(options)) return f;
   std::optional<Failure> failure =
       RunDeck(deck_fd.get(), deck_is_stdin_by_name ? kStandardInputName : deck_name,
-              report_fd.get(), ClockTime(options));
+              report_fd.get(), ClockTime(options), outputs);
   if (failure && failure->status == kExitReport) {
     failure->message = "cannot write " + report_label + ": " + failure->message;
   }

@@ -26,6 +26,11 @@ RunClock RunClockOf(const std::tm& t) {
 std::optional<Failure> RunProblems(Deck& deck, std::span<ResultWriter* const> writers,
                                    RunSummary* summary) {
   ProblemReader reader(&deck);
+  return RunProblems(reader, writers, summary);
+}
+
+std::optional<Failure> RunProblems(ProblemSource& reader, std::span<ResultWriter* const> writers,
+                                   RunSummary* summary) {
   Problem problem;
   DeckMessage message;
   auto writing = [&] {
@@ -36,14 +41,14 @@ std::optional<Failure> RunProblems(Deck& deck, std::span<ResultWriter* const> wr
   };
   for (;;) {
     switch (reader.Next(&problem, &message)) {
-      case ProblemReader::Event::kEnd:
+      case ProblemSource::Event::kEnd:
         return std::nullopt;
-      case ProblemReader::Event::kFatal:
+      case ProblemSource::Event::kFatal:
         return Failure{kExitDeck, reader.error()};
-      case ProblemReader::Event::kOutOfOrder:
+      case ProblemSource::Event::kOutOfOrder:
         for (ResultWriter* w : writers) w->OutOfOrder(message);
         break;
-      case ProblemReader::Event::kProblem: {
+      case ProblemSource::Event::kProblem: {
         const Result result = Solve(problem);
         if (summary) {
           ++summary->problems;

@@ -36,17 +36,14 @@ struct Failure {
 // RUNDATE (dd-MON-yy) and RUNTIME (hh:mm:ss) of a local time.
 RunClock RunClockOf(const std::tm& local);
 
-// What the run did, problem by problem.
-struct RunSummary {
-  int problems = 0;  // accepted header lines
-  int outcomes[static_cast<int>(Outcome::kPileCount) + 1] = {};
-  int count(Outcome o) const { return outcomes[static_cast<int>(o)]; }
-};
+// Runs every problem of the input into the writers, until its end, an input
+// that cannot be read on (the failure, with its diagnostic: the writers have
+// everything up to the problem it stopped in), or a writer that can no
+// longer write (the caller asks it why).
+std::optional<Failure> RunProblems(ProblemSource& source, std::span<ResultWriter* const> writers,
+                                   RunSummary* summary = nullptr);
 
-// Runs every problem of the deck into the writers, until the end of the
-// deck, a deck that cannot be read on (the failure, with its diagnostic: the
-// writers have everything up to the problem it stopped in), or a writer that
-// can no longer write (the caller asks it why).
+// The same for a fixed-column deck.
 std::optional<Failure> RunProblems(Deck& deck, std::span<ResultWriter* const> writers,
                                    RunSummary* summary = nullptr);
 

@@ -11,7 +11,7 @@ const Layout kDesignLine(kDesignLayout);
 const Layout kFootingLine(kFootingLayout);
 const Layout kLoadLine(kLoadLayout);
 
-ProblemReader::Event ProblemReader::Next(Problem* problem, DeckMessage* message) {
+ProblemSource::Event ProblemReader::Next(Problem* problem, DeckMessage* message) {
   if (failed_) return Event::kFatal;
   if (ended_) return Event::kEnd;
   for (;;) {

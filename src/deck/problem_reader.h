@@ -34,21 +34,12 @@ extern const Layout kDesignLine;   // 3A1,F3.1,F5.3,F6.3,2F5.3,F4.3,3F5.3,F3.2,F
 extern const Layout kFootingLine;  // 2A1,I2,6F5.3,I2,I1,2F5.3,5F4.3
 extern const Layout kLoadLine;     // 2A1,A4,2(2F7.3,F6.3,F7.3,F6.3)
 
-class ProblemReader {
+class ProblemReader final : public ProblemSource {
  public:
   explicit ProblemReader(Deck* deck) : deck_(deck) {}
 
-  enum class Event {
-    kProblem,     // *problem holds the next problem (possibly cut short)
-    kOutOfOrder,  // *message: a line where a header was due is not one
-    kEnd,         // the deck has ended
-    kFatal,       // the deck cannot be read on (see error())
-  };
-  // The next event of the deck. A problem that ends with ReadEnd::kFatal is
-  // handed over first; the next call reports kFatal.
-  Event Next(Problem* problem, DeckMessage* message);
-
-  const std::string& error() const { return deck_->error(); }
+  Event Next(Problem* problem, DeckMessage* message) override;
+  std::string error() const override { return deck_->error(); }
   int line_number() const { return deck_->line_number(); }
 
  private:

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "fields/word.h"
 #include "problem/constants.h"
@@ -83,6 +84,24 @@ struct Problem {
 
   ReadEnd end = ReadEnd::kReady;
   DeckMessage message;         // for kOutOfOrder, kDataError, kEndOfDeck
+};
+
+// Where the problems of a run come from: a fixed-column deck
+// (deck/problem_reader.h), or another form of input giving the same values.
+class ProblemSource {
+ public:
+  enum class Event {
+    kProblem,     // *problem holds the next problem (possibly cut short)
+    kOutOfOrder,  // *message: a line where a header was due is not one
+    kEnd,         // the input has ended
+    kFatal,       // the input cannot be read on (see error())
+  };
+  virtual ~ProblemSource() = default;
+  // The next event of the input. A problem that ends with ReadEnd::kFatal is
+  // handed over first; the next call reports kFatal.
+  virtual Event Next(Problem* problem, DeckMessage* message) = 0;
+  // What made the input fail: a diagnostic naming the file and the place.
+  virtual std::string error() const = 0;
 };
 
 }  // namespace footing

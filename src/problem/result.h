@@ -88,6 +88,13 @@ class ResultWriter {
   virtual bool ok() const { return true; }
 };
 
+// How many problems a run took up, by how they ended.
+struct RunSummary {
+  int problems = 0;  // accepted header lines (problems of other input)
+  int outcomes[static_cast<int>(Outcome::kPileCount) + 1] = {};
+  int count(Outcome o) const { return outcomes[static_cast<int>(o)]; }
+};
+
 // The run date and time, as every page header prints them.
 struct RunClock {
   std::array<char, 9> RUNDATE{};  // dd-MON-yy

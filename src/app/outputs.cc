@@ -1,0 +1,20 @@
+#include "app/outputs.h"
+
+namespace footing {
+
+std::optional<Failure> Outputs::Open(const Options&) {
+  for (const std::unique_ptr<OutputWriter>& o : outputs_) writers_.push_back(o.get());
+  return std::nullopt;
+}
+
+std::optional<Failure> Outputs::Close(const RunSummary& summary) {
+  std::optional<Failure> failure;
+  for (const std::unique_ptr<OutputWriter>& o : outputs_) {
+    o->Finish(summary);
+    std::optional<Failure> f = o->Close();
+    if (f && !failure) failure = f;
+  }
+  return failure;
+}
+
+}  // namespace footing
