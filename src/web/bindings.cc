@@ -65,8 +65,9 @@ val Run(const std::string& deck, const std::string& deck_name, const val& clock)
   val result = val::object();
   const auto* bytes = reinterpret_cast<const unsigned char*>(run.report.data());
   // A copy owned by JavaScript: the view into wasm memory dies with `run`.
-  result.set("report",
-             val::global("Uint8Array").new_(emscripten::typed_memory_view(run.report.size(), bytes)));
+  result.set(
+      "report",
+      val::global("Uint8Array").new_(emscripten::typed_memory_view(run.report.size(), bytes)));
   result.set("status", run.status);
   result.set("message", run.message);
   return result;

@@ -6,9 +6,10 @@
 // The page shows each byte as one character (ISO 8859-1), so the ruler's
 // columns are the program's columns and any file comes back byte for byte.
 // A character typed or pasted that has no single byte is run as "?", and
-// the page says so. A file whose bytes the editor cannot hold as they are (a
-// carriage return alone, which an editor turns into a line end) runs as it
-// was read until it is edited.
+// the page says so. An opened file runs (and downloads) as it was read until
+// it is edited; the page warns when the editor cannot show it as it is (a
+// carriage return alone, which an editor turns into a line end; CR LF line
+// ends read as line feeds do, and need no word).
 //
 // The run date and time of the report are the local clock's, as the batch
 // program takes them; the address may fix them instead, in seconds since
@@ -20,6 +21,7 @@ const kReplacement = 0x3f;         // "?", for a character with no single byte
 const kPageStart = '1';            // carriage control of a line that starts a page
 const kProblemLabel = 'PROB. NO. ';
 const kProblemLabelColumn = 104;   // index of the label in a page header's first line
+const kUrlLifetimeMs = 10000;      // a download's object URL outlives the download's start
 
 const $ = (id) => document.getElementById(id);
 const editor = $('deck');
@@ -54,10 +56,6 @@ function textToBytes(text) {
   return { bytes, replaced, first };
 }
 
-function sameBytes(a, b) {
-  return a.length === b.length && a.every((byte, i) => byte === b[i]);
-}
-
 // Line and column (from 1) of index `at` of `text`.
 function lineAndColumn(text, at) {
   const before = text.slice(0, at);
@@ -69,7 +67,7 @@ function lineAndColumn(text, at) {
 
 const deck = {
   name: $('deck-name').textContent,
-  read: null,  // the bytes of an opened file that the editor cannot hold, until the first edit
+  read: null,  // the bytes of the opened file, until the first edit
 };
 
 function deckBytes() {
@@ -91,13 +89,15 @@ async function openDeck(file) {
     showNotice(`${file.name} cannot be read: ${error.message}`);
     return;
   }
-  editor.value = bytesToText(bytes);
+  const text = bytesToText(bytes);
+  editor.value = text;
   deck.name = file.name;
+  deck.read = bytes;
   $('deck-name').textContent = file.name;
-  const held = sameBytes(textToBytes(editor.value).bytes, bytes);
-  deck.read = held ? null : bytes;
-  showNotice(held ? '' : `${file.name} has bytes that the editor cannot show as they are ` +
-                         '(a carriage return alone shows as a line end); it runs as read until you edit it.');
+  const shownAsIs = editor.value === text.replaceAll('\r\n', '\n');
+  showNotice(shownAsIs ? '' : `${file.name} has bytes that the editor cannot show as they are ` +
+                              '(a carriage return alone shows as a line end); ' +
+                              'it runs as read until you edit it.');
   runNow();
 }
 
@@ -105,7 +105,8 @@ async function openDeck(file) {
 
 const clock = (() => {
   const epoch = new URLSearchParams(location.search).get('epoch');
-  return epoch === null ? 'now' : Number(epoch);
+  if (epoch === null) return 'now';
+  return epoch.trim() === '' ? NaN : Number(epoch);  // NaN: the engine says what a clock must be
 })();
 
 let engine = null;
@@ -154,7 +155,7 @@ function showReport(reportText) {
   reportView.replaceChildren(...blocks);
 }
 
-function describeRun(result, reportText, replaced, ms) {
+function describeRun(reportText, replaced, ms) {
   const problems = problemCount(reportText);
   const lines = reportText ? reportText.split('\n').length - 1 : 0;
   let text = `${problems} ${problems === 1 ? 'problem' : 'problems'}, ` +
@@ -196,8 +197,7 @@ async function runNow() {
   $('save-report').disabled = false;
   requestAnimationFrame(() => {
     const ms = performance.now() - started;
-    statusLine.textContent = describeRun(result, reportText, { count: input.replaced,
-                                                               first: input.first }, ms);
+    statusLine.textContent = describeRun(reportText, { count: input.replaced, first: input.first }, ms);
     if (++runs === 1) performance.mark('footing:first-result');
     document.body.dataset.runs = String(runs);
     document.body.dataset.lastRunMs = ms.toFixed(3);
@@ -217,7 +217,7 @@ function download(bytes, name) {
   link.href = url;
   link.download = name;
   link.click();
-  setTimeout(() => URL.revokeObjectURL(url), 0);
+  setTimeout(() => URL.revokeObjectURL(url), kUrlLifetimeMs);
 }
 
 // piers.dat -> piers.rpt, piers -> piers.rpt

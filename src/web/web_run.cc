@@ -14,7 +14,8 @@
 namespace footing {
 
 std::string BadClockMessage() {
-  return "the run clock must be \"now\" or a number of seconds since 1970-01-01 00:00:00 UTC, from " +
+  return "the run clock must be \"now\" or a number of seconds since 1970-01-01 00:00:00 UTC, "
+         "from " +
          std::to_string(static_cast<int64_t>(kEarliestEpochSeconds)) + " to " +
          std::to_string(static_cast<int64_t>(kLatestEpochSeconds)) + " (years 1 to 9999)";
 }

@@ -36,11 +36,11 @@ TEST(ClockAtEpoch, NamesTheUtcMoment) {
       {1204726079, "05-MAR-08 14:07:59"},
       {951782400, "29-FEB-00 00:00:00"},
       {951782399, "28-FEB-00 23:59:59"},
-      {-1, "31-DEC-69 23:59:59"},          // before the epoch
-      {1.9, "01-JAN-70 00:00:01"},         // a fraction of a second is dropped
-      {-0.5, "31-DEC-69 23:59:59"},        // towards the past
+      {-1, "31-DEC-69 23:59:59"},    // before the epoch
+      {1.9, "01-JAN-70 00:00:01"},   // a fraction of a second is dropped
+      {-0.5, "31-DEC-69 23:59:59"},  // towards the past
       {kEarliestEpochSeconds, "01-JAN-01 00:00:00"},
-      {kLatestEpochSeconds, "31-DEC-99 23:59:59"},   // 9999-12-31
+      {kLatestEpochSeconds, "31-DEC-99 23:59:59"},  // 9999-12-31
       {kLatestEpochSeconds + 0.5, "31-DEC-99 23:59:59"},
   };
   for (const auto& c : kCases) {

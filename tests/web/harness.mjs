@@ -30,7 +30,8 @@ export const kViewport = { width: 1280, height: 800 };
 const kBrowserArgs = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic',
                       '--no-first-run', '--disable-background-networking',
                       '--disable-component-update', '--disable-sync'];
-const kTypes = { '.html': 'text/html; charset=utf-8', '.css': 'text/css', '.js': 'text/javascript' };
+const kTypes = { '.html': 'text/html; charset=utf-8', '.css': 'text/css', '.js': 'text/javascript',
+                 '.svg': 'image/svg+xml' };
 
 // A static server of `dir` on 127.0.0.1; resolves to {url, close()}.
 export function serve(dir) {
@@ -98,9 +99,9 @@ export async function waitForRun(page, runs) {
   await page.waitForFunction((n) => Number(document.body.dataset.runs ?? 0) > n, runs);
 }
 
-// The bytes of the report the page offers for download.
-export async function downloadedReport(page) {
-  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#save-report')]);
+// The file that the button `selector` downloads: {name, bytes}.
+export async function downloadFrom(page, selector) {
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click(selector)]);
   return { name: download.suggestedFilename(), bytes: readFileSync(await download.path()) };
 }
 

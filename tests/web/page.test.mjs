@@ -9,7 +9,7 @@ import { after, before, describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
 import {
-  clocksOf, downloadedReport, filesUnder, kDist, kEpoch, kEpochDate, kEpochTime, kRoot, launch,
+  clocksOf, downloadFrom, filesUnder, kDist, kEpoch, kEpochDate, kEpochTime, kRoot, launch,
   maskClock, runNative, runsShown, screenshotPath, serve, shownReport, waitForRun, watchedPage,
 } from './harness.mjs';
 
@@ -84,7 +84,7 @@ describe('the page', () => {
     for (const path of kExamples) {
       await openDeck(page, path);
       const native = runNative(readFileSync(path));
-      const download = await downloadedReport(page);
+      const download = await downloadFrom(page, '#save-report');
       assert.equal(download.name, basename(path).replace(/\.dat$/, '.rpt'));
       assertSameReport(download.bytes, native.report, basename(path));
       assert.ok((await shownReport(page)).equals(download.bytes), `${basename(path)}: shown != downloaded`);
@@ -120,7 +120,7 @@ describe('the page', () => {
                 `(median ${rerun.toFixed(1)} ms)`);
     assert.ok(rerun < kRerunLimitMs, `median re-run ${rerun} ms`);
     const native = runNative(Buffer.from(await editor.inputValue(), 'latin1'));
-    assertSameReport((await downloadedReport(page)).bytes, native.report, 'the edited deck');
+    assertSameReport((await downloadFrom(page, '#save-report')).bytes, native.report, 'the edited deck');
     assert.deepEqual(problems, []);
     await page.close();
   });
@@ -135,17 +135,23 @@ describe('the page', () => {
     await page.close();
   });
 
-  test('downloads the deck as its bytes, edits included', async () => {
+  test('downloads an opened deck as it was read, and an edited one as it is shown', async () => {
     const { page } = await openPage();
-    await openDeck(page, kTwentyFive);
+    const crlf = Buffer.from(readFileSync(kTwentyFive, 'latin1').replaceAll('\n', '\r\n'), 'latin1');
     const runs = await runsShown(page);
+    await page.setInputFiles('#deck-file', { name: 'crlf.dat', mimeType: 'text/plain', buffer: crlf });
+    await waitForRun(page, runs);
+    assert.ok((await downloadFrom(page, '#save-deck')).bytes.equals(crlf), 'the CR LF line ends kept');
+    assert.ok(await page.locator('#deck-notice').isHidden(), 'CR LF needs no word');
+
+    const edited = await runsShown(page);
     await page.locator('#deck').press('End');
     await page.keyboard.type('X');
-    await waitForRun(page, runs);
-    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#save-deck')]);
-    assert.equal(download.suggestedFilename(), 'twenty_five_cases.dat');
-    const expected = Buffer.from(await page.locator('#deck').inputValue(), 'latin1');
-    assert.ok(readFileSync(await download.path()).equals(expected));
+    await waitForRun(page, edited);
+    const download = await downloadFrom(page, '#save-deck');
+    assert.equal(download.name, 'crlf.dat');
+    assert.ok(download.bytes.equals(Buffer.from(await page.locator('#deck').inputValue(), 'latin1')));
+    assert.ok(!download.bytes.includes('\r'));
     await page.close();
   });
 });
@@ -162,7 +168,7 @@ describe('faults', () => {
     {
       name: 'carriage returns alone as line ends',
       deck: readFileSync(join(kRoot, 'tests/fuzz/corpus/cr_only_line_ends.dat')),
-      notice: /runs as read until you edit it/,
+      notice: /cannot show as they are .* runs as read until you edit it/,
     },
     {
       // Control bytes (but the line ends), DEL, the C1 controls, NBSP, 0xFF.
@@ -184,7 +190,7 @@ describe('faults', () => {
       await page.setInputFiles('#deck-file', file);
       await waitForRun(page, runs);
       const native = runNative(c.deck);
-      const download = await downloadedReport(page);
+      const download = await downloadFrom(page, '#save-report');
       assertSameReport(download.bytes, native.report, c.name);
       if (c.failure) {
         assert.match(await page.locator('#failure-what').textContent(), c.failure);
@@ -195,7 +201,11 @@ describe('faults', () => {
       } else {
         assert.ok(await page.locator('#failure').isHidden());
       }
-      if (c.notice) assert.match(await page.locator('#deck-notice').textContent(), c.notice);
+      if (c.notice) {
+        assert.match(await page.locator('#deck-notice').textContent(), c.notice);
+      } else {
+        assert.ok(await page.locator('#deck-notice').isHidden());
+      }
       assert.deepEqual(problems, []);
       await page.close();
     });

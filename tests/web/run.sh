@@ -24,9 +24,6 @@ command -v node >/dev/null || skip "Node.js not found"
 [[ -x /usr/bin/chromium ]] || skip "Chromium (/usr/bin/chromium) not found"
 [[ -x "$footing" ]] || { echo "no batch program at $footing" >&2; exit 1; }
 
-# Debian's Emscripten finds its JavaScript modules (acorn) only here.
-export NODE_PATH=/usr/share/nodejs
-
 echo "== building the page in $build"
 emcmake cmake -S "$root" -B "$build" -DFOOTING_WEB=ON -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
@@ -51,11 +48,11 @@ rm -rf "$corpus"
 mkdir -p "$corpus"
 profiles="$("$gendeck" --profiles 2>/dev/null || echo default)"
 for profile in $profiles; do
-  for seed in 1 2; do
+  for seed in 1 2 3 4; do
     if [[ "$profile" == default ]]; then
-      "$gendeck" 300 "$seed" >"$corpus/${profile}_$seed.dat"
+      "$gendeck" 500 "$seed" >"$corpus/${profile}_$seed.dat"
     else
-      "$gendeck" --profile "$profile" 300 "$seed" >"$corpus/${profile}_$seed.dat"
+      "$gendeck" --profile "$profile" 500 "$seed" >"$corpus/${profile}_$seed.dat"
     fi
   done
 done
