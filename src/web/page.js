@@ -22,6 +22,8 @@ const kPageStart = '1';            // carriage control of a line that starts a p
 const kProblemLabel = 'PROB. NO. ';
 const kProblemLabelColumn = 104;   // index of the label in a page header's first line
 const kUrlLifetimeMs = 10000;      // a download's object URL outlives the download's start
+const kRulerColumns = 256;         // the columns of a line the program keeps
+const kDeckFault = 3;              // the batch program's exit status for a field that is no number
 
 const $ = (id) => document.getElementById(id);
 const editor = $('deck');
@@ -188,7 +190,7 @@ async function runNow() {
   showReport(reportText);
   if (result.status === 0) {
     showFailure('', '');
-  } else if (result.status === 3) {
+  } else if (result.status === kDeckFault) {
     showFailure('The run stopped at a deck field that is not a number. ' +
                 'The report keeps every line written before it.', result.message);
   } else {
@@ -228,6 +230,17 @@ function reportName(deckName) {
 
 // --- The editor's column ruler and caret -------------------------------------
 
+// ----+----1----+----2 ... as far as a line is kept, so that it still
+// stands over the deck's columns when the editor scrolls sideways.
+function rulerText(columns) {
+  let text = '';
+  for (let column = 1; column <= columns; ++column) {
+    if (column % 10 === 0) text += String((column / 10) % 10);
+    else text += column % 5 === 0 ? '+' : '-';
+  }
+  return text;
+}
+
 function showCaret() {
   const at = lineAndColumn(editor.value, editor.selectionStart);
   $('caret').textContent = `line ${at.line}, column ${at.column}`;
@@ -250,13 +263,17 @@ function wire() {
     picker.value = '';
   });
 
+  // A file dropped anywhere on the page is opened as the deck (the browser
+  // would otherwise leave the page to show it); the editor shows where.
   const zone = $('drop-zone');
-  zone.addEventListener('dragover', (event) => {
+  document.addEventListener('dragover', (event) => {
     event.preventDefault();
     zone.classList.add('dropping');
   });
-  zone.addEventListener('dragleave', () => zone.classList.remove('dropping'));
-  zone.addEventListener('drop', (event) => {
+  document.addEventListener('dragleave', (event) => {
+    if (!event.relatedTarget) zone.classList.remove('dropping');  // the pointer left the window
+  });
+  document.addEventListener('drop', (event) => {
     event.preventDefault();
     zone.classList.remove('dropping');
     const file = event.dataTransfer.files[0];
@@ -269,6 +286,7 @@ function wire() {
   });
 }
 
+$('ruler').textContent = rulerText(kRulerColumns);
 wire();
 startEngine();
 runNow();

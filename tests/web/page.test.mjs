@@ -236,6 +236,37 @@ describe('faults', () => {
 });
 
 describe('use', () => {
+  test('opens a deck file dropped anywhere on the page', async () => {
+    const { page, problems } = await openPage();
+    const path = join(kRoot, 'examples/pile_design.dat');
+    const drop = await page.evaluateHandle((text) => {
+      const transfer = new DataTransfer();
+      transfer.items.add(new File([text], 'dropped.dat', { type: 'text/plain' }));
+      return transfer;
+    }, readFileSync(path, 'latin1'));
+    const runs = await runsShown(page);
+    await page.dispatchEvent('#report', 'dragover', { dataTransfer: drop });
+    await page.dispatchEvent('#report', 'drop', { dataTransfer: drop });
+    await waitForRun(page, runs);
+    assert.equal(await page.locator('#deck-name').textContent(), 'dropped.dat');
+    assertSameReport(await shownReport(page), runNative(readFileSync(path)).report, 'dropped');
+    assert.equal(page.url().split('?')[0], `${server.url}index.html`, 'the page stays');
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  test('the ruler stays over the deck\'s columns when the editor scrolls sideways', async () => {
+    const { page } = await openPage();
+    const editor = page.locator('#deck');
+    await editor.fill(`*K72   1${'T'.repeat(200)}\n`);
+    await editor.evaluate((e) => { e.scrollLeft = e.scrollWidth; });
+    const [ruler, deck] = await page.evaluate(
+      () => [document.getElementById('ruler').scrollLeft, document.getElementById('deck').scrollLeft]);
+    assert.ok(deck > 0);
+    assert.equal(ruler, deck);
+    await page.close();
+  });
+
   test('every control is reached with the keyboard, in reading order', async () => {
     const { page } = await openPage();
     const order = [];
