@@ -124,9 +124,9 @@ describe('the web build', () => {
   });
 
   test('keeps the page under 1 MB, with nothing but its own files', () => {
-    const files = ['index.html', 'footing.css', 'footing.js'];
-    const size = files.reduce((sum, f) => sum + readFileSync(join(kDist, f)).length, 0);
-    console.log(`page size: ${(size / 1024).toFixed(0)} KiB (${files.join(', ')})`);
+    const files = filesUnder(kDist);
+    const size = files.reduce((sum, f) => sum + readFileSync(f).length, 0);
+    console.log(`page size: ${(size / 1024).toFixed(0)} KiB (${files.map((f) => relative(kDist, f)).join(', ')})`);
     assert.ok(size < 1024 * 1024, `${size} bytes`);
     const html = readFileSync(join(kDist, 'index.html'), 'utf8');
     assert.doesNotMatch(html, /(src|href)="(https?:)?\/\//);

@@ -260,10 +260,11 @@ describe('use', () => {
     const editor = page.locator('#deck');
     await editor.fill(`*K72   1${'T'.repeat(200)}\n`);
     await editor.evaluate((e) => { e.scrollLeft = e.scrollWidth; });
-    const [ruler, deck] = await page.evaluate(
-      () => [document.getElementById('ruler').scrollLeft, document.getElementById('deck').scrollLeft]);
-    assert.ok(deck > 0);
-    assert.equal(ruler, deck);
+    // The scroll event comes with the next frame.
+    await page.waitForFunction(() => {
+      const deck = document.getElementById('deck').scrollLeft;
+      return deck > 0 && document.getElementById('ruler').scrollLeft === deck;
+    });
     await page.close();
   });
 
