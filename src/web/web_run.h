@@ -1,0 +1,56 @@
+// The web page's one call into the engine: a deck held in memory runs
+// through the problem loop and its report comes back in memory, with the run
+// date and time chosen by the page. The browser binding (bindings.cc) only
+// converts values to and from JavaScript; everything else is here, in plain
+// C++, so that the native tests cover it and the page and the batch program
+// run the same code on the same bytes.
+//
+// The run date and time of the page headers come from one of two clocks:
+//
+//   now      the local date and time, as the batch program takes them;
+//   epoch    a fixed moment in seconds since 1970-01-01 00:00:00 UTC, shown
+//            as UTC, so the same deck and epoch give the same report bytes
+//            wherever the page is opened (the convention of reproducible
+//            builds' SOURCE_DATE_EPOCH).
+
+#ifndef FOOTING_WEB_WEB_RUN_H_
+#define FOOTING_WEB_WEB_RUN_H_
+
+#include <ctime>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace footing {
+
+// The moments an epoch may name: 0001-01-01 00:00:00 to 9999-12-31 23:59:59
+// UTC, the years of a four-digit calendar (the report prints two digits).
+constexpr double kEarliestEpochSeconds = -62135596800.0;
+constexpr double kLatestEpochSeconds = 253402300799.0;
+
+// The UTC date and time `epoch_seconds` after the epoch; a fraction of a second is
+// dropped (the clock counts whole seconds, towards the past). Nullopt, with
+// the reason in *error, for a value that names no moment in range (not a
+// number, infinite, or outside the bounds above).
+std::optional<std::tm> ClockAtEpoch(double epoch_seconds, std::string* error);
+
+// What a clock that names no moment is told.
+std::string BadClockMessage();
+
+// The local date and time now.
+std::tm ClockNow();
+
+// What a run leaves: the report and how the batch program would have ended.
+struct WebRun {
+  std::string report;   // every report line written, those before a failure too
+  int status = 0;       // the batch program's exit status (0, or 3 for a deck fault)
+  std::string message;  // the diagnostic of a failure; empty when status is 0
+};
+
+// Runs every problem of `deck` (the bytes of a deck file) with the run date
+// and time `clock`. `deck_name` names the deck in diagnostics.
+WebRun RunDeck(std::string_view deck, const std::string& deck_name, const std::tm& clock);
+
+}  // namespace footing
+
+#endif  // FOOTING_WEB_WEB_RUN_H_

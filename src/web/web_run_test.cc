@@ -1,0 +1,108 @@
+#include "web/web_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "app/run.h"
+#include "app/run_testing.h"
+#include "state/state.h"
+
+namespace footing {
+namespace {
+
+// The page-header date and time that a clock gives.
+std::string HeaderClock(const std::tm& t) {
+  auto s = std::make_unique<State>();
+  SetRunClock(*s, t);
+  std::string shown(s->RUNDATE, sizeof s->RUNDATE);
+  shown += ' ';
+  shown.append(s->RUNTIME, sizeof s->RUNTIME);
+  return shown;
+}
+
+TEST(ClockAtEpoch, NamesTheUtcMoment) {
+  // Worked by hand from days since 1970-01-01: 2008-03-05 is day
+  // 38 * 365 + 9 leap days + 31 + 29 + 4 = 13943, and 13943 * 86400 +
+  // 14 * 3600 + 7 * 60 + 59 = 1204726079; 2000-02-29 is day 11016.
+  const struct {
+    double epoch;
+    const char* shown;
+  } kCases[] = {
+      {0, "01-JAN-70 00:00:00"},
+      {1204726079, "05-MAR-08 14:07:59"},
+      {951782400, "29-FEB-00 00:00:00"},
+      {951782399, "28-FEB-00 23:59:59"},
+      {-1, "31-DEC-69 23:59:59"},    // before the epoch
+      {1.9, "01-JAN-70 00:00:01"},   // a fraction of a second is dropped
+      {-0.5, "31-DEC-69 23:59:59"},  // towards the past
+      {kEarliestEpochSeconds, "01-JAN-01 00:00:00"},
+      {kLatestEpochSeconds, "31-DEC-99 23:59:59"},  // 9999-12-31
+      {kLatestEpochSeconds + 0.5, "31-DEC-99 23:59:59"},
+  };
+  for (const auto& c : kCases) {
+    std::string error;
+    std::optional<std::tm> t = ClockAtEpoch(c.epoch, &error);
+    ASSERT_TRUE(t) << c.epoch << ": " << error;
+    EXPECT_EQ(HeaderClock(*t), c.shown) << c.epoch;
+  }
+}
+
+TEST(ClockAtEpoch, RefusesWhatNamesNoMoment) {
+  const double kRefused[] = {
+      std::nan(""),
+      std::numeric_limits<double>::infinity(),
+      -std::numeric_limits<double>::infinity(),
+      kEarliestEpochSeconds - 1,
+      kLatestEpochSeconds + 1,
+      1e300,
+  };
+  for (double epoch : kRefused) {
+    std::string error;
+    EXPECT_FALSE(ClockAtEpoch(epoch, &error)) << epoch;
+    EXPECT_EQ(error, BadClockMessage()) << epoch;
+  }
+  EXPECT_NE(BadClockMessage().find("\"now\""), std::string::npos);
+}
+
+// The web run is the batch program's problem loop: for the same deck and
+// clock (RunDeckText's is 05-MAR-08 14:07:59, the epoch 1204726079) it gives
+// the same report, the same exit status and the same diagnostic.
+TEST(RunDeck, IsTheProblemLoop) {
+  const std::string kProblem =
+      "1IS     3.0  40.0      20.00.12  4.0  3.0\n"
+      "2S 1 10.0  8.0  2.0  2.0  2.0  3.0\n"
+      "31DL    200.0               100.0        300.0               150.0\n";
+  const char kOddBytes[] = "*K72   1BYTES\x80\xff\t\0 IN THE TITLE\n";
+  const std::string kDecks[] = {
+      "",
+      "*K72   1SPREAD FOOTING\n" + kProblem,
+      "*K72   1CR LF LINE ENDS\r\n" + kProblem + "*K72   2SECOND\n" + kProblem,
+      "*K72   1A FIELD THAT IS NO NUMBER\n1IS     3.0  4X.0\n",
+      std::string(kOddBytes, sizeof kOddBytes - 1) + kProblem,
+  };
+  std::string error;
+  std::optional<std::tm> clock = ClockAtEpoch(1204726079, &error);
+  ASSERT_TRUE(clock);
+  for (const std::string& deck : kDecks) {
+    WebRun web = RunDeck(deck, "test.dat", *clock);
+    TestRun batch = RunDeckText(deck);
+    EXPECT_EQ(web.report, batch.report) << deck;
+    EXPECT_EQ(web.status, batch.failure ? batch.failure->status : kExitOk) << deck;
+    EXPECT_EQ(web.message, batch.failure ? batch.failure->message : "") << deck;
+  }
+}
+
+TEST(RunDeck, NamesTheDeckInADiagnostic) {
+  std::string error;
+  WebRun run = RunDeck("*K72   1\n1IS     3.0  4X.0\n", "piers.dat", *ClockAtEpoch(0, &error));
+  EXPECT_EQ(run.status, kExitDeck);
+  EXPECT_EQ(run.message.rfind("piers.dat:2: columns 12-17", 0), 0u) << run.message;
+  EXPECT_NE(run.report.find("01-JAN-70"), std::string::npos);  // lines before the fault stay
+}
+
+}  // namespace
+}  // namespace footing

@@ -1,0 +1,135 @@
+// The engine in the browser is the batch program: the same reports, exit
+// statuses and diagnostics on every deck of the corpus, and compiled with
+// the options that keep its floats right.
+
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { existsSync, readFileSync } from 'node:fs';
+import { join, relative } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import {
+  filesUnder, kDist, kEpoch, kRoot, launch, maskClock, runNative, serve, watchedPage,
+} from './harness.mjs';
+
+const kBuild = join(kRoot, 'build-web');
+
+// Every example deck, every deck of the tests (the fuzz seeds and findings
+// among them) and the generated decks that run.sh writes: those of
+// scripts/compare_reports.sh.
+const kCorpus = [
+  ...filesUnder(join(kRoot, 'examples')).filter((f) => f.endsWith('.dat')),
+  ...filesUnder(join(kRoot, 'tests')).filter((f) => f.endsWith('.dat') || f.includes('/fuzz/corpus/') ||
+                                                    f.includes('/fuzz/regressions/'))
+    .filter((f) => !f.includes('/node_modules/')),
+  ...filesUnder(process.env.FOOTING_WEB_CORPUS ?? join(kBuild, 'corpus')),
+];
+
+describe('the engine', () => {
+  let server;
+  let browser;
+  before(async () => {
+    server = await serve(kDist);
+    browser = await launch();
+  });
+  after(async () => {
+    await browser?.close();
+    await server?.close();
+  });
+
+  test(`runs every deck of the corpus as the batch program does (${kCorpus.length} decks)`, async () => {
+    const { page, problems } = await watchedPage(browser.context);
+    await page.goto(`${server.url}index.html?epoch=${kEpoch}`);
+    await page.evaluate(async () => { window.testEngine = await createFootingEngine(); });
+    let differ = 0;
+    for (const path of kCorpus) {
+      const deck = readFileSync(path);
+      const web = await page.evaluate(([base64, epoch]) => {
+        const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+        const run = window.testEngine.run(bytes, 'deck.dat', epoch);
+        let report = '';
+        for (const byte of run.report) report += String.fromCharCode(byte);
+        return { report: btoa(report), status: run.status, message: run.message };
+      }, [deck.toString('base64'), kEpoch]);
+      const native = runNative(deck);
+      const same = maskClock(Buffer.from(web.report, 'base64')).equals(maskClock(native.report)) &&
+                   web.status === native.status &&
+                   (web.status === 0 ? native.stderr === '' : native.stderr === `footing: ${web.message}\n`);
+      if (!same) {
+        ++differ;
+        console.log(`differs: ${relative(kRoot, path)} (status ${native.status} -> ${web.status})`);
+      }
+    }
+    assert.equal(differ, 0, `${differ} of ${kCorpus.length} decks differ`);
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  test('takes "now" as the local clock and refuses a clock out of range', async () => {
+    const { page } = await watchedPage(browser.context);
+    await page.goto(`${server.url}index.html`);
+    const runs = await page.evaluate(async () => {
+      const engine = await createFootingEngine();
+      const deck = new TextEncoder().encode('*K72   1\n');  // a header alone: the page header, then the end
+      const header = (clock) => {
+        const run = engine.run(deck, 'deck.dat', clock);
+        return { status: run.status, head: String.fromCharCode(...run.report.subarray(0, 150)), message: run.message };
+      };
+      const now = new Date();
+      const months = ['JAN', 'FEB', 'MAR', 'APR', 'MAY', 'JUN', 'JUL', 'AUG', 'SEP', 'OCT', 'NOV', 'DEC'];
+      const two = (n) => String(n % 100).padStart(2, '0');
+      return {
+        today: `${two(now.getDate())}-${months[now.getMonth()]}-${two(now.getFullYear())}`,
+        now: header('now'),
+        zero: header(0),
+        refused: [header(-62135596801), header(253402300800), header(NaN), header('tomorrow'), header(null)],
+      };
+    });
+    assert.equal(runs.now.status, 0);
+    assert.equal(runs.now.head.slice(1, 10), runs.today);
+    assert.equal(runs.zero.head.slice(1, 10), '01-JAN-70');
+    for (const refused of runs.refused) {
+      assert.equal(refused.status, 1);
+      assert.match(refused.message, /run clock must be "now"/);
+      assert.equal(refused.head, '');
+    }
+    await page.close();
+  });
+});
+
+describe('the web build', () => {
+  // Every unit compiled with contraction off and without fast math: clang
+  // contracts a*b+c by default, and the last -ffp-contract on the command
+  // line is the one that counts.
+  test('compiles every unit with -ffp-contract=off and no fast math', () => {
+    const commands = JSON.parse(readFileSync(join(kBuild, 'compile_commands.json'), 'utf8'));
+    assert.ok(commands.length > 20, 'every unit of the engine is listed');
+    for (const { command, file } of commands) {
+      const contract = command.match(/-ffp-contract=\w+/g) ?? [];
+      assert.equal(contract.at(-1), '-ffp-contract=off', file);
+      assert.doesNotMatch(command, /-ffast-math|-Ofast|-funsafe-math-optimizations|-ffinite-math-only/, file);
+    }
+  });
+
+  test('hands those options to the compiler itself', () => {
+    const [unit] = JSON.parse(readFileSync(join(kBuild, 'compile_commands.json'), 'utf8'))
+      .filter((c) => c.file.endsWith('soilp.cc'));
+    const args = unit.command.split(/\s+/).filter((a) => a !== '-o' && !a.endsWith('.o'));
+    const em = spawnSync(args[0], [...args.slice(1), '-fsyntax-only', '-v'], { cwd: unit.directory, encoding: 'utf8' });
+    assert.equal(em.status, 0, em.stderr);
+    const cc1 = em.stderr.split('\n').find((l) => / -cc1 /.test(l));
+    assert.ok(cc1, 'the compiler command is shown');
+    assert.deepEqual(cc1.match(/-ffp-contract=\w+/g), ['-ffp-contract=off']);
+    assert.doesNotMatch(cc1, /fast-math|unsafe-math|no-infs|no-nans|approx-func|no-signed-zeros|reassociate|reciprocal/);
+  });
+
+  test('keeps the page under 1 MB, with nothing but its own files', () => {
+    const files = filesUnder(kDist);
+    const size = files.reduce((sum, f) => sum + readFileSync(f).length, 0);
+    console.log(`page size: ${(size / 1024).toFixed(0)} KiB (${files.map((f) => relative(kDist, f)).join(', ')})`);
+    assert.ok(size < 1024 * 1024, `${size} bytes`);
+    const html = readFileSync(join(kDist, 'index.html'), 'utf8');
+    assert.doesNotMatch(html, /(src|href)="(https?:)?\/\//);
+    assert.ok(existsSync(join(kDist, 'footing.js')));
+  });
+});

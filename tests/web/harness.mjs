@@ -1,0 +1,167 @@
+// What the browser tests share: the page served on localhost, Chromium
+// (Debian's, never a downloaded one) driven by playwright-core, and the
+// batch program run on the same decks for the reports to compare with.
+//
+// Environment, set by run.sh:
+//   FOOTING        the batch program (the native build's footing)
+//   FOOTING_DIST   the built page (web/dist)
+//   FOOTING_SHOTS  where screenshots go (in the web build tree)
+//   FOOTING_ROOT   the source tree
+
+import { spawnSync } from 'node:child_process';
+import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
+import { extname, join, normalize, resolve } from 'node:path';
+import { chromium } from 'playwright-core';
+
+export const kRoot = resolve(process.env.FOOTING_ROOT ?? join(import.meta.dirname, '../..'));
+export const kDist = resolve(process.env.FOOTING_DIST ?? join(kRoot, 'web/dist'));
+export const kFooting = resolve(process.env.FOOTING ?? join(kRoot, 'build/footing'));
+export const kShots = resolve(process.env.FOOTING_SHOTS ?? join(kRoot, 'build-web/screenshots'));
+
+// 05-MAR-08 14:07:59 UTC, the moment every page run of the tests shows.
+export const kEpoch = 1204726079;
+export const kEpochDate = '05-MAR-08';
+export const kEpochTime = '14:07:59';
+
+const kWaitMs = 10000;  // for a run to be shown; a page that starts runs in well under 1 s
+export const kViewport = { width: 1280, height: 800 };
+const kBrowserArgs = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic',
+                      '--no-first-run', '--disable-background-networking',
+                      '--disable-component-update', '--disable-sync'];
+const kTypes = { '.html': 'text/html; charset=utf-8', '.css': 'text/css', '.js': 'text/javascript',
+                 '.svg': 'image/svg+xml' };
+
+// A static server of `dir` on 127.0.0.1; resolves to {url, close()}.
+export function serve(dir) {
+  const server = createServer((request, response) => {
+    const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
+    const file = join(dir, path.endsWith('/') ? `${path}index.html` : path);
+    let body;
+    try {
+      if (!file.startsWith(dir)) throw new Error('outside');
+      body = readFileSync(file);
+    } catch {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { 'content-type': kTypes[extname(file)] ?? 'application/octet-stream' });
+    response.end(body);
+  });
+  return new Promise((done) => {
+    server.listen(0, '127.0.0.1', () => done({
+      url: `http://127.0.0.1:${server.address().port}/`,
+      close: () => new Promise((closed) => server.close(closed)),
+    }));
+  });
+}
+
+// Chromium with a fresh profile; resolves to {context, close()}.
+export async function launch() {
+  const profile = mkdtempSync(join(tmpdir(), 'footing-chromium-'));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: kBrowserArgs,
+    viewport: kViewport,
+    acceptDownloads: true,
+  });
+  return {
+    context,
+    close: async () => {
+      await context.close();
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+// A new page that records every console error, page error and failed
+// request into `problems`.
+export async function watchedPage(context) {
+  const page = await context.newPage();
+  page.setDefaultTimeout(kWaitMs);
+  const problems = [];
+  page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
+  page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+  page.on('requestfailed', (r) => problems.push(`failed: ${r.url()} ${r.failure()?.errorText}`));
+  page.on('response', (r) => { if (r.status() >= 400) problems.push(`HTTP ${r.status()}: ${r.url()}`); });
+  return { page, problems };
+}
+
+// The number of runs the page has shown.
+export function runsShown(page) {
+  return page.evaluate(() => Number(document.body.dataset.runs ?? 0));
+}
+
+// Waits until the page has shown more than `runs` runs.
+export async function waitForRun(page, runs) {
+  await page.waitForFunction((n) => Number(document.body.dataset.runs ?? 0) > n, runs);
+}
+
+// The file that the button `selector` downloads: {name, bytes}.
+export async function downloadFrom(page, selector) {
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click(selector)]);
+  return { name: download.suggestedFilename(), bytes: readFileSync(await download.path()) };
+}
+
+// The report panel's text as bytes (one byte per character).
+export async function shownReport(page) {
+  return Buffer.from(await page.locator('#report').textContent(), 'latin1');
+}
+
+// The run date (print positions 1-9 of a page header's first line) and run
+// time (1-8 of its second) masked, as scripts/compare_reports.sh does.
+export function maskClock(report) {
+  const lines = report.toString('latin1').split('\n');
+  for (let i = 0; i < lines.length; ++i) {
+    if (!lines[i].includes('KESTLAN DEPARTMENT OF TRANSPORTATION')) continue;
+    lines[i] = lines[i].slice(0, 1) + 'DD-MMM-YY' + lines[i].slice(10);
+    if (i + 1 < lines.length) lines[i + 1] = lines[i + 1].slice(0, 1) + 'HH:MM:SS' + lines[i + 1].slice(9);
+  }
+  return Buffer.from(lines.join('\n'), 'latin1');
+}
+
+// The run dates and times of a report's page headers.
+export function clocksOf(report) {
+  const lines = report.toString('latin1').split('\n');
+  const clocks = [];
+  for (let i = 0; i + 1 < lines.length; ++i) {
+    if (lines[i].includes('KESTLAN DEPARTMENT OF TRANSPORTATION')) {
+      clocks.push(`${lines[i].slice(1, 10)} ${lines[i + 1].slice(1, 9)}`);
+    }
+  }
+  return clocks;
+}
+
+// The batch program on `deckBytes`, as a user runs it: the deck as
+// deck.dat in a scratch folder, the report into report.rpt there.
+// Resolves to {report, status, stderr}.
+export function runNative(deckBytes) {
+  const scratch = mkdtempSync(join(tmpdir(), 'footing-native-'));
+  try {
+    writeFileSync(join(scratch, 'deck.dat'), deckBytes);
+    const run = spawnSync(kFooting, ['deck.dat', 'report.rpt'], { cwd: scratch, stdio: ['ignore', 'ignore', 'pipe'] });
+    let report = Buffer.alloc(0);
+    try { report = readFileSync(join(scratch, 'report.rpt')); } catch { /* none written */ }
+    return { report, status: run.status, stderr: run.stderr.toString('latin1') };
+  } finally {
+    rmSync(scratch, { recursive: true, force: true });
+  }
+}
+
+export function screenshotPath(name) {
+  mkdirSync(kShots, { recursive: true });
+  return join(kShots, `${name}.png`);
+}
+
+// Every file under `dir` (sorted), for the deck corpus.
+export function filesUnder(dir) {
+  let names;
+  try {
+    names = readdirSync(dir, { recursive: true });
+  } catch {
+    return [];
+  }
+  return names.map((name) => join(dir, name)).filter((path) => statSync(path).isFile()).sort();
+}
