@@ -3,13 +3,12 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <memory>
 
 #include "app/run.h"
 #include "deck/deck_reader.h"
 #include "fields/line_reader.h"
 #include "fields/report.h"
-#include "state/state.h"
+#include "report/report_writer.h"
 
 namespace footing {
 
@@ -51,20 +50,15 @@ std::tm ClockNow() {
 
 WebRun RunDeck(std::string_view deck, const std::string& deck_name, const std::tm& clock) {
   WebRun run;
-  auto state = std::make_unique<State>();  // large: kept off the stack
-  State& s = *state;
-  SetRunClock(s, clock);
   MemorySource source(deck);
   Deck input(&source, deck_name);
   StringSink sink;
   std::optional<Failure> failure;
   {
     Report report(&sink);
-    s.INUNIT = &input;
-    s.OUTUNIT = &report;
-    failure = RunProblems(s);
-    s.INUNIT = nullptr;
-    s.OUTUNIT = nullptr;
+    ReportWriter writer(&report, RunClockOf(clock));
+    ResultWriter* const writers[] = {&writer};
+    failure = RunProblems(input, writers);
   }
   run.report = std::move(sink.text);
   if (failure) {

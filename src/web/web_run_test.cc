@@ -4,23 +4,20 @@
 
 #include <cmath>
 #include <limits>
-#include <memory>
 #include <string>
 
 #include "app/run.h"
 #include "app/run_testing.h"
-#include "state/state.h"
 
 namespace footing {
 namespace {
 
 // The page-header date and time that a clock gives.
 std::string HeaderClock(const std::tm& t) {
-  auto s = std::make_unique<State>();
-  SetRunClock(*s, t);
-  std::string shown(s->RUNDATE, sizeof s->RUNDATE);
+  const RunClock clock = RunClockOf(t);
+  std::string shown(clock.RUNDATE.data(), clock.RUNDATE.size());
   shown += ' ';
-  shown.append(s->RUNTIME, sizeof s->RUNTIME);
+  shown.append(clock.RUNTIME.data(), clock.RUNTIME.size());
   return shown;
 }
 

@@ -39,11 +39,10 @@ fi
 # Generated decks of every profile of the benchmark generator, as
 # scripts/compare_reports.sh makes them, for the engine's corpus test.
 corpus="$build/corpus"
-gendeck="$build/gendeck"
-if [[ ! -x "$gendeck" || "$root/bench/gendeck.cc" -nt "$gendeck" || "$root/bench/deck_gen.cc" -nt "$gendeck" ||
-      "$root/bench/deck_gen.h" -nt "$gendeck" ]]; then
-  g++ -std=c++20 -O2 -I"$root/bench" "$root/bench/gendeck.cc" "$root/bench/deck_gen.cc" -o "$gendeck"
-fi
+# The generator built beside the batch program (bench/ is part of every
+# native build).
+gendeck="$(dirname "$footing")/bench/gendeck"
+[[ -x "$gendeck" ]] || { echo "no deck generator at $gendeck" >&2; exit 1; }
 rm -rf "$corpus"
 mkdir -p "$corpus"
 profiles="$("$gendeck" --profiles 2>/dev/null || echo default)"
