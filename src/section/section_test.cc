@@ -165,15 +165,16 @@ TEST(REINF, LayersAndTieBreak) {
   EXPECT_EQ(r.upper.DS, 27.0f - DIA[r.lower.NSIZE] - DIA[r.upper.NSIZE] / 2.0f);
 
   // 36 / 1.25 = 28.8 < 30: the longitudinal layer is still the lower. Each
-  // layer's beam shear is allowed its own group's raise (the transverse
-  // shear row of group factor 1.25), the punching stress min(1.8, 0.8 +
-  // 2/1.2) sqrt(f'c) that of the punching row, for both.
+  // layer's beam shear is raised by the group factor of its own shear row
+  // (the transverse one 1.4, not the 1.25 of its moment row), the punching
+  // stress min(1.8, 0.8 + 2/1.2) sqrt(f'c) by that of the punching row, for
+  // both.
   GoverningTable TBL = Table(36.0f, 1.25f, 30.0f);
-  TBL[GovRow::kMaxVT][Cell::GF] = 1.25f;
+  TBL[GovRow::kMaxVT][Cell::GF] = 1.4f;
   r = REINF(TBL, 10.0f, 12.0f, kDepths, v, 0.0f);
   EXPECT_EQ(r.lower.direction, kLong);
   EXPECT_NEAR(r.lower.VBCAP, 12.0f * r.lower.DS * 0.95f * v.SQFC, 1e-4);
-  EXPECT_NEAR(r.upper.VBCAP, 12.0f * r.upper.DS * 0.95f * v.SQFC * 1.25f, 1e-4);
+  EXPECT_NEAR(r.upper.VBCAP, 12.0f * r.upper.DS * 0.95f * v.SQFC * 1.4f, 1e-4);
   EXPECT_NEAR(r.upper.VPCAP, 12.0f * r.upper.DS * 1.8f * v.SQFC, 1e-4);
 }
 

@@ -156,6 +156,14 @@ TEST(SOILP, ResultantNearTheEdgeDoesNotConverge) {
   EXPECT_EQ(e.Soil(200.0f, 0, 0, 0.98f * 5.0f * PT, 0).status, SoilStatus::kNoConvergence);
 }
 
+// The pass limit comes before the convergence test: this resultant's passes
+// settle within 0.001 ksf exactly on pass 50, which is a failure all the
+// same.
+TEST(SOILP, PassLimitComesBeforeConvergence) {
+  Example e;
+  EXPECT_EQ(e.Soil(200.0f, 0, 0, 1219.2784f, 0).status, SoilStatus::kNoConvergence);
+}
+
 TEST(SOILP, SignsOfMomentAndShear) {
   Example e;
   SoilPressures positive = e.Soil(200.0f, 50.0f, 5.0f, 100.0f, 10.0f);

@@ -1,0 +1,109 @@
+// Footings at the edges of the method, each with its outcome worked by
+// hand: the cases where a comparison the wrong way round, or a rule
+// dropped, would still give a plausible report.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/run_testing.h"
+
+namespace footing {
+namespace {
+
+struct Expected {
+  float B, D, T;
+  float ratio;  // P1/PA
+  int NP = 0;
+  float BP = 0, DP = 0;
+};
+
+TEST(Edges, FootingsAtTheEdge) {
+  const struct {
+    const char* what;
+    std::string deck;
+    Expected expected;
+  } cases[] = {
+      // A concentric 100 kips on a 2 ft thick footing with a 1 ft column
+      // and no soil cover presses 100 / A + 0.3 ksf: 4.3 on 5 x 5 ft, above
+      // ASP = 4; 3.633 on 6 x 5 ft. The first step grows B (the pressure
+      // varies alike both ways) to B/D = 1.2, exactly the limit RBD: within
+      // it, so the plan stays 6 x 5 rather than stepping back to 5 x 6.
+      {"side ratio at its limit",
+       "*K72   1\n"
+       "1DS     3.0  40.0      20.0      4.0\n"
+       "2S 1  5.0  5.0  2.0  1.0  1.0                   1.0 1.00.50 1.2 1.0\n"
+       "31DL    100.0\n",
+       {6.0f, 5.0f, 2.0f, 0.908333f}},
+      // The same with no step for B (DB = 0): D grows instead, to 5 x 6.
+      {"no step for B",
+       "*K72   2\n"
+       "1DS     3.0  40.0      20.0      4.0\n"
+       "2S 1  5.0  5.0  2.0  1.0  1.0                   0.0 1.00.50 1.0 1.2\n"
+       "31DL    100.0\n",
+       {5.0f, 6.0f, 2.0f, 0.908333f}},
+      // Four piles at 1.25 ft, equal moments MT = ML = 100 kip-ft: the two
+      // moment terms tie (100 / 5 each), and a tie widens BP first. One
+      // step, to BP = 1.375 ft, brings P1 = (100 + 11.8125) / 4 + 100 /
+      // 5.5 + 100 / 5 = 66.135 kips within P1 MAX = 67: 5.25 x 5 ft.
+      {"moment terms that tie",
+       "*K72   3\n"
+       "1DS                                                        67.0 -50.0\n"
+       "2P 1            3.0  1.0  1.0      4                    0.5\n"
+       "31  DL  100.0  100.0        100.0\n",
+       {5.25f, 5.0f, 3.0f, 0.987093f, 4, 1.375f, 1.25f}},
+      // A pile design (turned by 90 degrees) whose first pass ends with
+      // both more piles and a thicker footing: the cases are taken up again
+      // from the thickness read with one pile fewer than the pass reached,
+      // and end on 23 piles at 2.5 x 2.75 ft: B = 2 (2 x 2.5 + 1.25) = 12.5,
+      // D = 2 (2 x 2.75 + 1.25) = 13.5, T = 3.5. The governing pile load:
+      // (687 + 138.91875) / 23 + 513.65 / 62.5 + 687.3 / 66 = 54.54 kips
+      // against P1 MAX = 55.
+      {"one pile fewer on a new pass",
+       "*K72   4\n"
+       "1DL     5.0  40.0          .120       3.0     2.5    1.00  55.0 -20.0\n"
+       "2P 2           2.00 1.00 1.00 2.50  2                  0.75\n"
+       "31DL    687.0  391.5  34.9 -522.1 -47.2 1009.8  575.5  51.3 -767.4 -69.3\n"
+       "32DL+L  549.6 -461.6  14.1 -483.6 -46.6  725.4 -609.3  18.6 -638.3 -61.5\n",
+       {12.5f, 13.5f, 3.5f, 0.991664f, 23, 2.5f, 2.75f}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestRun run = RunDeckText(c.deck);
+    ASSERT_EQ(run.results.size(), 1u);
+    const Result& r = run.last();
+    ASSERT_TRUE(r.has_pages()) << run.report;
+    const Footing& f = r.driver.footing;
+    EXPECT_EQ(f.B, c.expected.B);
+    EXPECT_EQ(f.D, c.expected.D);
+    EXPECT_EQ(f.T, c.expected.T);
+    EXPECT_NEAR(r.ratio, c.expected.ratio, 2e-5);
+    if (c.expected.NP != 0) {
+      EXPECT_EQ(f.NP, c.expected.NP);
+      EXPECT_EQ(f.BP, c.expected.BP);
+      EXPECT_EQ(f.DP, c.expected.DP);
+    }
+  }
+}
+
+// The lower layer has a moment but no depth below the cover (T = 0.25 ft
+// against 3 in of cover), the upper none at all (the column as long as the
+// footing leaves no cantilever along D): the note follows the table.
+TEST(Edges, NoDepthInTheLowerLayer) {
+  TestRun run = RunDeckText(
+      "*K72   5\n"
+      "1IS     3.0  40.0      20.0      4.0\n"
+      "2S 1  6.0  4.0 0.25  1.0  4.0\n"
+      "31DL     50.0\n");
+  const Reinforcement& bars = run.last().reinforcement;
+  EXPECT_EQ(bars.lower.direction, kLong);
+  EXPECT_EQ(bars.lower.note, SectionNote::kNoDepth);
+  EXPECT_EQ(bars.upper.note, SectionNote::kNone);
+  EXPECT_NE(run.report.find("\n0**** FOOTING THICKNESS LEAVES NO EFFECTIVE DEPTH BELOW THE COVER: "
+                            "NO REINFORCEMENT DESIGNED ****\n"),
+            std::string::npos)
+      << run.report;
+}
+
+}  // namespace
+}  // namespace footing
