@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <string>
 
 #include "session.h"
@@ -109,6 +113,43 @@ TEST_F(Console, WithoutATerminal) {
   EXPECT_EQ(o.exit_status, 0);
   EXPECT_NE(o.console.find(kOverwrite), std::string::npos);
   EXPECT_NE(o.console.find(" EXITING PROGRAM\n"), std::string::npos);
+}
+
+// Names and answers typed on a system that ends its lines with CR LF: the
+// carriage return belongs to the line end, not to the name.
+TEST_F(Console, CarriageReturnLineEndsAtThePrompts) {
+  Outcome o = RunWithoutTerminal(In(), "deck.dat\r\nout.rpt\r\n");
+  EXPECT_EQ(o.exit_status, 0) << o.stderr_text;
+  EXPECT_NE(Report().find("FOOTING DESIGN LOADS"), std::string::npos);
+  o = RunWithoutTerminal(In(), "deck.dat\r\nout.rpt\r\nY\r\n");
+  EXPECT_EQ(o.exit_status, 0) << o.stderr_text;
+  EXPECT_EQ(o.console.find(" EXITING PROGRAM"), std::string::npos);
+}
+
+// A report into a pipe that the reader has closed (a pager quit early): the
+// run fails with the reason, not a signal and not success.
+TEST_F(Console, ReportIntoAClosedPipe) {
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  ::close(fds[0]);
+  pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ::dup2(fds[1], STDOUT_FILENO);
+    int err = ::open((dir_.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(err, STDERR_FILENO);
+    ::chdir(dir_.path().c_str());
+    ::execl(FOOTING_BINARY, FOOTING_BINARY, "deck.dat", "-", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(fds[1]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal";
+  EXPECT_EQ(WEXITSTATUS(status), 4);
+  EXPECT_NE(ReadFile(dir_.File("stderr.txt")).find("cannot write report (standard output): Broken pipe"),
+            std::string::npos)
+      << ReadFile(dir_.File("stderr.txt"));
 }
 
 TEST_F(Console, NamesOnTheCommandLine) {

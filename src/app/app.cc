@@ -162,10 +162,11 @@ std::optional<Failure> RunProgram(const Options& options, Console& console) {
     return Failure{kExitFile, "cannot open " + deck_label + ": " + std::strerror(errno)};
   }
   struct stat deck_stat {};
-  if (::fstat(deck_fd.get(), &deck_stat) != 0 || S_ISDIR(deck_stat.st_mode)) {
-    return Failure{kExitFile, "cannot read " + deck_label + ": " +
-                                  (S_ISDIR(deck_stat.st_mode) ? "Is a directory"
-                                                              : std::strerror(errno))};
+  if (::fstat(deck_fd.get(), &deck_stat) != 0) {
+    return Failure{kExitFile, "cannot read " + deck_label + ": " + std::strerror(errno)};
+  }
+  if (S_ISDIR(deck_stat.st_mode)) {
+    return Failure{kExitFile, "cannot read " + deck_label + ": Is a directory"};
   }
   // Read through standard input, whatever its name (/dev/stdin, /dev/fd/0,
   // the file standard input is redirected from): no answer can be read there.

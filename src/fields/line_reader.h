@@ -3,7 +3,8 @@
 // A line ends at a line feed; a carriage return just before it is part of
 // the line end, so a deck saved with CR LF line ends reads like the same deck
 // with LF. The last line needs no line end. No layout reads beyond column
-// 80, so only the first kKeptColumns characters of a longer line are kept.
+// 80; only the first kKeptColumns (256) characters of a longer line are kept,
+// enough for every layout and for a diagnostic to show what follows them.
 
 #ifndef FOOTING_FIELDS_LINE_READER_H_
 #define FOOTING_FIELDS_LINE_READER_H_
