@@ -4,7 +4,7 @@
 
 #include "piles/patterns.h"
 #include "piles/pilld.h"
-#include "section/capacity.h"
+#include "loads/driver.h"
 
 namespace footing {
 namespace {
@@ -22,13 +22,9 @@ constexpr int kPileThickenLimit = 10000;
 // there are at most as many passes as patterns.
 constexpr int kPassLimit = NPMAX - kMinPiles + 1;
 
-class PileDriver {
+class PileDriver : DriverFrame {
  public:
-  explicit PileDriver(const MethodValues& v)
-      : v_(v), design_(v.is_design()), service_(v.is_service_load()) {
-    out_.footing = v.start();
-    out_.table = CLRGOV();
-    stresses_ = LoadFactorStresses(v.design);
+  explicit PileDriver(const MethodValues& v) : DriverFrame(v) {
     if (design_) {
       for (int i = kMinPiles; i <= NPMAX; ++i) {
         BPMAX_[i] = kPatterns[i].FBP * v.design.PSMAX;
@@ -61,20 +57,9 @@ class PileDriver {
   }
 
  private:
-  Footing& f() { return out_.footing; }
-  GoverningTable& TBL() { return out_.table; }
-
   DriverOutcome Finish() {
     out_.piles = g_;
-    out_.depths = {g_.DBAR, g_.DS, g_.HSQ, g_.BETA};
-    out_.VPD = stresses_.VPD;
-    return out_;
-  }
-
-  bool Fail(DriverEnd end) {
-    out_.end = end;
-    out_.failed_case = lc_;
-    return false;
+    return DriverFrame::Finish({g_.DBAR, g_.DS, g_.HSQ, g_.BETA});
   }
 
   // The pattern at its smallest distances (design), or as read.
@@ -156,7 +141,7 @@ class PileDriver {
           }
           continue;
         }
-        if (changed && lc != 1) {
+        if (EarlierCasesOutdated(changed)) {
           for (GovRow k : {GovRow::kMaxMT, GovRow::kMaxVT, GovRow::kMaxVP, GovRow::kMaxML,
                            GovRow::kMaxVL}) {
             REGOV(TBL()[k], f(), g_, RNP_, v_.design);
@@ -257,16 +242,10 @@ class PileDriver {
     return true;
   }
 
-  const MethodValues& v_;
-  const bool design_;
-  const bool service_;
-  DriverOutcome out_;
   PileGeometry g_;           // of the footing as it stands
   PileShares shares_;        // of the working row's last pile loads
-  DesignStresses stresses_;  // as last set for a thickness check
   float RNP_ = 0;            // number of piles as a real
   float P1LIM_ = 0, P3LIM_ = 0;  // pile-load limits of the case
-  int lc_ = 0;               // the load case being processed
   int widenings_ = 0;        // pattern steps in this pass
   // Bounds of the pattern distances by number of piles (design), ft.
   std::array<float, NPMAX + 1> BPMIN_{}, BPMAX_{}, DPMIN_{}, DPMAX_{};

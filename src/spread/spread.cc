@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "section/capacity.h"
+#include "loads/driver.h"
 #include "spread/critsf.h"
 
 namespace footing {
@@ -14,15 +14,9 @@ namespace {
 // change the size) is stopped here.
 constexpr int kPassLimit = 20000;
 
-class SpreadDriver {
+class SpreadDriver : DriverFrame {
  public:
-  explicit SpreadDriver(const MethodValues& v)
-      : v_(v), design_(v.is_design()), load_factor_(!v.is_service_load()) {
-    out_.footing = v.start();
-    out_.table = CLRGOV();
-    stresses_ = LoadFactorStresses(v.design);
-    GROW_ = v.DB + v.DD;
-  }
+  explicit SpreadDriver(const MethodValues& v) : DriverFrame(v), GROW_(v.DB + v.DD) {}
 
   DriverOutcome Run() {
     for (int lc = 1; lc <= v_.NLC; ++lc) {
@@ -33,25 +27,18 @@ class SpreadDriver {
   }
 
  private:
-  Footing& f() { return out_.footing; }
-  GoverningTable& TBL() { return out_.table; }
-
   DriverOutcome Finish() {
     out_.spread = g_;
-    out_.depths = {g_.DBAR, g_.DS, g_.HSQ, g_.BETA};
-    out_.VPD = stresses_.VPD;
-    return out_;
+    return DriverFrame::Finish({g_.DBAR, g_.DS, g_.HSQ, g_.BETA});
   }
 
   bool Fail(DriverEnd end, SoilStatus soil = SoilStatus::kOk) {
-    out_.end = end;
     // A search that fails while it grows the plan for a load that tips the
     // footing says so first.
     out_.soil = soil == SoilStatus::kOk && end == DriverEnd::kTrouble && unstable_row_ != 0
                     ? SoilStatus::kUnstable
                     : soil;
-    out_.failed_case = lc_;
-    return false;
+    return DriverFrame::Fail(end);
   }
 
   void Geometry() { g_ = FTGEOM(f(), v_.design.CL, v_.column.AC, v_.WSH); }
@@ -94,7 +81,7 @@ class SpreadDriver {
     // The service loads again, with the case's own group factor (the
     // factored evaluation of the load-factor method sets it to 1).
     auto take_up_again = [&] {
-      if (load_factor_) {
+      if (!service_) {
         ROW[Cell::GF] = gf_save;
         service_loads = true;
       }
@@ -112,7 +99,7 @@ class SpreadDriver {
         continue;  // the cycle has marked the footing changed
       }
       Forces(ROW);
-      if (EarlierCasesOutdated()) {
+      if (EarlierCasesOutdated(changed_)) {
         if (!Reevaluate(ROW, {GovRow::kMaxP1, GovRow::kMaxP3})) return false;
         // An earlier case may now tip the footing, or press the soil beyond
         // its allowable, on the changed footing: enlarge again and take this
@@ -131,7 +118,7 @@ class SpreadDriver {
       UPDGOV(TBL(), GovRow::kMaxP1, ROW, lc);
       UPDGOV(TBL(), GovRow::kMaxP3, ROW, lc);
 
-      if (load_factor_) {
+      if (!service_) {
         ROW.SetLoads(load.factored);
         // The punching stress, formed in the order the method writes it for
         // this driver (float products round in that order).
@@ -154,7 +141,7 @@ class SpreadDriver {
           continue;
         }
       }
-      if (EarlierCasesOutdated()) {
+      if (EarlierCasesOutdated(changed_)) {
         if (!Reevaluate(ROW, {GovRow::kMaxMT, GovRow::kMaxVT, GovRow::kMaxVP, GovRow::kMaxML,
                               GovRow::kMaxVL})) {
           return false;
@@ -174,10 +161,6 @@ class SpreadDriver {
       return true;
     }
   }
-
-  // The footing changed while this case was taken up, and earlier cases
-  // were recorded on the footing of their time.
-  bool EarlierCasesOutdated() const { return changed_ && lc_ != 1; }
 
   bool EarlierCaseOverloaded(GovRow k) {
     float allowable = v_.design.ASP * TBL()[k][Cell::GF];
@@ -250,7 +233,7 @@ class SpreadDriver {
   bool Thicken(const Row& ROW, bool* grew) {
     *grew = false;
     int nthk = 0;
-    if (!load_factor_) {
+    if (!!service_) {
       const float GF = ROW[Cell::GF];
       // The punching stress, formed in the order the method writes it for
       // this driver (float products round in that order).
@@ -300,7 +283,7 @@ class SpreadDriver {
       if (p.status == SoilStatus::kOk && p.corners.P1 > v_.design.ASP * GRPFAC(load.GR)) {
         return Fail(DriverEnd::kTrouble);
       }
-      if (load_factor_ && SOILP(load.factored, f(), g_).status == SoilStatus::kUnstable) {
+      if (!service_ && SOILP(load.factored, f(), g_).status == SoilStatus::kUnstable) {
         return Fail(DriverEnd::kTrouble, SoilStatus::kUnstable);
       }
     }
@@ -314,14 +297,8 @@ class SpreadDriver {
     return true;
   }
 
-  const MethodValues& v_;
-  const bool design_;
-  const bool load_factor_;
-  DriverOutcome out_;
   SpreadGeometry g_;           // of the footing as it stands
-  DesignStresses stresses_;    // as last set for a thickness check
-  float GROW_ = 0;             // DB + DD: the plan grows only when positive
-  int lc_ = 0;                 // the load case being processed
+  const float GROW_;           // DB + DD: the plan grows only when positive
   bool changed_ = false;       // the footing changed during this load case
   int unstable_row_ = 0;       // a load found tipping the footing (see Pressures)
   int last_change_ = 0;        // the last load case during which the footing changed
