@@ -31,7 +31,7 @@ inline constexpr char kDigitPairs[] =
 
 // Writes the decimal digits of n backwards, ending just before `end`;
 // returns the first digit's position.
-inline char* DigitsBackwards32(uint32_t n, char* end) {
+[[gnu::always_inline]] inline char* DigitsBackwards32(uint32_t n, char* end) {
   while (n >= 100) {
     unsigned pair = static_cast<unsigned>(n % 100) * 2;
     n /= 100;
@@ -51,7 +51,7 @@ inline char* DigitsBackwards32(uint32_t n, char* end) {
 // The usual case: at most three decimals and fewer than 2^32 units, in
 // 32-bit arithmetic with constant divisors. False when it does not apply.
 template <int D>
-inline bool SmallReal(float value, int width, char* out) {
+[[gnu::always_inline]] inline bool SmallReal(float value, int width, char* out) {
   constexpr uint32_t kScale = D == 0 ? 1 : D == 1 ? 10 : D == 2 ? 100 : 1000;
   double scaled = std::fabs(static_cast<double>(value) * kScale);
   if (!(scaled < 4294967295.0)) return false;  // also infinities and NaN
@@ -96,7 +96,12 @@ inline bool SmallReal(float value, int width, char* out) {
 
 // The real `value` in `width` columns with `decimals` decimals, over a field
 // that already holds blanks.
-inline void FormatRealOverBlanks(float value, int width, int decimals, char* out) {
+//
+// The writer of report lines spends a third of the run here: these are always
+// inlined into it, whatever the compiler would judge from the size of the
+// whole program.
+[[gnu::always_inline]] inline void FormatRealOverBlanks(float value, int width, int decimals,
+                                                        char* out) {
   if (width <= 40) {
     switch (decimals) {
       case 1:
