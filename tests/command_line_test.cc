@@ -20,7 +20,6 @@ namespace footing_test {
 namespace {
 
 const std::string kExamples = std::string(FOOTING_SOURCE_DIR) + "/examples/";
-const std::string kGolden = std::string(FOOTING_SOURCE_DIR) + "/tests/golden/";
 
 const char kUsageLine[] = "usage: footing [OPTIONS] [DECK [REPORT]]\n";
 const char kOverwrite[] =
@@ -29,31 +28,9 @@ const char kOldReport[] = "OLD REPORT\n";
 
 // Sets an environment variable for the runs of one test (the child inherits
 // it) and puts back what was there.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) {
-      setenv(name, value->c_str(), 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 // The report of examples/spread_design.dat as checked, run date and time masked.
-std::string Golden() { return ReadFile(kGolden + "spread_design.rpt"); }
+std::string Golden() { return MaskClock(ReadFile(kExamples + "spread_design.rpt")); }
 std::string Deck() { return ReadFile(kExamples + "spread_design.dat"); }
 
 class CommandLine : public ::testing::Test {

@@ -1,8 +1,11 @@
 // Whole reports of the example decks, produced the way a user produces them:
 // the binary is started on a terminal and the file names are typed at its
-// prompts. The expected reports (run date and time masked) were checked
-// line by line against the method before they were frozen; set
-// FOOTING_UPDATE_GOLDEN=1 to write them again after a deliberate change.
+// prompts. The expected reports are kept beside the decks (examples/NAME.rpt)
+// and were checked line by line against the method before they were frozen:
+// they are change detectors, and any change to them must be one an issue
+// asks for. They are made with the run clock fixed by SOURCE_DATE_EPOCH, so
+// they compare byte for byte; set FOOTING_UPDATE_REPORTS=1 to write them
+// again after a deliberate change.
 
 #include <gtest/gtest.h>
 
@@ -15,13 +18,15 @@ namespace footing_test {
 namespace {
 
 const std::string kExamples = std::string(FOOTING_SOURCE_DIR) + "/examples/";
-const std::string kGolden = std::string(FOOTING_SOURCE_DIR) + "/tests/golden/";
+// 05-MAR-08 14:07:59 UTC: the run date and time of the checked reports.
+const char kReportEpoch[] = "1204726079";
 
 class ExampleReport : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ExampleReport, MatchesTheCheckedReport) {
   const std::string name = GetParam();
   ScratchDir dir;
+  ScopedEnv clock("SOURCE_DATE_EPOCH", kReportEpoch);
   // Typed names keep 24 characters, so the deck is copied under a short one.
   WriteFile(dir.File("deck.dat"), ReadFile(kExamples + name + ".dat"));
   Outcome o = RunOnTerminal({{}, dir.path(), ""},
@@ -29,10 +34,10 @@ TEST_P(ExampleReport, MatchesTheCheckedReport) {
                              {"ENTER NAME OF OUTPUT FILE:", "report.rpt"}});
   ASSERT_FALSE(o.timed_out);
   EXPECT_EQ(o.exit_status, 0) << o.stderr_text;
-  std::string report = MaskClock(ReadFile(dir.File("report.rpt")));
-  const std::string golden = kGolden + name + ".rpt";
-  if (std::getenv("FOOTING_UPDATE_GOLDEN")) WriteFile(golden, report);
-  EXPECT_EQ(report, ReadFile(golden)) << "diff " << golden << " against the new report";
+  std::string report = ReadFile(dir.File("report.rpt"));
+  const std::string checked = kExamples + name + ".rpt";
+  if (std::getenv("FOOTING_UPDATE_REPORTS")) WriteFile(checked, report);
+  EXPECT_EQ(report, ReadFile(checked)) << "diff " << checked << " against the new report";
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleReport,
