@@ -90,6 +90,7 @@ struct Parsed {
   bool help = false;
   bool version = false;
   std::vector<std::string> names;
+  CLI::App* deck = nullptr;  // the `deck` subcommand
 };
 
 // The whole command line. A new option is one line here and one member of
@@ -103,6 +104,13 @@ void DescribeCommandLine(CLI::App& app, Parsed& p) {
   app.add_flag("--version", p.version, "print the version (footing " FOOTING_VERSION ") and exit");
   app.add_flag("-q,--quiet", p.options.quiet)->group("");  // not shown until it silences something
   app.add_option("names", p.names)->group("");
+
+  p.deck = app.add_subcommand(
+      "deck", "write the JSON problem file INPUT as a deck on standard output; with --json, "
+              "the deck INPUT as a JSON problem file (docs/problems.md)");
+  p.deck->add_flag("--json", p.options.convert_to_json, "write the deck INPUT as JSON");
+  p.deck->add_option("INPUT", p.options.convert_input, "the input ('-': standard input)");
+  p.deck->fallthrough();  // -q and --help may follow the subcommand
 }
 
 Failure UsageFailure(const std::string& message) {
@@ -167,6 +175,14 @@ std::variant<Options, Failure> ParseCommandLine(const std::vector<std::string>& 
   }
   if (p.version) {
     o.command = Command::kVersion;
+    return o;
+  }
+  if (p.deck->parsed()) {
+    if (!p.names.empty()) {
+      return UsageFailure("'footing deck' takes its input after the word deck, and nothing before");
+    }
+    if (o.convert_input.empty()) return UsageFailure("footing deck: the input is missing");
+    o.command = Command::kDeck;
     return o;
   }
   if (p.names.size() > 2) {
