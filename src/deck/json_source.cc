@@ -21,8 +21,8 @@ JsonDeck::Status JsonDeck::Next(std::string* lines) {
         break;
     }
     JsonProblem json = ProblemFromJson(value);
-    ProblemLines deck;
-    if (json.errors.empty()) deck = DeckLinesOf(json.problem);
+    // Written even when the JSON has faults, so that every fault is told at once.
+    ProblemLines deck = DeckLinesOf(json.problem);
 
     std::string where = name_ + ":" + std::to_string(file_.line()) + ": problem " +
                         std::to_string(file_.index());
