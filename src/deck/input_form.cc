@@ -14,35 +14,31 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// The form, once the bytes read so far tell it (`ended`: there are no more).
-std::optional<InputForm> Decide(std::string_view ahead, bool ended) {
-  if (!ended && ahead.size() < kByteOrderMark.size() && kByteOrderMark.starts_with(ahead)) {
-    return std::nullopt;  // perhaps the mark, perhaps not: read on
-  }
-  if (ahead.starts_with(kByteOrderMark)) ahead.remove_prefix(kByteOrderMark.size());
-  for (char c : ahead) {
-    if (IsBlank(c)) continue;
-    return c == '[' || c == '{' ? InputForm::kJson : InputForm::kDeck;
-  }
-  if (ended) return InputForm::kDeck;
-  return std::nullopt;
-}
-
 }  // namespace
 
 FormSniffer::FormSniffer(ByteSource* source) : source_(source) {
+  size_t looked = 0;  // bytes at the start known to be blanks (or the mark)
   for (;;) {
     const size_t had = ahead_.size();
     ahead_.resize(had + kChunk);
     end_ = source_->Read(ahead_.data() + had, kChunk);
     ahead_.resize(had + static_cast<size_t>(end_ > 0 ? end_ : 0));
     if (end_ > 0) end_ = 1;
-    std::optional<InputForm> form = Decide(ahead_, end_ <= 0);
-    if (form) {
-      form_ = *form;
+    const bool ended = end_ <= 0;
+    if (looked == 0) {
+      const std::string_view start = ahead_;
+      if (!ended && start.size() < kByteOrderMark.size() && kByteOrderMark.starts_with(start)) {
+        continue;  // perhaps the mark, perhaps not: read on
+      }
+      if (start.starts_with(kByteOrderMark)) looked = kByteOrderMark.size();
+    }
+    for (; looked < ahead_.size() && looked < kLongestLead; ++looked) {
+      const char c = ahead_[looked];
+      if (IsBlank(c)) continue;
+      form_ = c == '[' || c == '{' ? InputForm::kJson : InputForm::kDeck;
       return;
     }
-    if (ahead_.size() >= kLongestLead) return;  // blanks only so far: a deck
+    if (ended || looked >= kLongestLead) return;  // blanks only: a deck
   }
 }
 

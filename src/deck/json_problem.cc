@@ -204,6 +204,13 @@ class Reader {
 
   void set_place(std::string place) { place_ = std::move(place); }
 
+  // A fault of the object as a whole.
+  void Fault(const std::string& what) {
+    std::string place = place_;
+    if (!place.empty()) place.back() = ':';
+    errors_->push_back(place + (place.empty() ? "" : " ") + what);
+  }
+
   void Error(std::string_view key, const std::string& what) {
     errors_->push_back(place_ + Quoted(key) + ": " + what);
   }
@@ -324,7 +331,7 @@ void ReadLoad(const ProblemJson& v, int index, Reader* r, Problem* p) {
   c.GR = c.LDID = Word::Of("");
   r->set_place("load case " + std::to_string(index + 1) + " ");
   if (!v.is_object()) {
-    r->Error(kLoadsKey, "expected an object (one load case), got " + Shown(v));
+    r->Fault("expected an object (one load case), got " + Shown(v));
     return;
   }
   static const std::vector<std::string_view> ours = LoadKeys();
