@@ -77,13 +77,18 @@ std::optional<Failure> DeckToJson(FormSniffer* input, const std::string& name,
   ProblemReader reader(&deck);
   Problem problem;
   DeckMessage message;
+  // An array, one problem a line: a deck without a problem that has a JSON
+  // form still gives a JSON problem file, "[]".
+  const char* separator = "\n";
+  out->Add("[");
   for (;;) {
     switch (reader.Next(&problem, &message)) {
       case ProblemSource::Event::kProblem: {
         if (problem.end == ReadEnd::kFatal) continue;  // the failure follows
         const std::string why = WhyNoJsonForm(problem);
         if (why.empty()) {
-          out->Add(ProblemToJson(problem) + "\n");
+          out->Add(separator + ProblemToJson(problem));
+          separator = ",\n";
           continue;
         }
         std::string label = ProblemLabel(problem);
@@ -107,6 +112,7 @@ std::optional<Failure> DeckToJson(FormSniffer* input, const std::string& name,
     }
     break;
   }
+  out->Add("\n]\n");
   if (!out->Flush()) return out->failure();
   return std::nullopt;
 }

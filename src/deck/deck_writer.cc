@@ -76,6 +76,19 @@ std::string PowerOfTen(const Digits& d) {
   return t;
 }
 
+// Without a point, read with the field's implied decimals: the digits
+// scaled by 10^decimals, written out ("999" for 99.9 with one decimal) or
+// with an exponent ("9E30" for 9E27 with three).
+std::string Implied(const Digits& d, int decimals, bool with_exponent) {
+  const int n = static_cast<int>(d.digits.size());
+  const int exponent = d.exponent - (n - 1) + decimals;
+  std::string t = d.negative ? "-" : "";
+  t += d.digits;
+  if (with_exponent) return t + "E" + std::to_string(exponent);
+  if (exponent < 0) return "";  // needs an exponent
+  return t.append(static_cast<size_t>(exponent), '0');
+}
+
 // "0.5" -> ".5", "-0.5" -> "-.5": the zero before the point is optional.
 std::string WithoutLeadingZero(std::string t) {
   const size_t at = t.front() == '-' ? 1 : 0;
@@ -112,8 +125,12 @@ void Put(std::string* line, const DeckField& field, std::string_view text) {
   line->replace(last - text.size(), text.size(), text);
 }
 
+// The line without its trailing blanks, which the reader supplies again;
+// but a carriage return keeps a blank after it, or the reader would take it
+// for part of the line end.
 std::string TrimRight(std::string line) {
   while (!line.empty() && line.back() == ' ') line.pop_back();
+  if (!line.empty() && line.back() == '\r') line += ' ';
   return line;
 }
 
@@ -125,8 +142,8 @@ class LineWriter {
 
   void Text(DeckLine line, std::string_view name, std::string_view text, std::string* into) {
     const DeckField* field = FindField(line, name);
-    if (text.find_first_of("\r\n") != std::string_view::npos) {
-      Error(Where(field->name) + ": a line end (CR or LF) cannot stand inside a deck line");
+    if (text.find('\n') != std::string_view::npos) {
+      Error(Where(field->name) + ": a line feed cannot stand inside a deck line");
     }
     // Text fields are left-justified: their text fills the columns.
     const size_t width = static_cast<size_t>(field->last_column - field->first_column + 1);
@@ -183,8 +200,9 @@ FieldText RealText(float value, const FieldFormat& f) {
   if (!std::isfinite(value)) return FieldText{FieldText::Fit::kTooWide, "", value};
   const Digits d = ShortestDigits(value);
   for (const std::string& exact :
-       {Written(d), WithoutLeadingZero(Written(d)), PowerOfTen(d)}) {
-    if (Fits(exact, f)) return Read(exact, value, f);
+       {Written(d), WithoutLeadingZero(Written(d)), PowerOfTen(d), Implied(d, f.decimals, false),
+        Implied(d, f.decimals, true)}) {
+    if (!exact.empty() && Fits(exact, f)) return Read(exact, value, f);
   }
   // No exact text fits: as many decimals as the columns leave room for.
   const float magnitude = std::fabs(value);

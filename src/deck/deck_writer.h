@@ -12,6 +12,11 @@
 //   - otherwise the shortest decimal that reads back to the same float,
 //     written out ("12.5", "0.125", or ".125" when the leading zero does
 //     not fit), or as a power of ten when that is what fits ("9.E30");
+//   - a value that only the field's implied decimals can hold exactly is
+//     written without a point, as a deck that uses them holds it: 99.9
+//     in the three columns of F3.1 is "999", 12.125 in F5.3 "12125",
+//     9E27 in F4.3 "9E30". The reader scales such a text by the same
+//     decimals, so the value is the same; no other text is without a point;
 //   - when no such text fits the columns, the value is rounded, half to
 //     even, to as many decimals as the columns leave beside its whole part
 //     and sign ("3.142" for 3.14159 in five columns). The rounding is
@@ -22,9 +27,11 @@
 // a one-column field cannot hold a sign.
 //
 // Text (the problem number, the title, the codes, the load group and
-// identifier) is written byte for byte as the Problem holds it; a line end
+// identifier) is written byte for byte as the Problem holds it; a line feed
 // inside one would break the line and is an error. Trailing blanks of a
-// line are left out: the reader takes a short line as padded with blanks.
+// line are left out (the reader takes a short line as padded with blanks),
+// except one after a carriage return, which would otherwise read as part of
+// the line end.
 
 #ifndef FOOTING_DECK_DECK_WRITER_H_
 #define FOOTING_DECK_DECK_WRITER_H_

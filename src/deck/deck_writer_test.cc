@@ -40,13 +40,23 @@ TEST(RealText, ShortestTextThatFitsAndReadsBack) {
       {-3.4e38f, Real(7, 3), "-3.4E38", Fit::kExact, -3.4e38f},
       {1e-45f, Real(6, 3), "1.E-45", Fit::kExact, 1e-45f},   // the least float
       {99.9996f, Real(7, 3), "99.9996", Fit::kExact, 99.9996f},
-      // Rounded to the decimals the columns leave: half to even.
+      // Only the implied decimals hold it: no point, as a deck would have it.
+      {99.9f, Real(3, 1), "999", Fit::kExact, 99.9f},
+      {10.5f, Real(3, 1), "105", Fit::kExact, 10.5f},
+      {-0.01f, Real(3, 2), "-1", Fit::kExact, -0.01f},
+      {12.125f, Real(5, 3), "12125", Fit::kExact, 12.125f},
+      {99.996f, Real(5, 3), "99996", Fit::kExact, 99.996f},
+      {9e27f, Real(4, 3), "9E30", Fit::kExact, 9e27f},
+      {1e-33f, Real(5, 3), "1E-30", Fit::kExact, 1e-33f},
+      {1e-5f, Real(4, 3), "1E-2", Fit::kExact, 1e-5f},
+      // Rounded to the decimals the columns leave beside the whole part:
+      // half to even.
       {3.14159f, Real(5, 3), "3.142", Fit::kRounded, 3.142f},
-      {10.5f, Real(3, 1), "10.", Fit::kRounded, 10.0f},      // a tie: to the even 10
-      {11.5f, Real(3, 1), "12.", Fit::kRounded, 12.0f},      // a tie: to the even 12
-      {99.996f, Real(5, 3), "100.0", Fit::kRounded, 100.0f},  // the carry takes a decimal's room
+      {10.5f, Real(3, 2), "10.", Fit::kRounded, 10.0f},      // a tie: to the even 10
+      {11.5f, Real(3, 2), "12.", Fit::kRounded, 12.0f},      // a tie: to the even 12
+      {99.9996f, Real(5, 3), "100.0", Fit::kRounded, 100.0f},  // the carry takes a decimal's room
       {-99999.4f, Real(7, 3), "-99999.", Fit::kRounded, -99999.0f},
-      {1e-5f, Real(4, 3), ".000", Fit::kRounded, 0.0f},      // too small for four columns
+      {1.5e-7f, Real(4, 3), ".000", Fit::kRounded, 0.0f},    // too small for four columns
       {-1e-5f, Real(4, 3), "-.00", Fit::kRounded, -0.0f},
       // The whole part does not fit: never written.
       {99999.0f, Real(5, 3), "", Fit::kTooWide, 99999.0f},
@@ -207,6 +217,7 @@ TEST(DeckLines, ReadBackAsWritten) {
 TEST(DeckLines, FaultsNameTheField) {
   Problem p = SpreadDesign();
   p.TITLE[10] = '\n';
+  p.PROBNO.c[3] = '\r';  // a carriage return may stand inside a line
   p.footing.B = 123456;
   p.loads[1].service.P = 1e7f;  // "1.E7" fits seven columns: no fault
   p.loads[1].factored.MT = -1234567.0f;
@@ -214,7 +225,7 @@ TEST(DeckLines, FaultsNameTheField) {
   EXPECT_FALSE(lines.ok());
   ASSERT_EQ(lines.notes.size(), 3u);
   EXPECT_EQ(lines.notes[0].message,
-            "\"title\": a line end (CR or LF) cannot stand inside a deck line");
+            "\"title\": a line feed cannot stand inside a deck line");
   EXPECT_EQ(lines.notes[1].message, "\"B\": 123456 does not fit the 5 columns of its deck field");
   EXPECT_EQ(lines.notes[2].message,
             "load case 2 \"MTF\": -1234567 does not fit the 7 columns of its deck field");

@@ -107,7 +107,7 @@ TEST(JsonDeck, BadProblemsAreLeftOutWithTheirFaults) {
       {"{" + kKeys + R"(, "title": "a\u2014b", "loads": [)" + kLoad + "]}", R"( is left out:
   "title": the character U+2014 has no one-column form in a deck (U+0000 to U+00FF only))"},
       {"{" + kKeys + R"(, "title": "a\nb", "loads": [)" + kLoad + "]}", R"( is left out:
-  "title": a line end (CR or LF) cannot stand inside a deck line)"},
+  "title": a line feed cannot stand inside a deck line)"},
       {"{" + kKeys + R"(, "problem": "12345", "loads": [)" + kLoad + "]}", R"( is left out:
   "problem": expected text of at most 4 characters or a whole number, got 5 characters)"},
       {"{" + kKeys + R"(, "problem": 10000, "loads": [)" + kLoad + "]}", R"( is left out:
