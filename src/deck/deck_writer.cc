@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "fields/field.h"
 #include "problem/constants.h"
@@ -177,9 +178,16 @@ class LineWriter {
   void set_load(int load) { load_ = load; }
 
  private:
+  // A field as messages name it: the numbers by their own names, the text
+  // fields by the keys of the JSON problem form (deck/json_problem.h).
   std::string Where(std::string_view name) const {
+    static constexpr std::pair<std::string_view, std::string_view> kTextKeys[] = {
+        {"PROBNO", "problem"}, {"TITLE", "title"}, {"GR", "group"}, {"LDID", "id"}};
+    for (const auto& [field, key] : kTextKeys) {
+      if (name == field) name = key;
+    }
     std::string where = load_ > 0 ? "load case " + std::to_string(load_) + " " : "";
-    return where + Quoted(name == "PROBNO" ? "problem" : name == "TITLE" ? "title" : name);
+    return where + Quoted(name);
   }
   void Error(std::string message) { out_->notes.push_back({true, std::move(message)}); }
 

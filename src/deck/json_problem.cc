@@ -411,7 +411,7 @@ std::string Joined(const std::vector<std::string>& parts) {
   return s;
 }
 
-char Shown(char c) { return c >= 0x20 && c < 0x7F ? c : ' '; }
+char Printed(char c) { return c >= 0x20 && c < 0x7F ? c : ' '; }
 
 }  // namespace
 
@@ -491,7 +491,7 @@ JsonProblem ProblemFromJson(const ProblemJson& v) {
 }
 
 std::string WhyNoJsonForm(const Problem& p) {
-  const std::string line = std::string(1, Shown(p.message.line_id));
+  const std::string line = std::string(1, Printed(p.message.line_id));
   switch (p.end) {
     case ReadEnd::kReady:
       break;
@@ -505,7 +505,7 @@ std::string WhyNoJsonForm(const Problem& p) {
       return "a field of it cannot be read";
   }
   if (!(p.footing.SPTYPE == kWordS) && !(p.footing.SPTYPE == kWordP)) {
-    return "its footing type \"" + std::string(1, Shown(p.footing.SPTYPE.first())) +
+    return "its footing type \"" + std::string(1, Printed(p.footing.SPTYPE.first())) +
            "\" is neither S (spread) nor P (pile)";
   }
   return "";
