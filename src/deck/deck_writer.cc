@@ -157,18 +157,19 @@ class LineWriter {
 
   void Number(const NumberField& f, float real, int32_t integer, std::string* into) {
     FieldText t = f.integer() ? IntegerText(integer, f.format) : RealText(real, f.format);
-    const std::string where = Where(f.field->name);
     switch (t.fit) {
       case FieldText::Fit::kExact:
         break;
       case FieldText::Fit::kRounded:
-        out_->notes.push_back({false, where + ": " + ShortestText(real) + " is rounded to " +
+        out_->notes.push_back({false, Where(f.field->name) + ": " + ShortestText(real) +
+                                          " is rounded to " +
                                           ShortestText(t.written) + " to fit the " +
                                           std::to_string(f.format.width) +
                                           " columns of its deck field"});
         break;
       case FieldText::Fit::kTooWide:
-        Error(TooWideMessage(where, f.integer() ? std::to_string(integer) : ShortestText(real),
+        Error(TooWideMessage(Where(f.field->name),
+                             f.integer() ? std::to_string(integer) : ShortestText(real),
                              f.format));
         return;
     }

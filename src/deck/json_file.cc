@@ -54,6 +54,17 @@ void JsonProblemFile::Take() {
   }
 }
 
+void JsonProblemFile::Advance(size_t to) {
+  for (; pos_ < to; ++pos_) {
+    if (buffer_[pos_] == '\n') {
+      ++line_;
+      column_ = 1;
+    } else {
+      ++column_;
+    }
+  }
+}
+
 void JsonProblemFile::SkipBlanks() {
   while (IsBlank(Peek())) Take();
 }
@@ -138,39 +149,45 @@ JsonProblemFile::Status JsonProblemFile::Value(ProblemJson* value) {
 
   // The extent of the value: to the bracket that closes its first one, or
   // the quote that closes its string, or the end of a bare word or number.
+  // The bytes are looked at where they lie, and taken in runs.
   std::string text;
   int depth = 0;
   bool in_string = false;
   bool escaped = false;
+  bool done = false;
   const bool bare = Peek() != '{' && Peek() != '[' && Peek() != '"';
-  for (int c = Peek(); c >= 0; c = Peek()) {
-    if (bare && (IsBlank(c) || c == ',' || c == ']' || c == '}' || c == '[' || c == '{' ||
-                 c == '"')) {
-      break;
+  while (!done && Peek() >= 0) {
+    size_t i = pos_;
+    for (; i < buffer_.size() && !done; ++i) {
+      const char c = buffer_[i];
+      if (bare) {
+        if (IsBlank(c) || c == ',' || c == ']' || c == '}' || c == '[' || c == '{' || c == '"') {
+          done = true;
+          break;  // not part of the value
+        }
+      } else if (in_string) {
+        if (escaped) {
+          escaped = false;
+        } else if (c == '\\') {
+          escaped = true;
+        } else if (c == '"') {
+          in_string = false;
+          done = depth == 0;  // the value is a string
+        }
+      } else if (c == '"') {
+        in_string = true;
+      } else if (c == '{' || c == '[') {
+        ++depth;
+      } else if ((c == '}' || c == ']') && --depth == 0) {
+        done = true;
+      }
     }
-    text += static_cast<char>(c);
-    Take();
+    text.append(buffer_, pos_, i - pos_);
+    Advance(i);
     if (text.size() > kLongestValue) {
       return Fail(value_line_, first_column,
                   which + " is longer than " + std::to_string(kLongestValue >> 20) +
                       " MiB: is a bracket or a quote missing?");
-    }
-    if (bare) continue;
-    if (in_string) {
-      if (escaped) {
-        escaped = false;
-      } else if (c == '\\') {
-        escaped = true;
-      } else if (c == '"') {
-        in_string = false;
-        if (depth == 0) break;  // the value is a string
-      }
-    } else if (c == '"') {
-      in_string = true;
-    } else if (c == '{' || c == '[') {
-      ++depth;
-    } else if ((c == '}' || c == ']') && --depth == 0) {
-      break;
     }
   }
   if (read_failed_) return Fail("");

@@ -48,6 +48,7 @@ class JsonProblemFile {
 
   int Peek();   // the next byte, -1 at the end (or on a read error: see failed_)
   void Take();  // passes over the byte Peek() gave
+  void Advance(size_t to);  // passes over the buffered bytes up to `to`
   void SkipBlanks();
   Status Fail(const std::string& what);
   Status Fail(int line, int column, const std::string& what);
