@@ -10,8 +10,10 @@
 #include <ctime>
 #include <filesystem>
 
+#include "app/deck_command.h"
 #include "app/outputs.h"
 #include "deck/deck_reader.h"
+#include "deck/input_form.h"
 #include "fields/line_reader.h"
 #include "fields/report.h"
 #include "report/report_writer.h"
@@ -92,20 +94,21 @@ std::tm ClockTime(const Options& options) {
   return t;
 }
 
-// The problem loop over the deck into the report and the other outputs: the
-// one place the program calls into the engine. A report that cannot be
-// written gives kExitReport with the system's reason alone.
+// The problem loop over the deck (or JSON problem file) into the report and
+// the other outputs: the one place the program calls into the engine. A
+// report that cannot be written gives kExitReport with the system's reason
+// alone.
 std::optional<Failure> RunDeck(int deck_fd, const std::string& deck_name, int report_fd,
-                               const std::tm& clock, Outputs& outputs) {
+                               const std::tm& clock, Outputs& outputs, NoticeSink notices) {
   FdSource source(deck_fd);
-  Deck deck(&source, deck_name);
+  ProblemInput input(&source, deck_name, std::move(notices));
   FdSink sink(report_fd);
   Report report(&sink);
   ReportWriter writer(&report, RunClockOf(clock));
   std::vector<ResultWriter*> writers = {&writer};
   writers.insert(writers.end(), outputs.writers().begin(), outputs.writers().end());
   RunSummary summary;
-  std::optional<Failure> failure = RunProblems(deck, writers, &summary);
+  std::optional<Failure> failure = RunProblems(input.problems(), writers, &summary);
   if (!report.Flush() && !failure) failure = Failure{kExitReport, report.error()};
   std::optional<Failure> output_failure = outputs.Close(summary);
   if (output_failure && !failure) failure = output_failure;
@@ -128,6 +131,8 @@ std::optional<Failure> RunCommand(const Options& options) {
     case Command::kVersion:
       std::fputs(VersionText().c_str(), stdout);
       return std::nullopt;
+    case Command::kDeck:
+      return RunDeckCommand(options);
     case Command::kRun:
       break;
   }
@@ -227,7 +232,7 @@ std::optional<Failure> RunProgram(const Options& options, Console& console) {
   if (std::optional<Failure> f = outputs.Open(options)) return f;
   std::optional<Failure> failure =
       RunDeck(deck_fd.get(), deck_is_stdin_by_name ? kStandardInputName : deck_name,
-              report_fd.get(), ClockTime(options), outputs);
+              report_fd.get(), ClockTime(options), outputs, PrintedNotices(options));
   if (failure && failure->status == kExitReport) {
     failure->message = "cannot write " + report_label + ": " + failure->message;
   }

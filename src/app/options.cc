@@ -11,6 +11,7 @@ namespace footing {
 
 const char kUsage[] =
     "usage: footing [OPTIONS] [DECK [REPORT]]\n"
+    "       footing deck [--json] INPUT\n"
     "       footing --help | --version\n";
 
 namespace {
@@ -30,7 +31,11 @@ const char kDescription[] =
     "standard output. When REPORT exists, the program asks on standard error\n"
     "whether to replace it and reads the answer from standard input (Y or y\n"
     "replaces it); it refuses when the deck itself is standard input, unless\n"
-    "--force is given.\n";
+    "--force is given.\n"
+    "\n"
+    "DECK may be a JSON problem file instead (docs/problems.md), told by its\n"
+    "first character, '[' or '{'; 'footing deck' writes one as the equivalent\n"
+    "deck, and with --json a deck as one.\n";
 
 // Written under the options CLI11 lists.
 const char kEndOfOptions[] =
@@ -44,7 +49,8 @@ const char kFooter[] =
     "  2  the deck cannot be opened or read, the report cannot be created, or the\n"
     "     question whether to replace the report cannot be asked\n"
     "  3  a field of the deck cannot be read as a number, or the deck cannot be\n"
-    "     read to its end; the report keeps every line written before\n"
+    "     read to its end; the report keeps every line written before. Also:\n"
+    "     a JSON problem file is not valid JSON; 'footing deck' left a problem out\n"
     "  4  the report cannot be written (for example a full disk)\n"
     "  5  standard input ended at the question whether to replace the report\n"
     "\n"
@@ -90,6 +96,7 @@ struct Parsed {
   bool help = false;
   bool version = false;
   std::vector<std::string> names;
+  CLI::App* deck = nullptr;  // the `deck` subcommand
 };
 
 // The whole command line. A new option is one line here and one member of
@@ -103,6 +110,12 @@ void DescribeCommandLine(CLI::App& app, Parsed& p) {
   app.add_flag("--version", p.version, "print the version (footing " FOOTING_VERSION ") and exit");
   app.add_flag("-q,--quiet", p.options.quiet)->group("");  // not shown until it silences something
   app.add_option("names", p.names)->group("");
+
+  p.deck = app.add_subcommand(
+      "deck", "a JSON problem file as a deck, or (--json) a deck as JSON");
+  p.deck->add_flag("--json", p.options.convert_to_json, "write the deck INPUT as JSON");
+  p.deck->add_option("INPUT", p.options.convert_input, "the input ('-': standard input)");
+  p.deck->fallthrough();  // -q and --help may follow the subcommand
 }
 
 Failure UsageFailure(const std::string& message) {
@@ -167,6 +180,14 @@ std::variant<Options, Failure> ParseCommandLine(const std::vector<std::string>& 
   }
   if (p.version) {
     o.command = Command::kVersion;
+    return o;
+  }
+  if (p.deck->parsed()) {
+    if (!p.names.empty()) {
+      return UsageFailure("'footing deck' takes one input and no other name");
+    }
+    if (o.convert_input.empty()) return UsageFailure("footing deck: the input is missing");
+    o.command = Command::kDeck;
     return o;
   }
   if (p.names.size() > 2) {

@@ -32,6 +32,7 @@ enum class Command {
   kRun,      // the deck into the report
   kHelp,     // the help text on standard output
   kVersion,  // "footing VERSION" on standard output
+  kDeck,     // `footing deck`: a JSON problem file as a deck, or a deck as JSON
 };
 
 struct Options {
@@ -48,6 +49,10 @@ struct Options {
   // From SOURCE_DATE_EPOCH: the run date and time, seconds since 1970 in
   // UTC; none: the local clock at the start of the run.
   std::optional<std::time_t> clock_epoch;
+
+  // kDeck (app/deck_command.h).
+  std::string convert_input;     // kStandardStream: standard input
+  bool convert_to_json = false;  // --json: the deck as a JSON problem file
 };
 
 // The name that stands for standard input (as the deck) or standard output

@@ -110,5 +110,57 @@ TEST(ParseSourceDateEpoch, Values) {
   }
 }
 
+TEST(ParseCommandLine, DeckCommand) {
+  const struct {
+    std::vector<std::string> args;
+    const char* input;
+    bool to_json;
+    bool quiet;
+  } accepted[] = {
+      {{"deck", "p.json"}, "p.json", false, false},
+      {{"deck", "--json", "d.dat"}, "d.dat", true, false},
+      {{"deck", "d.dat", "--json"}, "d.dat", true, false},
+      {{"deck", "-"}, "-", false, false},
+      {{"-q", "deck", "p.json"}, "p.json", false, true},
+      {{"deck", "-q", "p.json"}, "p.json", false, true},
+  };
+  for (const auto& c : accepted) {
+    std::string what = ::testing::PrintToString(c.args);
+    std::variant<Options, Failure> parsed = ParseCommandLine(c.args, nullptr);
+    const Options* o = std::get_if<Options>(&parsed);
+    ASSERT_NE(o, nullptr) << what << ": " << std::get<Failure>(parsed).message;
+    EXPECT_EQ(o->command, Command::kDeck) << what;
+    EXPECT_EQ(o->convert_input, c.input) << what;
+    EXPECT_EQ(o->convert_to_json, c.to_json) << what;
+    EXPECT_EQ(o->quiet, c.quiet) << what;
+  }
+  // A deck named "deck" is run when the word follows "--".
+  std::variant<Options, Failure> parsed = ParseCommandLine({"--", "deck"}, nullptr);
+  ASSERT_TRUE(std::holds_alternative<Options>(parsed));
+  EXPECT_EQ(std::get<Options>(parsed).command, Command::kRun);
+  EXPECT_EQ(std::get<Options>(parsed).deck, "deck");
+  parsed = ParseCommandLine({"deck", "--help"}, nullptr);
+  ASSERT_TRUE(std::holds_alternative<Options>(parsed));
+  EXPECT_EQ(std::get<Options>(parsed).command, Command::kHelp);
+
+  const struct {
+    std::vector<std::string> args;
+    const char* message;
+  } rejected[] = {
+      {{"deck"}, "footing deck: the input is missing"},
+      {{"deck", "a", "b"}, "'footing deck' takes one input and no other name"},
+      {{"a", "deck", "b"}, "'footing deck' takes one input and no other name"},
+      {{"deck", "--jsn", "a"}, "unknown option '--jsn'"},
+  };
+  for (const auto& c : rejected) {
+    std::string what = ::testing::PrintToString(c.args);
+    std::variant<Options, Failure> parsed = ParseCommandLine(c.args, nullptr);
+    const Failure* f = std::get_if<Failure>(&parsed);
+    ASSERT_NE(f, nullptr) << what;
+    EXPECT_EQ(f->status, kExitUsage) << what;
+    EXPECT_EQ(f->message.substr(0, f->message.find('\n')), c.message) << what;
+  }
+}
+
 }  // namespace
 }  // namespace footing

@@ -1,0 +1,301 @@
+#include "deck/deck_writer.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+#include "fields/field.h"
+#include "problem/constants.h"
+
+namespace footing {
+namespace {
+
+// Room for any float written out in full (39 digits) with its decimals.
+constexpr size_t kNumberBuffer = 128;
+
+// Every numeric deck field has at least one column, and none has more than
+// seven; a field of w columns can hold at most w - 1 decimals.
+constexpr int kMostDecimals = 40;
+
+std::string Chars(float value, std::chars_format form, int precision) {
+  char buf[kNumberBuffer];
+  std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, value, form, precision);
+  return std::string(buf, r.ptr);
+}
+
+// The shortest digits of a float and their decimal exponent: the value is
+// d1.d2d3... x 10^exponent.
+struct Digits {
+  bool negative = false;
+  std::string digits;
+  int exponent = 0;
+};
+
+Digits ShortestDigits(float value) {
+  char buf[kNumberBuffer];
+  std::to_chars_result r =
+      std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+  std::string_view s(buf, static_cast<size_t>(r.ptr - buf));
+  Digits d;
+  d.negative = s.front() == '-';
+  if (d.negative) s.remove_prefix(1);
+  const size_t e = s.find('e');
+  for (char c : s.substr(0, e)) {
+    if (c != '.') d.digits += c;
+  }
+  std::from_chars(s.data() + e + (s[e + 1] == '+' ? 2 : 1), s.data() + s.size(), d.exponent);
+  return d;
+}
+
+// "12.5", "0.125", "9000." from the shortest digits.
+std::string Written(const Digits& d) {
+  std::string t = d.negative ? "-" : "";
+  const int n = static_cast<int>(d.digits.size());
+  if (d.exponent >= 0) {
+    const int whole = d.exponent + 1;
+    t += d.digits.substr(0, std::min(n, whole));
+    if (whole > n) t.append(static_cast<size_t>(whole - n), '0');
+    t += '.';
+    if (n > whole) t += d.digits.substr(static_cast<size_t>(whole));
+  } else {
+    t += "0.";
+    t.append(static_cast<size_t>(-d.exponent - 1), '0');
+    t += d.digits;
+  }
+  return t;
+}
+
+// "1.5E-7", "9.E30" from the shortest digits.
+std::string PowerOfTen(const Digits& d) {
+  std::string t = d.negative ? "-" : "";
+  t += d.digits.front();
+  t += '.';
+  t += d.digits.substr(1);
+  t += 'E';
+  t += std::to_string(d.exponent);
+  return t;
+}
+
+// Without a point, read with the field's implied decimals: the digits
+// scaled by 10^decimals, written out ("999" for 99.9 with one decimal) or
+// with an exponent ("9E30" for 9E27 with three).
+std::string Implied(const Digits& d, int decimals, bool with_exponent) {
+  const int n = static_cast<int>(d.digits.size());
+  const int exponent = d.exponent - (n - 1) + decimals;
+  std::string t = d.negative ? "-" : "";
+  t += d.digits;
+  if (with_exponent) return t + "E" + std::to_string(exponent);
+  if (exponent < 0) return "";  // needs an exponent
+  return t.append(static_cast<size_t>(exponent), '0');
+}
+
+// "0.5" -> ".5", "-0.5" -> "-.5": the zero before the point is optional.
+std::string WithoutLeadingZero(std::string t) {
+  const size_t at = t.front() == '-' ? 1 : 0;
+  if (t.compare(at, 2, "0.") == 0) t.erase(at, 1);
+  return t;
+}
+
+bool Fits(const std::string& t, const FieldFormat& f) {
+  return static_cast<int>(t.size()) <= f.width;
+}
+
+FieldText Read(std::string text, float value, const FieldFormat& f) {
+  FieldText out;
+  out.text = std::move(text);
+  ParseReal(out.text, f.decimals, &out.written);
+  const bool same = std::memcmp(&out.written, &value, sizeof value) == 0;
+  out.fit = same ? FieldText::Fit::kExact : FieldText::Fit::kRounded;
+  return out;
+}
+
+// The largest integer a field of w columns holds, and the smallest (a
+// one-column field has no room for a sign beside a digit).
+int64_t LargestInteger(int width) {
+  int64_t n = 1;
+  for (int i = 0; i < width; ++i) n *= 10;
+  return n - 1;
+}
+int64_t SmallestInteger(int width) { return width > 1 ? -LargestInteger(width - 1) : 0; }
+
+// Copies `text` right-justified into columns first..last (1-based) of `line`.
+void Put(std::string* line, const DeckField& field, std::string_view text) {
+  const size_t last = static_cast<size_t>(field.last_column);
+  if (line->size() < last) line->resize(last, ' ');
+  line->replace(last - text.size(), text.size(), text);
+}
+
+// The line without its trailing blanks, which the reader supplies again;
+// but a carriage return keeps a blank after it, or the reader would take it
+// for part of the line end.
+std::string TrimRight(std::string line) {
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  if (!line.empty() && line.back() == '\r') line += ' ';
+  return line;
+}
+
+std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
+
+class LineWriter {
+ public:
+  explicit LineWriter(ProblemLines* out) : out_(out) {}
+
+  void Text(DeckLine line, std::string_view name, std::string_view text, std::string* into) {
+    const DeckField* field = FindField(line, name);
+    if (text.find('\n') != std::string_view::npos) {
+      Error(Where(field->name) + ": a line feed cannot stand inside a deck line");
+    }
+    // Text fields are left-justified: their text fills the columns.
+    const size_t width = static_cast<size_t>(field->last_column - field->first_column + 1);
+    if (into->size() < static_cast<size_t>(field->last_column)) {
+      into->resize(static_cast<size_t>(field->last_column), ' ');
+    }
+    text = text.substr(0, width);
+    into->replace(static_cast<size_t>(field->first_column - 1), text.size(), text);
+  }
+
+  void Number(const NumberField& f, float real, int32_t integer, std::string* into) {
+    FieldText t = f.integer() ? IntegerText(integer, f.format) : RealText(real, f.format);
+    switch (t.fit) {
+      case FieldText::Fit::kExact:
+        break;
+      case FieldText::Fit::kRounded:
+        out_->notes.push_back({false, Where(f.field->name) + ": " + ShortestText(real) +
+                                          " is rounded to " +
+                                          ShortestText(t.written) + " to fit the " +
+                                          std::to_string(f.format.width) +
+                                          " columns of its deck field"});
+        break;
+      case FieldText::Fit::kTooWide:
+        Error(TooWideMessage(Where(f.field->name),
+                             f.integer() ? std::to_string(integer) : ShortestText(real),
+                             f.format));
+        return;
+    }
+    Put(into, *f.field, t.text);
+  }
+
+  void set_load(int load) { load_ = load; }
+
+ private:
+  // A field as messages name it: the numbers by their own names, the text
+  // fields by the keys of the JSON problem form (deck/json_problem.h).
+  std::string Where(std::string_view name) const {
+    static constexpr std::pair<std::string_view, std::string_view> kTextKeys[] = {
+        {"PROBNO", "problem"}, {"TITLE", "title"}, {"GR", "group"}, {"LDID", "id"}};
+    for (const auto& [field, key] : kTextKeys) {
+      if (name == field) name = key;
+    }
+    std::string where = load_ > 0 ? "load case " + std::to_string(load_) + " " : "";
+    return where + Quoted(name);
+  }
+  void Error(std::string message) { out_->notes.push_back({true, std::move(message)}); }
+
+  ProblemLines* out_;
+  int load_ = 0;  // 1-based while a load line is written
+};
+
+}  // namespace
+
+std::string ShortestText(float value) {
+  char buf[kNumberBuffer];
+  std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, value);
+  return std::string(buf, r.ptr);
+}
+
+FieldText RealText(float value, const FieldFormat& f) {
+  if (value == 0 && !std::signbit(value)) return FieldText{};  // a blank field
+  if (!std::isfinite(value)) return FieldText{FieldText::Fit::kTooWide, "", value};
+  const Digits d = ShortestDigits(value);
+  for (const std::string& exact :
+       {Written(d), WithoutLeadingZero(Written(d)), PowerOfTen(d), Implied(d, f.decimals, false),
+        Implied(d, f.decimals, true)}) {
+    if (!exact.empty() && Fits(exact, f)) return Read(exact, value, f);
+  }
+  // No exact text fits: as many decimals as the columns leave room for.
+  const float magnitude = std::fabs(value);
+  for (int decimals = std::min(f.width, kMostDecimals); decimals >= 0; --decimals) {
+    std::string t = Chars(magnitude, std::chars_format::fixed, decimals);
+    if (decimals == 0) t += '.';
+    if (std::signbit(value)) t.insert(0, "-");
+    t = Fits(t, f) ? t : WithoutLeadingZero(t);
+    if (Fits(t, f)) return Read(t, value, f);
+  }
+  return FieldText{FieldText::Fit::kTooWide, "", value};
+}
+
+FieldText IntegerText(int64_t value, const FieldFormat& f) {
+  FieldText out;
+  out.written = static_cast<float>(value);
+  if (value == 0) return out;  // a blank field
+  if (value > LargestInteger(f.width) || value < SmallestInteger(f.width)) {
+    out.fit = FieldText::Fit::kTooWide;
+    return out;
+  }
+  out.text = std::to_string(value);
+  return out;
+}
+
+std::string TooWideMessage(std::string_view where, std::string_view value,
+                           const FieldFormat& f) {
+  std::string m = std::string(where) + ": " + std::string(value) + " does not fit the " +
+                  std::to_string(f.width) + (f.width == 1 ? " column" : " columns") +
+                  " of its deck field";
+  if (f.integer) {
+    m += " (" + std::to_string(SmallestInteger(f.width)) + " to " +
+         std::to_string(LargestInteger(f.width)) + ")";
+  }
+  return m;
+}
+
+bool ProblemLines::ok() const {
+  for (const FieldNote& n : notes) {
+    if (n.error) return false;
+  }
+  return true;
+}
+
+ProblemLines DeckLinesOf(const Problem& p) {
+  ProblemLines out;
+  LineWriter w(&out);
+  std::string line;
+
+  // Header line: the deck code, the problem number, the title.
+  line = std::string(kDeckCode.view());
+  w.Text(DeckLine::kHeader, "PROBNO", p.PROBNO.view(), &line);
+  w.Text(DeckLine::kHeader, "TITLE", std::string_view(p.TITLE.data(), p.TITLE.size()), &line);
+  out.text += TrimRight(line) + '\n';
+
+  line = "1";
+  w.Text(DeckLine::kDesign, "IDMODE", p.design.IDMODE.view().substr(0, 1), &line);
+  w.Text(DeckLine::kDesign, "SLMODE", p.design.SLMODE.view().substr(0, 1), &line);
+  for (const NumberField& f : NumberFields(DeckLine::kDesign)) {
+    w.Number(f, *SlotOf(p, DeckLine::kDesign, f).real, 0, &line);
+  }
+  out.text += TrimRight(line) + '\n';
+
+  line = "2";
+  w.Text(DeckLine::kFooting, "SPTYPE", p.footing.SPTYPE.view().substr(0, 1), &line);
+  w.Number(LoadCountField(), 0, p.footing.NLC, &line);
+  for (const NumberField& f : NumberFields(DeckLine::kFooting)) {
+    ConstNumberSlot s = SlotOf(p, DeckLine::kFooting, f);
+    w.Number(f, s.real ? *s.real : 0, s.integer ? *s.integer : 0, &line);
+  }
+  out.text += TrimRight(line) + '\n';
+
+  for (int i = 0; i < p.footing.NLC && i < kMaxLoadCases; ++i) {
+    const LoadCase& c = p.loads[i];
+    w.set_load(i + 1);
+    line = "3";
+    w.Text(DeckLine::kLoad, "GR", c.GR.view().substr(0, 1), &line);
+    w.Text(DeckLine::kLoad, "LDID", c.LDID.view(), &line);
+    for (const NumberField& f : NumberFields(DeckLine::kLoad)) {
+      w.Number(f, *SlotOf(p, DeckLine::kLoad, f, i).real, 0, &line);
+    }
+    out.text += TrimRight(line) + '\n';
+  }
+  return out;
+}
+
+}  // namespace footing

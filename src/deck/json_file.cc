@@ -1,0 +1,221 @@
+#include "deck/json_file.h"
+
+#include <algorithm>
+
+namespace footing {
+namespace {
+
+// Bytes read from the source at a time.
+constexpr size_t kChunk = 1 << 16;
+
+// The UTF-8 byte-order mark some editors put at the start of a file.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool IsBlank(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// What nlohmann/json says, without its exception name and its position
+// (which counts within the value, not the file):
+// "[json.exception.parse_error.101] parse error at line 1, column 11: syntax
+// error ..." -> "syntax error ...".
+std::string Detail(const std::string& what) {
+  std::string d = what;
+  if (d.starts_with("[json.exception.")) d.erase(0, d.find("] ") + 2);
+  if (d.starts_with("parse error")) {
+    const size_t colon = d.find(": ");
+    if (colon != std::string::npos) d.erase(0, colon + 2);
+  }
+  return d;
+}
+
+}  // namespace
+
+int JsonProblemFile::Peek() {
+  if (pos_ < buffer_.size()) return static_cast<unsigned char>(buffer_[pos_]);
+  if (at_end_) return -1;
+  buffer_.resize(kChunk);
+  const long n = source_->Read(buffer_.data(), buffer_.size());
+  pos_ = 0;
+  if (n <= 0) {
+    buffer_.clear();
+    at_end_ = true;
+    read_failed_ = n < 0;
+    return -1;
+  }
+  buffer_.resize(static_cast<size_t>(n));
+  return static_cast<unsigned char>(buffer_[0]);
+}
+
+void JsonProblemFile::Take() {
+  if (buffer_[pos_++] == '\n') {
+    ++line_;
+    column_ = 1;
+  } else {
+    ++column_;
+  }
+}
+
+void JsonProblemFile::Advance(size_t to) {
+  for (; pos_ < to; ++pos_) {
+    if (buffer_[pos_] == '\n') {
+      ++line_;
+      column_ = 1;
+    } else {
+      ++column_;
+    }
+  }
+}
+
+void JsonProblemFile::SkipBlanks() {
+  while (IsBlank(Peek())) Take();
+}
+
+JsonProblemFile::Status JsonProblemFile::Fail(const std::string& what) {
+  return Fail(line_, column_, what);
+}
+
+JsonProblemFile::Status JsonProblemFile::Fail(int line, int column, const std::string& what) {
+  state_ = State::kDone;
+  if (read_failed_) {
+    error_ = "cannot read " + name_ + ": " + source_->error();
+  } else {
+    error_ = name_ + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + what;
+  }
+  return Status::kFatal;
+}
+
+JsonProblemFile::Status JsonProblemFile::Next(ProblemJson* value) {
+  if (state_ == State::kStart) {
+    for (char c : kByteOrderMark) {
+      if (Peek() != static_cast<unsigned char>(c)) break;
+      ++pos_;
+    }
+    SkipBlanks();
+    if (Peek() == '[') {
+      Take();
+      state_ = State::kArrayFirst;
+    } else {
+      state_ = State::kSequence;
+    }
+  }
+  SkipBlanks();
+  switch (state_) {
+    case State::kStart:
+    case State::kDone:
+      return error_.empty() ? Status::kEnd : Status::kFatal;
+    case State::kSequence:
+      if (Peek() < 0) {
+        if (read_failed_) return Fail("");
+        state_ = State::kDone;
+        return Status::kEnd;
+      }
+      return Value(value);
+    case State::kArrayFirst:
+      if (Peek() == ']') {
+        Take();
+        state_ = State::kAfterArray;
+        return Next(value);
+      }
+      state_ = State::kArrayNext;
+      return Value(value);
+    case State::kArrayNext:
+      if (Peek() == ']') {
+        Take();
+        state_ = State::kAfterArray;
+        return Next(value);
+      }
+      if (Peek() != ',') {
+        if (Peek() < 0) return Fail("the file ends before the ']' that closes the array of problems");
+        return Fail("expected ',' or ']' after problem " + std::to_string(index_));
+      }
+      Take();
+      SkipBlanks();
+      if (Peek() == ']') return Fail("a problem is missing after the ','");
+      return Value(value);
+    case State::kAfterArray:
+      if (Peek() >= 0) return Fail("text after the ']' that closes the array of problems");
+      if (read_failed_) return Fail("");
+      state_ = State::kDone;
+      return Status::kEnd;
+  }
+  return Status::kEnd;
+}
+
+JsonProblemFile::Status JsonProblemFile::Value(ProblemJson* value) {
+  ++index_;
+  value_line_ = line_;
+  const int first_column = column_;
+  const std::string which = "problem " + std::to_string(index_);
+  if (Peek() < 0) return Fail("the file ends where " + which + " should begin");
+
+  // The extent of the value: to the bracket that closes its first one, or
+  // the quote that closes its string, or the end of a bare word or number.
+  // The bytes are looked at where they lie, and taken in runs.
+  std::string text;
+  int depth = 0;
+  bool in_string = false;
+  bool escaped = false;
+  bool done = false;
+  const bool bare = Peek() != '{' && Peek() != '[' && Peek() != '"';
+  while (!done && Peek() >= 0) {
+    size_t i = pos_;
+    for (; i < buffer_.size() && !done; ++i) {
+      const char c = buffer_[i];
+      if (bare) {
+        if (IsBlank(c) || c == ',' || c == ']' || c == '}' || c == '[' || c == '{' || c == '"') {
+          done = true;
+          break;  // not part of the value
+        }
+      } else if (in_string) {
+        if (escaped) {
+          escaped = false;
+        } else if (c == '\\') {
+          escaped = true;
+        } else if (c == '"') {
+          in_string = false;
+          done = depth == 0;  // the value is a string
+        }
+      } else if (c == '"') {
+        in_string = true;
+      } else if (c == '{' || c == '[') {
+        ++depth;
+      } else if ((c == '}' || c == ']') && --depth == 0) {
+        done = true;
+      }
+    }
+    text.append(buffer_, pos_, i - pos_);
+    Advance(i);
+    if (text.size() > kLongestValue) {
+      return Fail(value_line_, first_column,
+                  which + " is longer than " + std::to_string(kLongestValue >> 20) +
+                      " MiB: is a bracket or a quote missing?");
+    }
+  }
+  if (read_failed_) return Fail("");
+  if (text.empty()) {  // a ',', ']' or '}' where a value should begin
+    return Fail(which + " is not valid JSON: unexpected '" + static_cast<char>(Peek()) + "'");
+  }
+
+  try {
+    *value = ProblemJson::parse(text);
+  } catch (const ProblemJson::parse_error& e) {
+    // The position of the fault in the file: the value's start plus the
+    // lines and columns up to the byte nlohmann/json stopped at.
+    const size_t at = std::min(e.byte > 0 ? e.byte - 1 : 0, text.size());
+    int line = value_line_;
+    int column = first_column;
+    for (size_t i = 0; i < at; ++i) {
+      if (text[i] == '\n') {
+        ++line;
+        column = 1;
+      } else {
+        ++column;
+      }
+    }
+    return Fail(line, column, which + " is not valid JSON: " + Detail(e.what()));
+  } catch (const ProblemJson::exception& e) {
+    return Fail(value_line_, first_column, which + " cannot be read: " + Detail(e.what()));
+  }
+  return Status::kValue;
+}
+
+}  // namespace footing
