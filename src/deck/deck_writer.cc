@@ -1,11 +1,12 @@
 #include "deck/deck_writer.h"
 
-#include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <cstring>
 #include <utility>
 
 #include "fields/field.h"
+#include "fields/float_text.h"
 #include "problem/constants.h"
 
 namespace footing {
@@ -18,38 +19,17 @@ constexpr size_t kNumberBuffer = 128;
 // seven; a field of w columns can hold at most w - 1 decimals.
 constexpr int kMostDecimals = 40;
 
-std::string Chars(float value, std::chars_format form, int precision) {
+// printf's text of the value with `precision` decimals in the fixed form
+// (`conversion` 'f') or the scientific one ('e'): the value rounded exactly.
+std::string Chars(float value, char conversion, int precision) {
   char buf[kNumberBuffer];
-  std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, value, form, precision);
-  return std::string(buf, r.ptr);
-}
-
-// The shortest digits of a float and their decimal exponent: the value is
-// d1.d2d3... x 10^exponent.
-struct Digits {
-  bool negative = false;
-  std::string digits;
-  int exponent = 0;
-};
-
-Digits ShortestDigits(float value) {
-  char buf[kNumberBuffer];
-  std::to_chars_result r =
-      std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
-  std::string_view s(buf, static_cast<size_t>(r.ptr - buf));
-  Digits d;
-  d.negative = s.front() == '-';
-  if (d.negative) s.remove_prefix(1);
-  const size_t e = s.find('e');
-  for (char c : s.substr(0, e)) {
-    if (c != '.') d.digits += c;
-  }
-  std::from_chars(s.data() + e + (s[e + 1] == '+' ? 2 : 1), s.data() + s.size(), d.exponent);
-  return d;
+  const char format[] = {'%', '.', '*', conversion, '\0'};
+  std::snprintf(buf, sizeof buf, format, precision, static_cast<double>(value));
+  return buf;
 }
 
 // "12.5", "0.125", "9000." from the shortest digits.
-std::string Written(const Digits& d) {
+std::string Written(const ShortestDigits& d) {
   std::string t = d.negative ? "-" : "";
   const int n = static_cast<int>(d.digits.size());
   if (d.exponent >= 0) {
@@ -67,7 +47,7 @@ std::string Written(const Digits& d) {
 }
 
 // "1.5E-7", "9.E30" from the shortest digits.
-std::string PowerOfTen(const Digits& d) {
+std::string PowerOfTen(const ShortestDigits& d) {
   std::string t = d.negative ? "-" : "";
   t += d.digits.front();
   t += '.';
@@ -80,7 +60,7 @@ std::string PowerOfTen(const Digits& d) {
 // Without a point, read with the field's implied decimals: the digits
 // scaled by 10^decimals, written out ("999" for 99.9 with one decimal) or
 // with an exponent ("9E30" for 9E27 with three).
-std::string Implied(const Digits& d, int decimals, bool with_exponent) {
+std::string Implied(const ShortestDigits& d, int decimals, bool with_exponent) {
   const int n = static_cast<int>(d.digits.size());
   const int exponent = d.exponent - (n - 1) + decimals;
   std::string t = d.negative ? "-" : "";
@@ -198,16 +178,10 @@ class LineWriter {
 
 }  // namespace
 
-std::string ShortestText(float value) {
-  char buf[kNumberBuffer];
-  std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, value);
-  return std::string(buf, r.ptr);
-}
-
 FieldText RealText(float value, const FieldFormat& f) {
   if (value == 0 && !std::signbit(value)) return FieldText{};  // a blank field
   if (!std::isfinite(value)) return FieldText{FieldText::Fit::kTooWide, "", value};
-  const Digits d = ShortestDigits(value);
+  const ShortestDigits d = DigitsOf(value);
   for (const std::string& exact :
        {Written(d), WithoutLeadingZero(Written(d)), PowerOfTen(d), Implied(d, f.decimals, false),
         Implied(d, f.decimals, true)}) {
@@ -216,7 +190,7 @@ FieldText RealText(float value, const FieldFormat& f) {
   // No exact text fits: as many decimals as the columns leave room for.
   const float magnitude = std::fabs(value);
   for (int decimals = std::min(f.width, kMostDecimals); decimals >= 0; --decimals) {
-    std::string t = Chars(magnitude, std::chars_format::fixed, decimals);
+    std::string t = Chars(magnitude, 'f', decimals);
     if (decimals == 0) t += '.';
     if (std::signbit(value)) t.insert(0, "-");
     t = Fits(t, f) ? t : WithoutLeadingZero(t);

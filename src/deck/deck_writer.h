@@ -38,6 +38,8 @@
 
 #include <cstdint>
 #include <string>
+
+#include "fields/float_text.h"
 #include <string_view>
 #include <vector>
 
@@ -61,8 +63,6 @@ struct FieldText {
 FieldText RealText(float value, const FieldFormat& format);
 FieldText IntegerText(int64_t value, const FieldFormat& format);
 
-// The shortest decimal text that reads back to the float (std::to_chars).
-std::string ShortestText(float value);
 
 // `"NP": 100 does not fit the 2 columns of its deck field (-9 to 99)`; the
 // range is given for integer fields. `where` is the field as a message
