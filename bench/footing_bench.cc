@@ -16,8 +16,10 @@
 // With --json every deck is also run as `footing DECK REPORT --json FILE`,
 // the runs of the two forms taking turns so that a busy machine slows both
 // alike; a second line per size gives the figures of the runs with the JSON
-// results (its MB/s counting the report and the JSON), and the ratio of its
-// time to the time without them.
+// results (its MB/s counting the report and the JSON), and the ratios of its
+// wall time and of its processor time (user and system, from wait4, the
+// shortest of the runs) to those without them: on a machine shared with
+// other work the processor time is the steadier of the two.
 //
 // The program is the `footing` beside this executable (in its directory or
 // the one above, as in the build tree), else the one it was built with;
@@ -80,6 +82,7 @@ struct Options {
 // One run of the program.
 struct Run {
   double seconds = 0;
+  double cpu_seconds = 0;  // user and system time of the child
   long long report_bytes = 0;  // the report and, with --json, the JSON results
   long max_rss_kib = 0;
 };
@@ -89,6 +92,7 @@ struct Result {
   long problems = 0;
   long long deck_bytes = 0;
   double best_seconds = 0;
+  double best_cpu_seconds = 0;
   long long report_bytes = 0;
   long max_rss_kib = 0;
   bool json = false;  // the runs wrote the JSON results too
@@ -165,6 +169,11 @@ double Now() {
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / kNanosPerSecond;
 }
 
+double Seconds(const timeval& t) {
+  constexpr double kMicrosPerSecond = 1e6;
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / kMicrosPerSecond;
+}
+
 long long FileSize(const std::string& path) {
   struct stat st;
   return ::stat(path.c_str(), &st) == 0 ? static_cast<long long>(st.st_size) : -1;
@@ -219,6 +228,7 @@ std::optional<Run> RunFooting(const std::string& footing, const std::string& dec
   }
   run.report_bytes = FileSize(report);
   run.max_rss_kib = usage.ru_maxrss;
+  run.cpu_seconds = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
   if (run.report_bytes < 0) {
     *error = "no report written at " + report;
     return std::nullopt;
@@ -255,6 +265,7 @@ class ScratchFiles {
 // Keeps the figures of one run in the figures of its form.
 void Take(const Run& run, bool first, Result* r) {
   if (first || run.seconds < r->best_seconds) r->best_seconds = run.seconds;
+  if (first || run.cpu_seconds < r->best_cpu_seconds) r->best_cpu_seconds = run.cpu_seconds;
   r->report_bytes = run.report_bytes;
   r->max_rss_kib = std::max(r->max_rss_kib, run.max_rss_kib);
 }
@@ -327,7 +338,10 @@ void PrintResult(const Result& r, const Result* plain) {
               r.json ? " +json" : "", static_cast<double>(r.deck_bytes) / kBytesPerMB, report_mb,
               r.best_seconds, problems_per_s, report_mb / r.best_seconds,
               static_cast<double>(r.max_rss_kib) / kKiBPerMiB);
-  if (plain) std::printf("   x%.2f", r.best_seconds / plain->best_seconds);
+  if (plain) {
+    std::printf("   x%.2f (processor time x%.2f)", r.best_seconds / plain->best_seconds,
+                r.best_cpu_seconds / plain->best_cpu_seconds);
+  }
   std::printf("\n");
   std::fflush(stdout);
 }

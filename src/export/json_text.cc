@@ -1,5 +1,6 @@
 #include "export/json_text.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -61,6 +62,26 @@ std::string Latin1ToUtf8(std::string_view bytes) {
   return utf8;
 }
 
+// The fraction of a short decimal by its thousandths: ".5", ".05", ".005",
+// ".125"; nothing for none. Made when the program is compiled.
+struct FractionText {
+  char text[4];
+  uint8_t size;
+};
+constexpr std::array<FractionText, kPlaces> MakeFractionTexts() {
+  std::array<FractionText, kPlaces> texts{};
+  for (uint32_t f = 1; f < kPlaces; ++f) {
+    FractionText& t = texts[f];
+    t.text[0] = '.';
+    t.text[1] = static_cast<char>('0' + f / 100);
+    t.text[2] = static_cast<char>('0' + f / 10 % 10);
+    t.text[3] = static_cast<char>('0' + f % 10);
+    t.size = f % 100 == 0 ? 2 : f % 10 == 0 ? 3 : 4;
+  }
+  return texts;
+}
+constexpr std::array<FractionText, kPlaces> kFractionTexts = MakeFractionTexts();
+
 // The two digits of n < 100 at out.
 char* TwoDigits(uint32_t n, char* out) {
   std::memcpy(out, number_format::kDigitPairs + 2 * n, 2);
@@ -106,17 +127,9 @@ char* WriteShortDecimal(float value, char* out) {
   } else {
     *out++ = static_cast<char>('0' + whole);
   }
-  if (fraction == 0) return out;
-  // One, two or three places, without trailing zeros.
-  *out++ = '.';
-  *out++ = static_cast<char>('0' + fraction / 100);
-  const uint32_t hundredths = fraction % 100;
-  if (hundredths == 0) return out;
-  if (hundredths % 10 == 0) {
-    *out++ = static_cast<char>('0' + hundredths / 10);
-    return out;
-  }
-  return TwoDigits(hundredths, out);
+  const FractionText& places = kFractionTexts[fraction];
+  std::memcpy(out, places.text, sizeof places.text);  // all four; the size counts
+  return out + places.size;
 }
 
 }  // namespace
@@ -255,9 +268,9 @@ std::string JsonText::Path() const {
       path += '[';
       path += std::to_string(f.count - 1);
       path += ']';
-    } else if (!f.key.empty()) {
+    } else if (f.key.size > 0) {
       if (!path.empty()) path += '.';
-      path += f.key;
+      path += f.key.view();
     }
   }
   return path;

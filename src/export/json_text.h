@@ -31,6 +31,26 @@
 
 namespace footing {
 
+// The name of a member: at most 15 characters, kept in a block of fixed
+// size so that it is copied whole, in one move.
+struct Name {
+  static constexpr size_t kBlock = 16;
+  char text[kBlock] = {};
+  uint8_t size = 0;
+
+  constexpr Name() = default;
+  // A name written in the code is made when the program is compiled.
+  template <size_t N>
+  consteval Name(const char (&name)[N])  // NOLINT: implicit, for the names in the code
+      : Name(std::string_view(name, N - 1)) {}
+  explicit constexpr Name(std::string_view name) {
+    if (name.size() >= kBlock) std::abort();  // at compile time: no such name compiles
+    for (size_t i = 0; i < name.size(); ++i) text[i] = name[i];
+    size = static_cast<uint8_t>(name.size());
+  }
+  std::string_view view() const { return std::string_view(text, size); }
+};
+
 class JsonText {
  public:
   JsonText();
@@ -49,16 +69,17 @@ class JsonText {
   void EndObject() { Close('}'); }
   void BeginArray() { Open('[', true); }
   void EndArray() { Close(']'); }
-  // The name of the next member of the object being written: one of the
-  // program's constant names, which outlive the member.
-  void Key(std::string_view name) {
+  // The name of the next member of the object being written: plain ASCII,
+  // one of the program's own.
+  void Key(const Name& name) {
     Frame& f = frames_[depth_];
     f.key = name;
-    char* p = Room(name.size() + kKeyMarks);
+    char* p = Room(Name::kBlock + kKeyMarks);
     char* const start = p;
     if (f.count++ > 0) *p++ = ',';
     *p++ = '"';
-    for (char c : name) *p++ = c;  // a few characters: no call to memcpy
+    std::memcpy(p, name.text, Name::kBlock);  // the whole block; the name's size counts
+    p += name.size;
     *p++ = '"';
     *p++ = ':';
     len_ += static_cast<size_t>(p - start);
@@ -97,7 +118,7 @@ class JsonText {
   struct Frame {
     bool array = false;
     int count = 0;         // elements or members begun
-    std::string_view key;  // the member now written (objects)
+    Name key;              // the member now written (objects)
   };
   // The comma before an element of an array.
   void BeginValue() {

@@ -17,7 +17,7 @@ constexpr int kFormatVersion = 1;
 // The design data as the method uses them (after the defaults), by their
 // deck names.
 struct DesignMember {
-  std::string_view name;
+  Name name;
   float DesignValues::*member;
 };
 constexpr DesignMember kDesignMembers[] = {
@@ -32,7 +32,7 @@ constexpr DesignMember kDesignMembers[] = {
 
 // The footing data, NP and S being whole numbers.
 struct FootingMember {
-  std::string_view name;
+  Name name;
   float FootingData::*real;
   int32_t FootingData::*whole;
 };
@@ -48,14 +48,14 @@ constexpr FootingMember kFootingMembers[] = {
 };
 
 // The five loads of a case, service then factored.
-constexpr std::string_view kServiceNames[] = {"PS", "MTS", "VTS", "MLS", "VLS"};
-constexpr std::string_view kFactoredNames[] = {"PF", "MTF", "VTF", "MLF", "VLF"};
+constexpr Name kServiceNames[] = {"PS", "MTS", "VTS", "MLS", "VLS"};
+constexpr Name kFactoredNames[] = {"PF", "MTF", "VTF", "MLF", "VLF"};
 
 // The columns of the design-loads page, with the cell each shows. The rows
 // MAX.ML and MAX.VL show their own moment and beam shear (FML, FVL) under
 // MTF and VBF, as the page does.
 struct PageColumn {
-  std::string_view name;
+  Name name;
   Cell cell;
   Cell l_row_cell;
   bool computed;  // worked out by the method (else a load or a group factor)
@@ -76,19 +76,19 @@ constexpr std::string_view kForcePerFoot = "kips/ft";
 constexpr std::string_view kPureNumber = "";
 
 // A float read from the deck, or taken from one by a few steps.
-void Field(JsonText& j, std::string_view name, float value) {
+void Field(JsonText& j, const Name& name, float value) {
   j.Key(name);
   j.Number(value);
 }
 
 // A float the method worked out.
-void Computed(JsonText& j, std::string_view name, float value) {
+void Computed(JsonText& j, const Name& name, float value) {
   j.Key(name);
   j.Computed(value);
 }
 
 // Bytes of the deck: problem numbers, titles, load identifiers and groups.
-void TextField(JsonText& j, std::string_view name, std::optional<std::string_view> bytes) {
+void TextField(JsonText& j, const Name& name, std::optional<std::string_view> bytes) {
   j.Key(name);
   if (bytes) {
     j.Text(*bytes);
@@ -98,7 +98,7 @@ void TextField(JsonText& j, std::string_view name, std::optional<std::string_vie
 }
 
 // The program's own words.
-void WordField(JsonText& j, std::string_view name, std::optional<std::string_view> word) {
+void WordField(JsonText& j, const Name& name, std::optional<std::string_view> word) {
   j.Key(name);
   if (word) {
     j.Word(*word);
@@ -139,7 +139,7 @@ void WriteFooting(JsonText& j, const Result& r) {
   }
 }
 
-void WriteLoads(JsonText& j, const Loads& l, const std::string_view (&names)[5]) {
+void WriteLoads(JsonText& j, const Loads& l, const Name (&names)[5]) {
   Field(j, names[0], l.P);
   Field(j, names[1], l.MT);
   Field(j, names[2], l.VT);
@@ -242,7 +242,7 @@ std::optional<std::string_view> NoteName(SectionNote note) {
   return std::nullopt;
 }
 
-void WriteLayer(JsonText& j, std::string_view name, const DirectionResult& d) {
+void WriteLayer(JsonText& j, const Name& name, const DirectionResult& d) {
   j.Key(name);
   j.BeginObject();
   TextField(j, "direction", TrimRight(d.direction.view()));
@@ -319,13 +319,13 @@ void WriteFieldUnits(JsonText& j, DeckLine line) {
   for (const DeckField& f : CatalogueLine(line)) {
     if (f.format.find('A') != std::string_view::npos) continue;  // codes and text
     if (f.name == "NLC") continue;  // the number of load cases is the length of "loads"
-    j.Key(f.name);
+    j.Key(Name(f.name));
     j.Word(UnitName(f.unit));
   }
 }
 
 // A unit that follows the kind of footing: corner soil pressures or pile loads.
-void CornerUnit(JsonText& j, std::string_view name) {
+void CornerUnit(JsonText& j, const Name& name) {
   j.Key(name);
   j.BeginObject();
   WordField(j, "spread", UnitName(Unit::kKsf));
@@ -348,21 +348,24 @@ void WriteUnits(JsonText& j) {
   j.Key("governing");
   j.BeginObject();
   for (const PageColumn& c : kPageColumns) {
-    if (c.name == "P4" || c.name == "P3" || c.name == "P2" || c.name == "P1") {
+    const std::string_view name = c.name.view();
+    if (name == "P4" || name == "P3" || name == "P2" || name == "P1") {
       CornerUnit(j, c.name);
       continue;
     }
-    std::string_view unit = c.name == "MTF"                      ? kMomentPerFoot
-                            : c.name == "VBF" || c.name == "VPF" ? kForcePerFoot
-                            : c.name == "GF"                     ? kPureNumber
-                            : c.name[0] == 'M'                   ? UnitName(Unit::kKipFt)
-                                                                 : UnitName(Unit::kKips);
+    std::string_view unit = name == "MTF"                    ? kMomentPerFoot
+                            : name == "VBF" || name == "VPF" ? kForcePerFoot
+                            : name == "GF"                   ? kPureNumber
+                            : name[0] == 'M'                 ? UnitName(Unit::kKipFt)
+                                                             : UnitName(Unit::kKips);
     WordField(j, c.name, unit);
   }
   j.EndObject();
   j.Key("result");
   j.BeginObject();
-  for (std::string_view feet : {"B", "D", "T", "BP", "DP"}) WordField(j, feet, UnitName(Unit::kFt));
+  for (std::string_view feet : {"B", "D", "T", "BP", "DP"}) {
+    WordField(j, Name(feet), UnitName(Unit::kFt));
+  }
   WordField(j, "P1/PA", kPureNumber);
   WordField(j, "NP", kPureNumber);
   WordField(j, "AS", std::string_view("in2/ft"));
@@ -430,14 +433,14 @@ void WriteDeckMessageJson(const DeckMessage& m, JsonText* text) {
   j.BeginObject();
   TextField(j, "problem", ProblemNumber(m.PROBNO));
   for (std::string_view name : {"line", "title", "kind", "mode", "method"}) {
-    j.Key(name);
+    j.Key(Name(name));
     j.Null();
   }
   j.Key("rotated");
   j.Bool(false);
   WordField(j, "outcome", kOutOfOrderName);
   for (std::string_view name : {"input", "governing", "result"}) {
-    j.Key(name);
+    j.Key(Name(name));
     j.Null();
   }
   j.Key("checks");
