@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <vector>
 
@@ -103,21 +102,28 @@ TEST_F(ResultsFiles, OutputsThatMakeNoSense) {
     int status;
     const char* first_line;
   } kCases[] = {
-      {{"deck.dat", "-", "--json", "-"}, 1,
+      {{"deck.dat", "-", "--json", "-"},
+       1,
        "footing: --json -: standard output is the report; name a file for the JSON results\n"},
-      {{"-f", "deck.dat", "a.rpt", "--json", "-", "--csv", "-"}, 1,
+      {{"-f", "deck.dat", "a.rpt", "--json", "-", "--csv", "-"},
+       1,
        "footing: --json - and --csv -: only one of them can be standard output\n"},
-      {{"-f", "deck.dat", "b.rpt", "--json", "deck.dat"}, 2,
+      {{"-f", "deck.dat", "b.rpt", "--json", "deck.dat"},
+       2,
        "footing: the JSON results file 'deck.dat' is the input deck; it would be destroyed\n"},
-      {{"-f", "deck.dat", "c.rpt", "--csv", "./c.rpt"}, 2,
+      {{"-f", "deck.dat", "c.rpt", "--csv", "./c.rpt"},
+       2,
        "footing: the CSV results file './c.rpt' is the report; it would be destroyed\n"},
-      {{"-f", "deck.dat", "d.rpt", "--json", "x.out", "--csv", "x.out"}, 2,
+      {{"-f", "deck.dat", "d.rpt", "--json", "x.out", "--csv", "x.out"},
+       2,
        "footing: the CSV results file 'x.out' is the JSON results file too; it would be "
        "destroyed\n"},
-      {{"-f", "deck.dat", "e.rpt", "--json", "no/such/dir.jsonl"}, 2,
+      {{"-f", "deck.dat", "e.rpt", "--json", "no/such/dir.jsonl"},
+       2,
        "footing: cannot create JSON results file 'no/such/dir.jsonl': No such file or "
        "directory\n"},
-      {{"-f", "deck.dat", "f.rpt", "--csv", "/dev/full"}, 4,
+      {{"-f", "deck.dat", "f.rpt", "--csv", "/dev/full"},
+       4,
        "footing: cannot write CSV results file '/dev/full': No space left on device\n"},
       {{"deck.dat", "taken.rpt", "--json"}, 1, "footing: --json: 1 required FILE missing\n"},
       {{"deck.dat", "taken.rpt", "--csv", ""}, 1, "footing: --csv needs a file name\n"},

@@ -3,8 +3,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-
-
 #include <nlohmann/json.hpp>
 
 #include "fields/number_format.h"
@@ -35,7 +33,8 @@ constexpr uint32_t kExponentBias = 127;
 constexpr uint32_t kExponentMask = 0xFF;
 constexpr uint32_t kMantissaMask = (1u << kMantissaBits) - 1;
 constexpr uint32_t kHiddenBit = 1u << kMantissaBits;
-constexpr uint64_t kHalfSpacing = kPlaces / 2;  // half the spacing of the floats, in units of 2^-s / 1000
+constexpr uint64_t kHalfSpacing =
+    kPlaces / 2;  // half the spacing of the floats, in units of 2^-s / 1000
 
 // The first room a value gets; it grows by doubling.
 constexpr size_t kFirstRoom = 1 << 14;
@@ -224,7 +223,10 @@ void JsonText::Remember(float value, uint32_t bits, Remembered* r) {
 void JsonText::NotFinite(float value) {
   Put("null");
   notes_.push_back(Path() + " is not a finite number (" +
-                   (std::isnan(value) ? "nan" : value > 0 ? "inf" : "-inf") + ")");
+                   (std::isnan(value) ? "nan"
+                    : value > 0       ? "inf"
+                                      : "-inf") +
+                   ")");
 }
 
 void JsonText::Integer(int64_t value) {

@@ -41,8 +41,7 @@ struct Name {
   constexpr Name() = default;
   // A name written in the code is made when the program is compiled.
   template <size_t N>
-  consteval Name(const char (&name)[N])  // NOLINT: implicit, for the names in the code
-      : Name(std::string_view(name, N - 1)) {}
+  consteval Name(const char (&name)[N]) : Name(std::string_view(name, N - 1)) {}
   explicit constexpr Name(std::string_view name) {
     if (name.size() >= kBlock) std::abort();  // at compile time: no such name compiles
     for (size_t i = 0; i < name.size(); ++i) text[i] = name[i];
@@ -117,8 +116,8 @@ class JsonText {
   // An object or array being written: the member or element now written.
   struct Frame {
     bool array = false;
-    int count = 0;         // elements or members begun
-    Name key;              // the member now written (objects)
+    int count = 0;  // elements or members begun
+    Name key;       // the member now written (objects)
   };
   // The comma before an element of an array.
   void BeginValue() {
@@ -158,7 +157,7 @@ class JsonText {
   // governs several rows, a check's demand and capacity), and the long way
   // is the dearest part of a record.
   static constexpr uint32_t kNoBits = 0xFFFFFFFFu;  // a NaN: never looked up
-  static constexpr size_t kLongestFloat = 16;        // "-1.1754944e-38" and the like
+  static constexpr size_t kLongestFloat = 16;       // "-1.1754944e-38" and the like
   static constexpr int kRememberedBits = 10;        // 1024 texts
   struct Remembered {
     uint32_t bits = kNoBits;

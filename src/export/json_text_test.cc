@@ -20,16 +20,16 @@ TEST(JsonText, FloatTexts) {
   } kCases[] = {
       {0.0f, "0"},
       {-0.0f, "-0"},
-      {0.1f, "0.1"},           // 0.100000001490116...: one digit reads it back
+      {0.1f, "0.1"},  // 0.100000001490116...: one digit reads it back
       {0.12f, "0.12"},
       {14.5f, "14.5"},
       {-2.75f, "-2.75"},
-      {0.001f, "0.001"},       // ties with 1e-03: fixed
-      {0.0005f, "5e-04"},      // 5e-04 is shorter than 0.0005
+      {0.001f, "0.001"},   // ties with 1e-03: fixed
+      {0.0005f, "5e-04"},  // 5e-04 is shorter than 0.0005
       {8191.999f, "8191.999"},
       {8192.0f, "8192"},
       {12345.678f, "12345.678"},  // 12345.677734375: the spacing is 1/1024
-      {1e+06f, "1e+06"},       // shorter than 1000000
+      {1e+06f, "1e+06"},          // shorter than 1000000
       {100000.0f, "1e+05"},
       {16777216.0f, "16777216"},
       {1e-07f, "1e-07"},
@@ -51,9 +51,9 @@ TEST(JsonText, FloatTexts) {
 TEST(JsonText, SameTextAsToChars) {
   constexpr uint32_t kShortRangeFirst = (127u - 12u) << 23;  // 2^-12
   constexpr uint32_t kShortRangeEnd = (127u + 14u) << 23;    // 2^14
-  constexpr uint32_t kShortStride = 4099;  // a prime: every last digit in turn
+  constexpr uint32_t kShortStride = 4099;                    // a prime: every last digit in turn
   constexpr uint32_t kFiniteEnd = 255u << 23;                // infinity
-  constexpr uint32_t kWideStride = 65537;  // every exponent, many times
+  constexpr uint32_t kWideStride = 65537;                    // every exponent, many times
   JsonText j;
   std::string expected = "[";
   int written = 0;
@@ -149,7 +149,8 @@ TEST(JsonText, LinesAndGrowth) {
     j.EndLine();
   }
   std::string expected;
-  for (int i = 0; i < kLines; ++i) expected += "[\"" + long_text + "\"," + std::to_string(i) + "]\n";
+  for (int i = 0; i < kLines; ++i)
+    expected += "[\"" + long_text + "\"," + std::to_string(i) + "]\n";
   EXPECT_EQ(j.text(), expected);
   j.Clear();
   EXPECT_EQ(j.text(), "");

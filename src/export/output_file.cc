@@ -12,7 +12,7 @@
 namespace footing {
 
 std::variant<std::unique_ptr<OutputFile>, Failure> OutputFile::Create(const std::string& path,
-                                                                     std::string_view what) {
+                                                                      std::string_view what) {
   if (path == kStandardStream) {
     return std::unique_ptr<OutputFile>(
         new OutputFile(STDOUT_FILENO, false, std::string(what) + " (standard output)"));

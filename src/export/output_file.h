@@ -23,7 +23,7 @@ class OutputFile {
   // when `path` is "-". `what` names the output in diagnostics ("JSON
   // results"). A Failure (kExitFile) when the file cannot be created.
   static std::variant<std::unique_ptr<OutputFile>, Failure> Create(const std::string& path,
-                                                                  std::string_view what);
+                                                                   std::string_view what);
   ~OutputFile();
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;

@@ -53,8 +53,8 @@ std::optional<Failure> Clash(const Wanted& w, const std::string& other_path,
                              std::string_view other) {
   if (IsStdout(w.path) || IsStdout(other_path) || other_path.empty()) return std::nullopt;
   if (!SameFile(w.path, other_path)) return std::nullopt;
-  return Failure{kExitFile, "the " + std::string(w.what) + " file '" + Printable(w.path) +
-                                "' is " + std::string(other) + "; it would be destroyed"};
+  return Failure{kExitFile, "the " + std::string(w.what) + " file '" + Printable(w.path) + "' is " +
+                                std::string(other) + "; it would be destroyed"};
 }
 
 }  // namespace
@@ -73,8 +73,8 @@ std::optional<Failure> OpenResultFiles(const Options& options,
                                      std::string(w.what)};
     }
     if (IsStdout(w.path) && !StdoutUsable(deck, options.report)) {
-      return Failure{kExitFile, "cannot create " + std::string(w.what) +
-                                    " (standard output): it is closed"};
+      return Failure{kExitFile,
+                     "cannot create " + std::string(w.what) + " (standard output): it is closed"};
     }
     if (std::optional<Failure> f = Clash(w, deck, "the input deck")) return f;
     if (std::optional<Failure> f = Clash(w, options.report, "the report")) return f;
@@ -95,8 +95,8 @@ std::optional<Failure> OpenResultFiles(const Options& options,
   if (!csv.path.empty()) {
     auto file = OutputFile::Create(csv.path, csv.what);
     if (Failure* f = std::get_if<Failure>(&file)) return *f;
-    outputs->push_back(std::make_unique<CsvResultsWriter>(
-        std::move(std::get<std::unique_ptr<OutputFile>>(file))));
+    outputs->push_back(
+        std::make_unique<CsvResultsWriter>(std::move(std::get<std::unique_ptr<OutputFile>>(file))));
   }
   return std::nullopt;
 }

@@ -16,8 +16,8 @@
 // RFC 4180: rows end with CR LF, and a cell holding a comma or a double
 // quote is quoted, its quotes doubled. Text is UTF-8: each byte of the deck
 // is the Latin-1 character of its value, control characters (CR and LF
-// among them) replaced by U+FFFD, so that no cell spans lines. A line where a header was due that is not one gets a row of its
-// own: the problem number its message prints, outcome out-of-order.
+// among them) replaced by U+FFFD, so that no cell spans lines. A line where a header was due that
+// is not one gets a row of its own: the problem number its message prints, outcome out-of-order.
 
 #ifndef FOOTING_EXPORT_RESULTS_CSV_H_
 #define FOOTING_EXPORT_RESULTS_CSV_H_

@@ -20,7 +20,9 @@ TEST(ResultsCsv, TextCells) {
       {"\"", "\"\"\"\""},
       {"", ""},
       {"\xe9t\xe9", "\xc3\xa9t\xc3\xa9"},  // Latin-1 into UTF-8
-      {"A\tB\r\n", "A\xef\xbf\xbd" "B\xef\xbf\xbd\xef\xbf\xbd"},  // controls: U+FFFD
+      {"A\tB\r\n",
+       "A\xef\xbf\xbd"
+       "B\xef\xbf\xbd\xef\xbf\xbd"},  // controls: U+FFFD
   };
   for (const auto& c : kCases) EXPECT_EQ(CsvText(c.bytes), c.cell) << c.cell;
 }
@@ -49,8 +51,7 @@ TEST(ResultsCsv, Rows) {
   deck.replace(deck.find("2S 1"), 4, "2S 0");  // NLC 0: a data error
   row.clear();
   AppendResultCsv(RunDeckText(deck).last(), &row);
-  EXPECT_EQ(row,
-            "1,TEN BY EIGHT,spread,investigate,service-load,data-error,,,,,,,,,,,,,,,\r\n");
+  EXPECT_EQ(row, "1,TEN BY EIGHT,spread,investigate,service-load,data-error,,,,,,,,,,,,,,,\r\n");
 
   row.clear();
   AppendDeckMessageCsv(DeckMessage{DeckMessage::Kind::kOutOfOrder, '3', Word::Of("  12")}, &row);

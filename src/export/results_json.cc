@@ -21,12 +21,10 @@ struct DesignMember {
   float DesignValues::*member;
 };
 constexpr DesignMember kDesignMembers[] = {
-    {"N", &DesignValues::N},         {"FPC", &DesignValues::FPC},
-    {"FY", &DesignValues::FY},       {"FC", &DesignValues::FC},
-    {"FS", &DesignValues::FS},       {"WTS", &DesignValues::WTS},
-    {"ASP", &DesignValues::ASP},     {"CL", &DesignValues::CL},
-    {"CP", &DesignValues::CP},       {"PSMIN", &DesignValues::PSMIN},
-    {"PSMAX", &DesignValues::PSMAX}, {"DPL", &DesignValues::DPL},
+    {"N", &DesignValues::N},         {"FPC", &DesignValues::FPC},     {"FY", &DesignValues::FY},
+    {"FC", &DesignValues::FC},       {"FS", &DesignValues::FS},       {"WTS", &DesignValues::WTS},
+    {"ASP", &DesignValues::ASP},     {"CL", &DesignValues::CL},       {"CP", &DesignValues::CP},
+    {"PSMIN", &DesignValues::PSMIN}, {"PSMAX", &DesignValues::PSMAX}, {"DPL", &DesignValues::DPL},
     {"P1MAX", &DesignValues::P1MAX}, {"P3MIN", &DesignValues::P3MIN},
 };
 
@@ -37,13 +35,13 @@ struct FootingMember {
   int32_t FootingData::*whole;
 };
 constexpr FootingMember kFootingMembers[] = {
-    {"B", &FootingData::B, nullptr},   {"D", &FootingData::D, nullptr},
-    {"T", &FootingData::T, nullptr},   {"BC", &FootingData::BC, nullptr},
-    {"DC", &FootingData::DC, nullptr}, {"HS", &FootingData::HS, nullptr},
-    {"NP", nullptr, &FootingData::NP}, {"S", nullptr, &FootingData::S},
-    {"BP", &FootingData::BP, nullptr}, {"DP", &FootingData::DP, nullptr},
-    {"DB", &FootingData::DB, nullptr}, {"DD", &FootingData::DD, nullptr},
-    {"DT", &FootingData::DT, nullptr}, {"RBD", &FootingData::RBD, nullptr},
+    {"B", &FootingData::B, nullptr},     {"D", &FootingData::D, nullptr},
+    {"T", &FootingData::T, nullptr},     {"BC", &FootingData::BC, nullptr},
+    {"DC", &FootingData::DC, nullptr},   {"HS", &FootingData::HS, nullptr},
+    {"NP", nullptr, &FootingData::NP},   {"S", nullptr, &FootingData::S},
+    {"BP", &FootingData::BP, nullptr},   {"DP", &FootingData::DP, nullptr},
+    {"DB", &FootingData::DB, nullptr},   {"DD", &FootingData::DD, nullptr},
+    {"DT", &FootingData::DT, nullptr},   {"RBD", &FootingData::RBD, nullptr},
     {"RDB", &FootingData::RDB, nullptr},
 };
 
@@ -51,29 +49,41 @@ constexpr FootingMember kFootingMembers[] = {
 constexpr Name kServiceNames[] = {"PS", "MTS", "VTS", "MLS", "VLS"};
 constexpr Name kFactoredNames[] = {"PF", "MTF", "VTF", "MLF", "VLF"};
 
-// The columns of the design-loads page, with the cell each shows. The rows
-// MAX.ML and MAX.VL show their own moment and beam shear (FML, FVL) under
-// MTF and VBF, as the page does.
+// Units of the members that are not deck fields.
+constexpr std::string_view kMomentPerFoot = "kip-ft/ft";
+constexpr std::string_view kForcePerFoot = "kips/ft";
+constexpr std::string_view kSteelPerFoot = "in2/ft";
+constexpr std::string_view kPureNumber = "";
+
+// The columns of the design-loads page, with the cell each shows and its
+// unit. The rows MAX.ML and MAX.VL show their own moment and beam shear
+// (FML, FVL) under MTF and VBF, as the page does. The corner values are
+// soil pressures or pile loads by the kind of footing.
 struct PageColumn {
   Name name;
   Cell cell;
   Cell l_row_cell;
   bool computed;  // worked out by the method (else a load or a group factor)
+  bool corner;    // a corner value: ksf or kips
+  std::string_view unit;
 };
+constexpr std::string_view kKips = "kips";
+constexpr std::string_view kKipFt = "kip-ft";
 constexpr PageColumn kPageColumns[] = {
-    {"P", Cell::P, Cell::P, false},       {"MT", Cell::MT, Cell::MT, false},
-    {"VT", Cell::VT, Cell::VT, false},    {"ML", Cell::ML, Cell::ML, false},
-    {"VL", Cell::VL, Cell::VL, false},    {"P4", Cell::P4, Cell::P4, true},
-    {"P3", Cell::P3, Cell::P3, true},     {"P2", Cell::P2, Cell::P2, true},
-    {"P1", Cell::P1, Cell::P1, true},     {"MTF", Cell::FMT, Cell::FML, true},
-    {"VBF", Cell::FVT, Cell::FVL, true},  {"VPF", Cell::FVP, Cell::FVP, true},
-    {"GF", Cell::GF, Cell::GF, false},
+    {"P", Cell::P, Cell::P, false, false, kKips},
+    {"MT", Cell::MT, Cell::MT, false, false, kKipFt},
+    {"VT", Cell::VT, Cell::VT, false, false, kKips},
+    {"ML", Cell::ML, Cell::ML, false, false, kKipFt},
+    {"VL", Cell::VL, Cell::VL, false, false, kKips},
+    {"P4", Cell::P4, Cell::P4, true, true, {}},
+    {"P3", Cell::P3, Cell::P3, true, true, {}},
+    {"P2", Cell::P2, Cell::P2, true, true, {}},
+    {"P1", Cell::P1, Cell::P1, true, true, {}},
+    {"MTF", Cell::FMT, Cell::FML, true, false, kMomentPerFoot},
+    {"VBF", Cell::FVT, Cell::FVL, true, false, kForcePerFoot},
+    {"VPF", Cell::FVP, Cell::FVP, true, false, kForcePerFoot},
+    {"GF", Cell::GF, Cell::GF, false, false, kPureNumber},
 };
-
-// Units of the members that are not deck fields.
-constexpr std::string_view kMomentPerFoot = "kip-ft/ft";
-constexpr std::string_view kForcePerFoot = "kips/ft";
-constexpr std::string_view kPureNumber = "";
 
 // A float read from the deck, or taken from one by a few steps.
 void Field(JsonText& j, const Name& name, float value) {
@@ -290,7 +300,7 @@ void WriteChecks(JsonText& j, const Result& r) {
     j.BeginObject();
     WordField(j, "name", c.name);
     WordField(j, "direction",
-          c.direction.empty() ? std::nullopt : std::optional<std::string_view>(c.direction));
+              c.direction.empty() ? std::nullopt : std::optional<std::string_view>(c.direction));
     j.Key("load_case");
     c.load_case != 0 ? j.Integer(c.load_case) : j.Null();
     Computed(j, "demand", c.demand);
@@ -348,17 +358,7 @@ void WriteUnits(JsonText& j) {
   j.Key("governing");
   j.BeginObject();
   for (const PageColumn& c : kPageColumns) {
-    const std::string_view name = c.name.view();
-    if (name == "P4" || name == "P3" || name == "P2" || name == "P1") {
-      CornerUnit(j, c.name);
-      continue;
-    }
-    std::string_view unit = name == "MTF"                    ? kMomentPerFoot
-                            : name == "VBF" || name == "VPF" ? kForcePerFoot
-                            : name == "GF"                   ? kPureNumber
-                            : name[0] == 'M'                 ? UnitName(Unit::kKipFt)
-                                                             : UnitName(Unit::kKips);
-    WordField(j, c.name, unit);
+    c.corner ? CornerUnit(j, c.name) : WordField(j, c.name, c.unit);
   }
   j.EndObject();
   j.Key("result");
@@ -368,7 +368,7 @@ void WriteUnits(JsonText& j) {
   }
   WordField(j, "P1/PA", kPureNumber);
   WordField(j, "NP", kPureNumber);
-  WordField(j, "AS", std::string_view("in2/ft"));
+  WordField(j, "AS", kSteelPerFoot);
   WordField(j, "spacing", UnitName(Unit::kIn));
   WordField(j, "MT", kMomentPerFoot);
   WordField(j, "VB", kForcePerFoot);
@@ -391,15 +391,14 @@ void WriteUnits(JsonText& j) {
 }  // namespace
 
 std::string ResultsJsonHeader() {
-  JsonText text;
-  JsonText& j = text;
+  JsonText j;
   j.BeginObject();
   j.Key("footing-results");
   j.Integer(kFormatVersion);
   WordField(j, "version", std::string_view(FOOTING_VERSION));
   WriteUnits(j);
   j.EndObject();
-  return std::string(text.text());
+  return std::string(j.text());
 }
 
 void WriteResultJson(const Result& r, JsonText* text) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-
 #include <set>
 #include <string>
 
@@ -50,8 +49,8 @@ TEST(ResultsJson, HeaderUnitsFollowTheCatalogue) {
   const struct {
     DeckLine line;
     const char* table;
-  } kTables[] = {{DeckLine::kDesign, "input"}, {DeckLine::kFooting, "input"},
-                 {DeckLine::kLoad, "loads"}};
+  } kTables[] = {
+      {DeckLine::kDesign, "input"}, {DeckLine::kFooting, "input"}, {DeckLine::kLoad, "loads"}};
   for (const auto& t : kTables) {
     for (const DeckField& f : CatalogueLine(t.line)) {
       if (!CatalogueNames(t.line).contains(std::string(f.name))) continue;
@@ -64,9 +63,10 @@ TEST(ResultsJson, HeaderUnitsFollowTheCatalogue) {
 
 TEST(ResultsJson, InputHasTheSharedProblemForm) {
   json input = Record(RunDeckText(kSpread).last())["input"];
-  std::set<std::string> expected = {"problem", "title", "kind", "mode", "method", "loads",
-                                    "defaulted"};
-  for (DeckLine line : {DeckLine::kDesign, DeckLine::kFooting}) expected.merge(CatalogueNames(line));
+  std::set<std::string> expected = {"problem", "title", "kind",     "mode",
+                                    "method",  "loads", "defaulted"};
+  for (DeckLine line : {DeckLine::kDesign, DeckLine::kFooting})
+    expected.merge(CatalogueNames(line));
   std::set<std::string> keys;
   for (const auto& item : input.items()) keys.insert(item.key());
   EXPECT_EQ(keys, expected);
