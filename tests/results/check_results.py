@@ -37,14 +37,14 @@ import jsonschema
 def layout(*items):
     fields = []
     for item in items:
-        count, spec = item if isinstance(item, tuple) else (1, item)
-        kind = spec[0] if spec[0] in "FIA" else "X"
+        count, form = item if isinstance(item, tuple) else (1, item)
+        kind = form[0] if form[0] in "FIA" else "X"
         if kind == "X":
-            width, decimals = int(spec[:-1]), 0
-        elif "." in spec:
-            width, decimals = (int(n) for n in spec[1:].split("."))
+            width, decimals = int(form[:-1]), 0
+        elif "." in form:
+            width, decimals = (int(n) for n in form[1:].split("."))
         else:
-            width, decimals = int(spec[1:]), 0
+            width, decimals = int(form[1:]), 0
         fields += [(kind, width, decimals)] * count
     return fields
 
