@@ -1,6 +1,6 @@
 // footing_bench: the whole program on large decks.
 //
-//   footing_bench [--footing PATH] [--runs R] [--keep] [N ...]
+//   footing_bench [--footing PATH] [--runs R] [--keep] [--json] [N ...]
 //
 // For each deck size N (by default 1000, 10000 and 100000 problems) it
 // writes the benchmark deck of N problems (deck_gen.h, default seed) into a
@@ -12,6 +12,14 @@
 // prints, per size, the shortest of the R times as problems per second and
 // report megabytes (10^6 bytes) per second, the largest peak RSS in MiB, and
 // at the end the ratio of the times of the largest and the smallest deck.
+//
+// With --json every deck is also run as `footing DECK REPORT --json FILE`,
+// the runs of the two forms taking turns so that a busy machine slows both
+// alike; a second line per size gives the figures of the runs with the JSON
+// results (its MB/s counting the report and the JSON), and the ratios of its
+// wall time and of its processor time (user and system, from wait4, the
+// shortest of the runs) to those without them: on a machine shared with
+// other work the processor time is the steadier of the two.
 //
 // The program is the `footing` beside this executable (in its directory or
 // the one above, as in the build tree), else the one it was built with;
@@ -42,7 +50,7 @@
 namespace {
 
 constexpr char kUsage[] =
-    "usage: footing_bench [--footing PATH] [--runs R] [--keep] [N ...]\n"
+    "usage: footing_bench [--footing PATH] [--runs R] [--keep] [--json] [N ...]\n"
     "\n"
     "Runs the footing program on generated decks of N problems each (default\n"
     "1000 10000 100000), R times per deck (default 3), and prints the best\n"
@@ -51,7 +59,8 @@ constexpr char kUsage[] =
     "  --footing PATH  the program to measure (default: the footing beside\n"
     "                  this executable)\n"
     "  --runs R        runs per deck size; the shortest time is reported\n"
-    "  --keep          keep the decks and reports in the scratch directory\n";
+    "  --keep          keep the decks and reports in the scratch directory\n"
+    "  --json          also run every deck with --json FILE and compare the times\n";
 
 constexpr long kDefaultSizes[] = {1000, 10000, 100000};
 constexpr int kDefaultRuns = 3;
@@ -66,13 +75,15 @@ struct Options {
   std::string footing;
   int runs = kDefaultRuns;
   bool keep = false;
+  bool json = false;  // also measure the runs that write the JSON results
   std::vector<long> sizes;
 };
 
 // One run of the program.
 struct Run {
   double seconds = 0;
-  long long report_bytes = 0;
+  double cpu_seconds = 0;  // user and system time of the child
+  long long report_bytes = 0;  // the report and, with --json, the JSON results
   long max_rss_kib = 0;
 };
 
@@ -81,8 +92,17 @@ struct Result {
   long problems = 0;
   long long deck_bytes = 0;
   double best_seconds = 0;
+  double best_cpu_seconds = 0;
   long long report_bytes = 0;
   long max_rss_kib = 0;
+  bool json = false;  // the runs wrote the JSON results too
+};
+
+// The figures of one deck size: without, and (with --json) with the JSON
+// results.
+struct SizeResult {
+  Result plain;
+  std::optional<Result> json;
 };
 
 bool ParseLong(const char* text, long lo, long hi, long* out) {
@@ -104,6 +124,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, bool* help) {
       return o;
     } else if (arg == "--keep") {
       o.keep = true;
+    } else if (arg == "--json") {
+      o.json = true;
     } else if (arg == "--footing" && i + 1 < argc) {
       o.footing = argv[++i];
     } else if (arg.rfind("--footing=", 0) == 0) {
@@ -147,15 +169,22 @@ double Now() {
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / kNanosPerSecond;
 }
 
+double Seconds(const timeval& t) {
+  constexpr double kMicrosPerSecond = 1e6;
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / kMicrosPerSecond;
+}
+
 long long FileSize(const std::string& path) {
   struct stat st;
   return ::stat(path.c_str(), &st) == 0 ? static_cast<long long>(st.st_size) : -1;
 }
 
-// Runs `footing deck report` with standard input and output on /dev/null
-// (standard error stays, for the program's diagnostics).
+// Runs `footing deck report` (and `--json json` when json is not empty)
+// with standard input and output on /dev/null (standard error stays, for
+// the program's diagnostics).
 std::optional<Run> RunFooting(const std::string& footing, const std::string& deck,
-                              const std::string& report, std::string* error) {
+                              const std::string& report, const std::string& json,
+                              std::string* error) {
   double start = Now();
   pid_t pid = ::fork();
   if (pid < 0) {
@@ -168,8 +197,13 @@ std::optional<Run> RunFooting(const std::string& footing, const std::string& dec
       ::dup2(null_fd, STDIN_FILENO);
       ::dup2(null_fd, STDOUT_FILENO);
     }
-    ::execl(footing.c_str(), footing.c_str(), deck.c_str(), report.c_str(),
-            static_cast<char*>(nullptr));
+    if (json.empty()) {
+      ::execl(footing.c_str(), footing.c_str(), deck.c_str(), report.c_str(),
+              static_cast<char*>(nullptr));
+    } else {
+      ::execl(footing.c_str(), footing.c_str(), deck.c_str(), report.c_str(), "--json",
+              json.c_str(), static_cast<char*>(nullptr));
+    }
     std::fprintf(stderr, "footing_bench: cannot run %s: %s\n", footing.c_str(),
                  std::strerror(errno));
     ::_exit(kExitExecFailed);
@@ -194,9 +228,18 @@ std::optional<Run> RunFooting(const std::string& footing, const std::string& dec
   }
   run.report_bytes = FileSize(report);
   run.max_rss_kib = usage.ru_maxrss;
+  run.cpu_seconds = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
   if (run.report_bytes < 0) {
     *error = "no report written at " + report;
     return std::nullopt;
+  }
+  if (!json.empty()) {
+    long long json_bytes = FileSize(json);
+    if (json_bytes < 0) {
+      *error = "no JSON results written at " + json;
+      return std::nullopt;
+    }
+    run.report_bytes += json_bytes;
   }
   return run;
 }
@@ -219,9 +262,18 @@ class ScratchFiles {
   std::vector<std::string> paths_;
 };
 
-std::optional<Result> MeasureSize(const Options& o, const std::string& dir, long problems,
-                                  std::string* error) {
-  Result r;
+// Keeps the figures of one run in the figures of its form.
+void Take(const Run& run, bool first, Result* r) {
+  if (first || run.seconds < r->best_seconds) r->best_seconds = run.seconds;
+  if (first || run.cpu_seconds < r->best_cpu_seconds) r->best_cpu_seconds = run.cpu_seconds;
+  r->report_bytes = run.report_bytes;
+  r->max_rss_kib = std::max(r->max_rss_kib, run.max_rss_kib);
+}
+
+std::optional<SizeResult> MeasureSize(const Options& o, const std::string& dir, long problems,
+                                      std::string* error) {
+  SizeResult sr;
+  Result& r = sr.plain;
   r.problems = problems;
   ScratchFiles files(o.keep);
   const std::string deck = files.Add(dir + "/deck-" + std::to_string(problems) + ".dat");
@@ -241,19 +293,30 @@ std::optional<Result> MeasureSize(const Options& o, const std::string& dir, long
     return std::nullopt;
   }
   r.deck_bytes = FileSize(deck);
+  if (o.json) {
+    sr.json = r;
+    sr.json->json = true;
+  }
 
   for (int i = 1; i <= o.runs; ++i) {
-    const std::string report = files.Add(dir + "/report-" + std::to_string(problems) + "-" +
-                                         std::to_string(i) + ".rpt");
-    ::unlink(report.c_str());  // a fresh name: the program must not ask to overwrite
-    std::optional<Run> run = RunFooting(o.footing, deck, report, error);
-    if (!run) return std::nullopt;
-    if (i == 1 || run->seconds < r.best_seconds) r.best_seconds = run->seconds;
-    r.report_bytes = run->report_bytes;
-    r.max_rss_kib = std::max(r.max_rss_kib, run->max_rss_kib);
-    if (!o.keep) ::unlink(report.c_str());  // a large report need not wait for the others
+    // The two forms take turns, so that a busy machine slows both alike.
+    for (bool with_json : {false, true}) {
+      if (with_json && !o.json) continue;
+      const std::string name = dir + "/report-" + std::to_string(problems) + "-" +
+                               std::to_string(i) + (with_json ? "-json" : "");
+      const std::string report = files.Add(name + ".rpt");
+      const std::string json = with_json ? files.Add(name + ".jsonl") : "";
+      ::unlink(report.c_str());  // a fresh name: the program must not ask to overwrite
+      std::optional<Run> run = RunFooting(o.footing, deck, report, json, error);
+      if (!run) return std::nullopt;
+      Take(*run, i == 1, with_json ? &*sr.json : &r);
+      if (!o.keep) {  // a large report need not wait for the others
+        ::unlink(report.c_str());
+        if (with_json) ::unlink(json.c_str());
+      }
+    }
   }
-  return r;
+  return sr;
 }
 
 std::string ScratchDirectory() {
@@ -266,13 +329,20 @@ std::string ScratchDirectory() {
   return buf.data();
 }
 
-void PrintResult(const Result& r) {
+// One line of figures; `plain` the same deck without the JSON results, for
+// the ratio of the times.
+void PrintResult(const Result& r, const Result* plain) {
   double problems_per_s = static_cast<double>(r.problems) / r.best_seconds;
   double report_mb = static_cast<double>(r.report_bytes) / kBytesPerMB;
-  std::printf("%10ld %9.2f %10.2f %9.3f %12.0f %12.1f %13.1f\n", r.problems,
-              static_cast<double>(r.deck_bytes) / kBytesPerMB, report_mb, r.best_seconds,
-              problems_per_s, report_mb / r.best_seconds,
+  std::printf("%10ld%-6s %9.2f %10.2f %9.3f %12.0f %12.1f %13.1f", r.problems,
+              r.json ? " +json" : "", static_cast<double>(r.deck_bytes) / kBytesPerMB, report_mb,
+              r.best_seconds, problems_per_s, report_mb / r.best_seconds,
               static_cast<double>(r.max_rss_kib) / kKiBPerMiB);
+  if (plain) {
+    std::printf("   x%.2f (processor time x%.2f)", r.best_seconds / plain->best_seconds,
+                r.best_cpu_seconds / plain->best_cpu_seconds);
+  }
+  std::printf("\n");
   std::fflush(stdout);
 }
 
@@ -309,22 +379,24 @@ int main(int argc, char** argv) {
   std::printf("  program   %s\n", options->footing.c_str());
   std::printf("  decks     seed 0x%X, in %s\n", footing::bench::kDefaultSeed, dir.c_str());
   std::printf("  runs      %d per deck; shortest wall time, largest peak RSS\n\n", options->runs);
-  std::printf("%10s %9s %10s %9s %12s %12s %13s\n", "problems", "deck MB", "report MB",
-              "time s", "problems/s", "report MB/s", "peak RSS MiB");
+  std::printf("%16s %9s %10s %9s %12s %12s %13s%s\n", "problems", "deck MB", "report MB",
+              "time s", "problems/s", "report MB/s", "peak RSS MiB",
+              options->json ? "  time with/without JSON" : "");
   std::fflush(stdout);
 
   std::vector<Result> results;
   int status = 0;
   for (long n : options->sizes) {
     std::string error;
-    std::optional<Result> r = MeasureSize(*options, dir, n, &error);
+    std::optional<SizeResult> r = MeasureSize(*options, dir, n, &error);
     if (!r) {
       std::fprintf(stderr, "footing_bench: %ld problems: %s\n", n, error.c_str());
       status = 1;
       break;
     }
-    PrintResult(*r);
-    results.push_back(*r);
+    PrintResult(r->plain, nullptr);
+    if (r->json) PrintResult(*r->json, &r->plain);
+    results.push_back(r->plain);
   }
   if (results.size() >= 2) {
     auto [smallest, largest] = std::minmax_element(

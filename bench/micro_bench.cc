@@ -6,7 +6,8 @@
 // solver SOILP with the whole base in contact and with the base partly
 // lifted off, the reinforcement of one direction (DESDIR) and of both
 // (REINF), the two drivers SPREAD and PILDRV on a few representative
-// problems, and RunProblems on an in-memory deck of 100 generated problems.
+// problems, and RunProblems on an in-memory deck of 100 generated problems,
+// with the report alone and with the JSON results besides.
 //
 // The problems are read from their deck lines by the program's own reader
 // and prepared into their method values, so the set-up is what the run does
@@ -30,6 +31,8 @@
 #include "deck/deck_reader.h"
 #include "deck/problem_reader.h"
 #include "deck_gen.h"
+#include "export/json_text.h"
+#include "export/results_json.h"
 #include "fields/field.h"
 #include "fields/layout.h"
 #include "fields/line.h"
@@ -416,6 +419,48 @@ void BM_RunProblems(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(report_bytes));
 }
 BENCHMARK(BM_RunProblems);
+
+// The JSON results of the run, written into memory and dropped with each
+// problem: their cost beside the report's.
+class JsonRecords final : public ResultWriter {
+ public:
+  void OutOfOrder(const DeckMessage& m) override {
+    text_.Clear();
+    WriteDeckMessageJson(m, &text_);
+    bytes += text_.size();
+  }
+  void Write(const Result& r) override {
+    text_.Clear();
+    WriteResultJson(r, &text_);
+    bytes += text_.size();
+  }
+  size_t bytes = 0;
+
+ private:
+  JsonText text_;
+};
+
+void BM_RunProblemsWithJson(benchmark::State& state) {
+  const std::string deck_text = bench::GenerateDeck(kLoopProblems);
+  const RunClock clock{};
+  size_t bytes = 0;
+  for (auto _ : state) {
+    MemorySource source(deck_text);
+    Deck deck(&source, "micro_bench");
+    NullSink sink;
+    Report report(&sink);
+    ReportWriter writer(&report, clock);
+    JsonRecords json;
+    ResultWriter* const writers[] = {&writer, &json};
+    std::optional<Failure> failure = RunProblems(deck, writers);
+    if (failure) SetupFailed(failure->message.c_str());
+    report.Flush();
+    bytes += sink.bytes + json.bytes;
+  }
+  state.SetItemsProcessed(state.iterations() * kLoopProblems);
+  state.SetBytesProcessed(static_cast<int64_t>(bytes));
+}
+BENCHMARK(BM_RunProblemsWithJson);
 
 }  // namespace
 }  // namespace footing

@@ -96,10 +96,10 @@ std::tm ClockTime(const Options& options) {
 
 // The problem loop over the deck (or JSON problem file) into the report and
 // the other outputs: the one place the program calls into the engine. A
-// report that cannot be written gives kExitReport with the system's reason
-// alone.
+// report or an output that cannot be written gives kExitReport, naming it.
 std::optional<Failure> RunDeck(int deck_fd, const std::string& deck_name, int report_fd,
-                               const std::tm& clock, Outputs& outputs, NoticeSink notices) {
+                               const std::string& report_label, const std::tm& clock,
+                               Outputs& outputs, NoticeSink notices) {
   FdSource source(deck_fd);
   ProblemInput input(&source, deck_name, std::move(notices));
   FdSink sink(report_fd);
@@ -109,7 +109,9 @@ std::optional<Failure> RunDeck(int deck_fd, const std::string& deck_name, int re
   writers.insert(writers.end(), outputs.writers().begin(), outputs.writers().end());
   RunSummary summary;
   std::optional<Failure> failure = RunProblems(input.problems(), writers, &summary);
-  if (!report.Flush() && !failure) failure = Failure{kExitReport, report.error()};
+  if (!report.Flush() && !failure) {
+    failure = Failure{kExitReport, "cannot write " + report_label + ": " + report.error()};
+  }
   std::optional<Failure> output_failure = outputs.Close(summary);
   if (output_failure && !failure) failure = output_failure;
   return failure;
@@ -228,14 +230,15 @@ std::optional<Failure> RunProgram(const Options& options, Console& console) {
     return Failure{kExitFile, "cannot create " + report_label + ": " + std::strerror(errno)};
   }
 
+  // The other outputs learn the names as the run uses them.
+  Options resolved = options;
+  resolved.deck = deck_name;
+  resolved.report = report_name;
   Outputs outputs;
-  if (std::optional<Failure> f = outputs.Open(options)) return f;
+  if (std::optional<Failure> f = outputs.Open(resolved)) return f;
   std::optional<Failure> failure =
       RunDeck(deck_fd.get(), deck_is_stdin_by_name ? kStandardInputName : deck_name,
-              report_fd.get(), ClockTime(options), outputs, PrintedNotices(options));
-  if (failure && failure->status == kExitReport) {
-    failure->message = "cannot write " + report_label + ": " + failure->message;
-  }
+              report_fd.get(), report_label, ClockTime(options), outputs, PrintedNotices(options));
   if (!report_fd.Close() && !failure) {
     failure = Failure{kExitReport, "cannot write " + report_label + ": " + std::strerror(errno)};
   }

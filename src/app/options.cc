@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <utility>
 
 #include "app/version.h"
 
@@ -46,12 +47,14 @@ const char kFooter[] =
     "  0  normal end; also when the replacement of an existing report is refused\n"
     "     or no file names are given at the prompts\n"
     "  1  the command line, or SOURCE_DATE_EPOCH, makes no sense\n"
-    "  2  the deck cannot be opened or read, the report cannot be created, or the\n"
-    "     question whether to replace the report cannot be asked\n"
+    "  2  the deck cannot be opened or read, the report (or a --json or --csv\n"
+    "     file) cannot be created, or the question whether to replace the report\n"
+    "     cannot be asked\n"
     "  3  a field of the deck cannot be read as a number, or the deck cannot be\n"
     "     read to its end; the report keeps every line written before. Also:\n"
     "     a JSON problem file is not valid JSON; 'footing deck' left a problem out\n"
-    "  4  the report cannot be written (for example a full disk)\n"
+    "  4  the report (or a --json or --csv file) cannot be written (for example\n"
+    "     a full disk)\n"
     "  5  standard input ended at the question whether to replace the report\n"
     "\n"
     "Environment:\n"
@@ -109,6 +112,14 @@ void DescribeCommandLine(CLI::App& app, Parsed& p) {
   app.add_flag("-h,--help", p.help, "print this help and exit");
   app.add_flag("--version", p.version, "print the version (footing " FOOTING_VERSION ") and exit");
   app.add_flag("-q,--quiet", p.options.quiet)->group("");  // not shown until it silences something
+  app.add_option("--json", p.options.json,
+                 "also write the results as JSON Lines, one object per\n"
+                 "problem (docs/results.md); FILE '-': standard output")
+      ->type_name("FILE");
+  app.add_option("--csv", p.options.csv,
+                 "also write a summary table, one row per problem, as\n"
+                 "CSV (docs/results.md); FILE '-': standard output")
+      ->type_name("FILE");
   app.add_option("names", p.names)->group("");
 
   p.deck = app.add_subcommand(
@@ -199,6 +210,11 @@ std::variant<Options, Failure> ParseCommandLine(const std::vector<std::string>& 
   if (p.names.size() == 2) o.report = p.names[1];
   if (o.named && o.deck.empty()) return UsageFailure("the deck name is empty");
   if (p.names.size() == 2 && o.report.empty()) return UsageFailure("the report name is empty");
+  for (auto [option, name] : {std::pair{"--json", &o.json}, std::pair{"--csv", &o.csv}}) {
+    if (app.count(option) > 0 && name->empty()) {
+      return UsageFailure(std::string(option) + " needs a file name");
+    }
+  }
 
   if (source_date_epoch) {
     std::variant<std::time_t, std::string> epoch = ParseSourceDateEpoch(source_date_epoch);

@@ -46,6 +46,10 @@ struct Options {
   // Silences the deck warnings of the checks to come; nothing to silence
   // yet, so the option is accepted but not shown in the help.
   bool quiet = false;
+  // The machine-readable results beside the report (export/result_files.h):
+  // a file name, kStandardStream for standard output; empty: not written.
+  std::string json;  // --json FILE: JSON Lines, one record per problem
+  std::string csv;   // --csv FILE: the summary table
   // From SOURCE_DATE_EPOCH: the run date and time, seconds since 1970 in
   // UTC; none: the local clock at the start of the run.
   std::optional<std::time_t> clock_epoch;

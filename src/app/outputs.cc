@@ -1,8 +1,11 @@
 #include "app/outputs.h"
 
+#include "export/result_files.h"
+
 namespace footing {
 
-std::optional<Failure> Outputs::Open(const Options&) {
+std::optional<Failure> Outputs::Open(const Options& options) {
+  if (std::optional<Failure> f = OpenResultFiles(options, &outputs_)) return f;
   for (const std::unique_ptr<OutputWriter>& o : outputs_) writers_.push_back(o.get());
   return std::nullopt;
 }

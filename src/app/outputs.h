@@ -28,8 +28,8 @@ class OutputWriter : public ResultWriter {
 
 class Outputs {
  public:
-  // Opens every output the options name; a Failure (kExitFile) when one
-  // cannot be created.
+  // Opens every output the options name; a Failure when one cannot be
+  // created (kExitFile) or makes no sense beside the others (kExitUsage).
   std::optional<Failure> Open(const Options& options);
   std::span<ResultWriter* const> writers() const { return writers_; }
   // Finishes every output; the first failure of one that could not be

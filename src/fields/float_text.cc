@@ -1,5 +1,6 @@
 #include "fields/float_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -66,14 +67,18 @@ std::string ShortestTextByPrintf(float value) {
   return scientific.size() < fixed.size() ? scientific : fixed;
 }
 
-std::string ShortestText(float value) {
+char* ShortestChars(char* out, float value) {
 #if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
-  char text[kTextRoom];
-  std::to_chars_result r = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, r.ptr);
+  return std::to_chars(out, out + kShortestRoom, value).ptr;
 #else
-  return ShortestTextByPrintf(value);
+  const std::string text = ShortestTextByPrintf(value);
+  return std::copy(text.begin(), text.end(), out);
 #endif
+}
+
+std::string ShortestText(float value) {
+  char text[kShortestRoom];
+  return std::string(text, ShortestChars(text, value));
 }
 
 ShortestDigits DigitsOf(float value) {

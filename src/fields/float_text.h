@@ -11,12 +11,18 @@
 #ifndef FOOTING_FIELDS_FLOAT_TEXT_H_
 #define FOOTING_FIELDS_FLOAT_TEXT_H_
 
+#include <cstddef>
 #include <string>
 
 namespace footing {
 
 // A finite float as text; "inf", "-inf" or "nan" otherwise.
 std::string ShortestText(float value);
+
+// The same written at `out`, which has room for kShortestRoom characters;
+// the end of the text.
+constexpr size_t kShortestRoom = 32;  // the longest text is 15 characters (-1.1754944e-38)
+char* ShortestChars(char* out, float value);
 
 // The same through printf and strtof alone, whatever the library.
 std::string ShortestTextByPrintf(float value);
