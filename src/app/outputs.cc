@@ -1,8 +1,13 @@
 #include "app/outputs.h"
 
+#include "app/summary.h"
+
 namespace footing {
 
-std::optional<Failure> Outputs::Open(const Options&) {
+std::optional<Failure> Outputs::Open(const Options& options) {
+  if (options.summary) outputs_.push_back(std::make_unique<SummaryOutput>());
+  // Last: a write failure of another output is reported before it.
+  if (options.strict) outputs_.push_back(std::make_unique<StrictOutput>());
   for (const std::unique_ptr<OutputWriter>& o : outputs_) writers_.push_back(o.get());
   return std::nullopt;
 }
