@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "check/finding.h"
 #include "fields/line.h"
 #include "report/report_writer.h"
 #include "report/results.h"
@@ -142,7 +143,8 @@ std::optional<std::string> StrictFault(const Result& r) {
     default:
       return OutcomeText(r);
   }
-  if (Over(r)) return "P1/PA " + Fixed3(r.ratio) + " is above 1.000";
+  // In full: a ratio just above 1 prints as 1.000 in the report.
+  if (Over(r)) return "P1/PA " + FormatValue(r.ratio) + " is above 1.000";
   for (const DirectionResult* d : {&r.reinforcement.upper, &r.reinforcement.lower}) {
     if (d->note == SectionNote::kNoDepth) {
       return "the thickness leaves no effective depth below the cover: no bars";
