@@ -21,53 +21,65 @@ std::string Count(int n, const char* what) {
   return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
 }
 
-// A deck kept in memory as it was first read, then read again from there:
-// the same bytes, and the same failure where the first reading failed.
-class ReplaySource final : public ByteSource {
- public:
-  ReplaySource(std::string data, bool failed, std::string error)
-      : data_(std::move(data)), failed_(failed), error_(std::move(error)) {}
-  long Read(char* buf, size_t n) override {
-    if (pos_ == data_.size()) return failed_ ? -1 : 0;
-    size_t k = std::min(n, data_.size() - pos_);
-    std::memcpy(buf, data_.data() + pos_, k);
-    pos_ += k;
-    return static_cast<long>(k);
-  }
-  std::string error() const override { return error_; }
-
- private:
-  std::string data_;
-  size_t pos_ = 0;
-  bool failed_;
-  std::string error_;
-};
-
-// Reads the whole of a source, keeping its bytes.
+// Reads a source for the check, keeping every byte read for the run. Once
+// kKeptDeckBytes are kept, the check ends at the last whole line read; the
+// run goes on with the source itself.
 class KeepingSource final : public ByteSource {
  public:
   explicit KeepingSource(ByteSource* inner) : inner_(inner) {}
   long Read(char* buf, size_t n) override {
+    if (full) return 0;
     long r = inner_->Read(buf, n);
-    if (r > 0) kept.append(buf, static_cast<size_t>(r));
-    return r;
+    if (r < 0) failed = true;
+    if (r == 0) ended = true;
+    if (r <= 0) return r;
+    kept.append(buf, static_cast<size_t>(r));
+    if (kept.size() < kKeptDeckBytes) return r;
+    full = true;
+    const size_t last = std::string_view(buf, static_cast<size_t>(r)).rfind('\n');
+    return last == std::string_view::npos ? 0 : static_cast<long>(last + 1);
   }
   std::string error() const override { return inner_->error(); }
+
   std::string kept;
+  bool full = false;    // the check has had its share
+  bool ended = false;   // the source has ended
+  bool failed = false;  // the source has failed
 
  private:
   ByteSource* inner_;
 };
 
-// A source that fails at once, with the reason.
-class FailedSource final : public ByteSource {
+// The bytes kept, then the rest of the deck: the source itself when the
+// check stopped short of its end, or the end or the failure the check met.
+class ReplaySource final : public ByteSource {
  public:
-  explicit FailedSource(std::string error) : error_(std::move(error)) {}
-  long Read(char*, size_t) override { return -1; }
-  std::string error() const override { return error_; }
+  ReplaySource(std::string kept, std::unique_ptr<ByteSource> rest)
+      : kept_(std::move(kept)), rest_(std::move(rest)) {}
+  long Read(char* buf, size_t n) override {
+    if (pos_ == kept_.size()) return rest_->Read(buf, n);
+    size_t k = std::min(n, kept_.size() - pos_);
+    std::memcpy(buf, kept_.data() + pos_, k);
+    pos_ += k;
+    return static_cast<long>(k);
+  }
+  std::string error() const override { return rest_->error(); }
 
  private:
-  std::string error_;
+  std::string kept_;
+  size_t pos_ = 0;
+  std::unique_ptr<ByteSource> rest_;
+};
+
+// A source that has ended, or failed with the reason.
+class SpentSource final : public ByteSource {
+ public:
+  explicit SpentSource(std::optional<std::string> error) : error_(std::move(error)) {}
+  long Read(char*, size_t) override { return error_ ? -1 : 0; }
+  std::string error() const override { return error_.value_or(""); }
+
+ private:
+  std::optional<std::string> error_;
 };
 
 }  // namespace
@@ -151,18 +163,25 @@ std::unique_ptr<ByteSource> WarnBeforeRun(int fd, const std::string& name, std::
     CheckDeck(&first, print, false);
     close();
     if (::lseek(fd, start, SEEK_SET) != start) {
-      return std::make_unique<FailedSource>(std::string("cannot read it again after its check: ") +
-                                            std::strerror(errno));
+      return std::make_unique<SpentSource>(std::string("cannot read it again after its check: ") +
+                                           std::strerror(errno));
     }
     return std::make_unique<FdSource>(fd);
   }
   // Anything else can be read once: the run reads the copy kept.
-  FdSource once(fd);
-  KeepingSource keeping(&once);
-  DeckCheck result = CheckDeck(&keeping, print, false);
+  auto once = std::make_unique<FdSource>(fd);
+  KeepingSource keeping(once.get());
+  CheckDeck(&keeping, print, false);
   close();
-  return std::make_unique<ReplaySource>(std::move(keeping.kept), result.read_failed,
-                                        result.error);
+  std::unique_ptr<ByteSource> rest;
+  if (keeping.failed) {
+    rest = std::make_unique<SpentSource>(keeping.error());
+  } else if (keeping.ended) {
+    rest = std::make_unique<SpentSource>(std::nullopt);
+  } else {
+    rest = std::move(once);
+  }
+  return std::make_unique<ReplaySource>(std::move(keeping.kept), std::move(rest));
 }
 
 }  // namespace footing

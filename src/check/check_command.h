@@ -7,7 +7,9 @@
 // deck in a regular file is read again from where it began; a deck that can
 // be read only once (standard input, a pipe, a device) is kept in memory as
 // it is read for the warnings, and the run reads that copy, failing where
-// the deck failed, so that the report is the one a single reading gives.
+// the deck failed, so that the report is the one a single reading gives. Of
+// a deck longer than kKeptDeckBytes only the lines up to there are checked,
+// and the run goes on from the copy to the rest of the deck.
 
 #ifndef FOOTING_CHECK_CHECK_COMMAND_H_
 #define FOOTING_CHECK_CHECK_COMMAND_H_
@@ -28,6 +30,9 @@ namespace footing {
 // when a deck cannot be opened. The failure carries no message: the
 // findings and the closing line have said it.
 std::optional<Failure> RunCheck(const std::vector<std::string>& decks, bool verbose);
+
+// The most of a deck read only once that is kept in memory for its check.
+inline constexpr size_t kKeptDeckBytes = size_t{64} << 20;
 
 // The most warnings a run prints before it says how many more there are.
 inline constexpr int kRunWarningLimit = 50;
