@@ -199,8 +199,10 @@ std::string DescribeLine(std::string_view text) {
 
 // What the run does with a line it reads with the layout of `kind` and
 // finds out of order: stop at a field it cannot convert, or report the line
-// and skip to the next header line.
-std::string RunOnLineOutOfOrder(DeckLine kind, std::string_view text) {
+// and skip to the next header line (`skipped`: "the next header line", or
+// what else the skipping loses).
+std::string RunOnLineOutOfOrder(DeckLine kind, std::string_view text,
+                                std::string_view skipped = "the next header line") {
   LinePtr as_read = ReadLine(kind, 0, text);
   if (const FieldRead* bad = as_read->FirstUnconverted()) {
     return "the run reads it as the " + std::string(LineName(kind)) + " and stops: columns " +
@@ -208,7 +210,7 @@ std::string RunOnLineOutOfOrder(DeckLine kind, std::string_view text) {
            std::to_string(bad->field->last_column) + " (" + bad->label() + ") \"" +
            Printable(bad->text) + "\" are not a number";
   }
-  return "the run reports DATA OUT OF ORDER and skips to the next header line";
+  return "the run reports DATA OUT OF ORDER and skips to " + std::string(skipped);
 }
 
 std::string WithUnit(float value, const DeckField& f) {
@@ -493,7 +495,9 @@ void Checker::HeaderTooEarly(int number, std::string_view text) {
   }
   LinePtr line = ReadLine(DeckLine::kHeader, number, text);
   Add(Severity::kError, *line, 1, static_cast<int>(kCode.size()), "CODE",
-      what + "; " + RunOnLineOutOfOrder(kind, text) + ", losing the problem this header begins");
+      what + "; " +
+          RunOnLineOutOfOrder(kind, text,
+                              "the header line after it, losing the problem this one begins"));
   StartProblem(number, text);
 }
 
