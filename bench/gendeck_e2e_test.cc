@@ -80,7 +80,8 @@ TEST(Gendeck, EveryProfileRunsThroughTheProgram) {
       Shell g = RunShell(kGendeck + " --profile " + profile.name + " " + std::to_string(kProblems) +
                     " " + std::to_string(seed) + " >" + dir.File("deck.dat"));
       ASSERT_EQ(g.status, 0) << what;
-      Outcome o = RunWithoutTerminal({{"deck.dat", "out.rpt"}, dir.path(), ""}, "");
+      // -q: the deck warnings before the run are not what is tested here.
+      Outcome o = RunWithoutTerminal({{"-q", "deck.dat", "out.rpt"}, dir.path(), ""}, "");
       ASSERT_FALSE(o.timed_out) << what;
 
       footing::bench::DeckGenerator expected(seed, profile.profile, kProblems);

@@ -36,7 +36,8 @@ std::vector<std::string> DecksIn(const std::string& dir) {
 Outcome RunDeck(const std::string& deck_text, std::string* report) {
   ScratchDir dir;
   WriteFile(dir.File("deck.dat"), deck_text);
-  Outcome o = RunWithoutTerminal({{"deck.dat", "out.rpt"}, dir.path(), ""}, "");
+  // -q: the warnings about hostile decks are footing check's (check_test.cc).
+  Outcome o = RunWithoutTerminal({{"-q", "deck.dat", "out.rpt"}, dir.path(), ""}, "");
   *report = ReadFile(dir.File("out.rpt"));
   return o;
 }

@@ -105,7 +105,7 @@ TEST(JsonRoundTrip, EveryDeckOfTheTests) {
   for (const std::string& deck : EveryDeck(dir)) {
     SCOPED_TRACE(deck);
     WriteFile(dir.File("deck.dat"), ReadFile(deck));
-    const Ran original = Footing(dir.path(), {"-f", "deck.dat", "deck.rpt"});
+    const Ran original = Footing(dir.path(), {"-q", "-f", "deck.dat", "deck.rpt"});
     if (original.status == 3) continue;  // a field that is not a number: no round trip
     ASSERT_EQ(original.status, 0) << original.err;
 
@@ -121,8 +121,8 @@ TEST(JsonRoundTrip, EveryDeckOfTheTests) {
     EXPECT_EQ(json_again.err, "");
     EXPECT_EQ(json_again.out, json.out);
 
-    const Ran deck_run = Footing(dir.path(), {"-f", "again.dat", "again.rpt"});
-    const Ran json_run = Footing(dir.path(), {"-f", "p.json", "json.rpt"});
+    const Ran deck_run = Footing(dir.path(), {"-q", "-f", "again.dat", "again.rpt"});
+    const Ran json_run = Footing(dir.path(), {"-q", "-f", "p.json", "json.rpt"});
     EXPECT_EQ(deck_run.status, 0);
     EXPECT_EQ(json_run.status, 0);
     EXPECT_EQ(json_run.err, "");

@@ -12,6 +12,7 @@
 
 #include "app/deck_command.h"
 #include "app/outputs.h"
+#include "check/check_command.h"
 #include "deck/deck_reader.h"
 #include "deck/input_form.h"
 #include "fields/line_reader.h"
@@ -97,17 +98,15 @@ std::tm ClockTime(const Options& options) {
 // The problem loop over the deck (or JSON problem file) into the report and
 // the other outputs: the one place the program calls into the engine. A
 // report or an output that cannot be written gives kExitReport, naming it.
-std::optional<Failure> RunDeck(int deck_fd, const std::string& deck_name, int report_fd,
+std::optional<Failure> RunDeck(ByteSource& source, const std::string& deck_name, int report_fd,
                                const std::string& report_label, const std::tm& clock,
-                               Outputs& outputs, NoticeSink notices) {
-  FdSource source(deck_fd);
+                               Outputs& outputs, NoticeSink notices, RunSummary& summary) {
   ProblemInput input(&source, deck_name, std::move(notices));
   FdSink sink(report_fd);
   Report report(&sink);
   ReportWriter writer(&report, RunClockOf(clock));
   std::vector<ResultWriter*> writers = {&writer};
   writers.insert(writers.end(), outputs.writers().begin(), outputs.writers().end());
-  RunSummary summary;
   std::optional<Failure> failure = RunProblems(input.problems(), writers, &summary);
   if (!report.Flush() && !failure) {
     failure = Failure{kExitReport, "cannot write " + report_label + ": " + report.error()};
@@ -135,6 +134,8 @@ std::optional<Failure> RunCommand(const Options& options) {
       return std::nullopt;
     case Command::kDeck:
       return RunDeckCommand(options);
+    case Command::kCheck:
+      return RunCheck(options.check_decks, options.verbose);
     case Command::kRun:
       break;
   }
@@ -189,6 +190,10 @@ std::optional<Failure> RunProgram(const Options& options, Console& console) {
   const std::string report_label =
       report_is_stdout ? "report (standard output)" : "report file " + Quoted(report_name);
   const std::string destroyed = "the " + report_label + " is the input deck; it would be destroyed";
+  if (report_is_stdout && options.summary) {
+    return Failure{kExitUsage, "--summary writes to standard output, where the report goes: "
+                               "name a report file"};
+  }
 
   if (report_is_stdout) {
     // With standard output closed, the deck took its descriptor.
@@ -236,11 +241,24 @@ std::optional<Failure> RunProgram(const Options& options, Console& console) {
   resolved.report = report_name;
   Outputs outputs;
   if (std::optional<Failure> f = outputs.Open(resolved)) return f;
+  const std::string deck_shown = deck_is_stdin_by_name ? kStandardInputName : deck_name;
+  // The deck's warnings come before the run, in the command-line form only:
+  // the dialogue stays as it always was.
+  std::unique_ptr<ByteSource> source =
+      options.named && !options.quiet
+          ? WarnBeforeRun(deck_fd.get(), deck_shown, stderr)
+          : std::make_unique<FdSource>(deck_fd.get());
+  RunSummary summary;
   std::optional<Failure> failure =
-      RunDeck(deck_fd.get(), deck_is_stdin_by_name ? kStandardInputName : deck_name,
-              report_fd.get(), report_label, ClockTime(options), outputs, PrintedNotices(options));
+      RunDeck(*source, deck_shown, report_fd.get(), report_label, ClockTime(options), outputs,
+              PrintedNotices(options), summary);
   if (!report_fd.Close() && !failure) {
     failure = Failure{kExitReport, "cannot write " + report_label + ": " + std::strerror(errno)};
+  }
+  if (!failure && summary.problems == 0) {
+    const std::string empty = deck_label + " holds no problems (no line begins with *K72)";
+    if (options.strict) return Failure{kExitWarnings, empty};
+    if (!options.quiet) std::fprintf(stderr, "footing: %s\n", empty.c_str());
   }
   return failure;
 }

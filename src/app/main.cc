@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     failure = std::get<footing::Failure>(parsed);
   }
   if (failure) {
-    std::fprintf(stderr, "footing: %s\n", failure->message.c_str());
+    if (!failure->message.empty()) std::fprintf(stderr, "footing: %s\n", failure->message.c_str());
     return failure->status;
   }
   return footing::kExitOk;

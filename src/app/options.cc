@@ -13,6 +13,7 @@ namespace footing {
 const char kUsage[] =
     "usage: footing [OPTIONS] [DECK [REPORT]]\n"
     "       footing deck [--json] INPUT\n"
+    "       footing check [-v] DECK...\n"
     "       footing --help | --version\n";
 
 namespace {
@@ -26,13 +27,17 @@ const char kDescription[] =
     "  footing DECK           writes the report beside the deck, its extension\n"
     "                         replaced by .rpt (piers.dat -> piers.rpt)\n"
     "  footing DECK REPORT    writes the report to REPORT\n"
+    "  footing check DECK...  reads the decks as a run does and prints every error\n"
+    "                         and warning about them (-v: the notes too); writes\n"
+    "                         no report\n"
     "\n"
     "A DECK of '-' is standard input and a REPORT of '-' standard output. A deck\n"
     "read from standard input or a pipe, named alone, has its report written to\n"
     "standard output. When REPORT exists, the program asks on standard error\n"
     "whether to replace it and reads the answer from standard input (Y or y\n"
     "replaces it); it refuses when the deck itself is standard input, unless\n"
-    "--force is given.\n"
+    "--force is given. Before the run, the warnings of 'footing check' about the\n"
+    "deck are printed on standard error (-q leaves them out).\n"
     "\n"
     "DECK may be a JSON problem file instead (docs/problems.md), told by its\n"
     "first character, '[' or '{'; 'footing deck' writes one as the equivalent\n"
@@ -56,6 +61,11 @@ const char kFooter[] =
     "  4  the report (or a --json or --csv file) cannot be written (for example\n"
     "     a full disk)\n"
     "  5  standard input ended at the question whether to replace the report\n"
+    "  6  --strict: a problem was skipped for a data message, ended with a failure\n"
+    "     message, has P1/PA above 1.000 or a section without its bars; or the\n"
+    "     deck holds no problems\n"
+    "  footing check: 0 no findings, 6 warnings only, 3 errors, 2 a deck that\n"
+    "  cannot be opened\n"
     "\n"
     "Environment:\n"
     "  SOURCE_DATE_EPOCH   a number of seconds since 1970-01-01 00:00:00 UTC: the\n"
@@ -63,8 +73,8 @@ const char kFooter[] =
     "                      for reports that are the same byte for byte from run\n"
     "                      to run (digits only; anything else is an error)\n"
     "\n"
-    "The deck format: docs/deck.md; the report: docs/report.md; both in brief:\n"
-    "man footing.\n";
+    "The deck format: docs/deck.md; the report: docs/report.md; the findings of\n"
+    "footing check: docs/check.md; in brief: man footing.\n";
 
 // Options in the help: "-f, --force", a long-only option lined up under the
 // long names.
@@ -111,7 +121,9 @@ void DescribeCommandLine(CLI::App& app, Parsed& p) {
   app.add_flag("-f,--force", p.options.force, "replace an existing report without asking");
   app.add_flag("-h,--help", p.help, "print this help and exit");
   app.add_flag("--version", p.version, "print the version (footing " FOOTING_VERSION ") and exit");
-  app.add_flag("-q,--quiet", p.options.quiet)->group("");  // not shown until it silences something
+  app.add_flag("-q,--quiet", p.options.quiet, "no warnings about the deck before the run");
+  app.add_flag("--summary", p.options.summary, "one line per problem on standard output");
+  app.add_flag("--strict", p.options.strict, "status 6 when a problem did not pass (below)");
   app.add_option("--json", p.options.json,
                  "also write the results as JSON Lines, one object per\n"
                  "problem (docs/results.md); FILE '-': standard output")
@@ -127,6 +139,13 @@ void DescribeCommandLine(CLI::App& app, Parsed& p) {
   p.deck->add_flag("--json", p.options.convert_to_json, "write the deck INPUT as JSON");
   p.deck->add_option("INPUT", p.options.convert_input, "the input ('-': standard input)");
   p.deck->fallthrough();  // -q and --help may follow the subcommand
+
+  CLI::App* check = app.add_subcommand("check", "the findings about the decks; no report");
+  check->formatter(app.get_formatter());
+  check->set_help_flag();
+  check->add_flag("-h,--help", p.help, "print this help and exit");
+  check->add_flag("-v,--verbose", p.options.verbose, "also print the notes");
+  check->add_option("decks", p.options.check_decks)->group("");
 }
 
 Failure UsageFailure(const std::string& message) {
@@ -175,8 +194,14 @@ std::variant<Options, Failure> ParseCommandLine(const std::vector<std::string>& 
     // CLI11 takes the arguments last first.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     app.parse(reversed);
-  } catch (const CLI::ExtrasError&) {
-    return UsageFailure("unknown option '" + app.remaining().front() + "'");
+  } catch (const CLI::ExtrasError& e) {
+    // The first argument no option or name took, the subcommand's included.
+    std::vector<std::string> extras = app.remaining();
+    for (const CLI::App* sub : app.get_subcommands({})) {
+      if (extras.empty()) extras = sub->remaining();
+    }
+    return UsageFailure(extras.empty() ? std::string(e.what())
+                                       : "unknown option '" + extras.front() + "'");
   } catch (const CLI::ParseError& e) {
     return UsageFailure(e.what());
   }
@@ -185,6 +210,9 @@ std::variant<Options, Failure> ParseCommandLine(const std::vector<std::string>& 
   }
 
   Options& o = p.options;
+  if (std::optional<std::string> option = NameTakenForAnOption(args, o.check_decks)) {
+    return UsageFailure("unknown option '" + *option + "'");
+  }
   if (p.help) {
     o.command = Command::kHelp;
     return o;
@@ -199,6 +227,17 @@ std::variant<Options, Failure> ParseCommandLine(const std::vector<std::string>& 
     }
     if (o.convert_input.empty()) return UsageFailure("footing deck: the input is missing");
     o.command = Command::kDeck;
+    return o;
+  }
+  if (app.got_subcommand("check")) {
+    o.command = Command::kCheck;
+    if (!p.names.empty()) {
+      return UsageFailure("'check' comes before its decks: footing check [-v] DECK...");
+    }
+    if (o.check_decks.empty()) return UsageFailure("footing check needs at least one deck");
+    for (const std::string& deck : o.check_decks) {
+      if (deck.empty()) return UsageFailure("a deck name is empty");
+    }
     return o;
   }
   if (p.names.size() > 2) {

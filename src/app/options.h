@@ -6,6 +6,7 @@
 //   footing [-f] DECK          the report beside the deck (piers.dat -> piers.rpt)
 //   footing [-f] DECK REPORT   both named; '-' is standard input or output
 //   footing --help | --version
+//   footing check [-v] DECK... the findings of the decks, no report
 //
 // The environment is read here too: SOURCE_DATE_EPOCH fixes the run date and
 // time of the page headers, so two runs of one deck give the same bytes.
@@ -33,6 +34,7 @@ enum class Command {
   kHelp,     // the help text on standard output
   kVersion,  // "footing VERSION" on standard output
   kDeck,     // `footing deck`: a JSON problem file as a deck, or a deck as JSON
+  kCheck,    // the findings of the decks on standard output (check/check_command.h)
 };
 
 struct Options {
@@ -43,13 +45,18 @@ struct Options {
   std::string deck;    // kStandardStream: standard input
   std::string report;  // kStandardStream: standard output; empty: beside the deck
   bool force = false;  // replace an existing report without asking
-  // Silences the deck warnings of the checks to come; nothing to silence
-  // yet, so the option is accepted but not shown in the help.
+  // No warnings about the deck before the run, nor the line that says it
+  // holds no problems.
   bool quiet = false;
   // The machine-readable results beside the report (export/result_files.h):
   // a file name, kStandardStream for standard output; empty: not written.
   std::string json;  // --json FILE: JSON Lines, one record per problem
   std::string csv;   // --csv FILE: the summary table
+  bool summary = false;  // one line per problem on standard output
+  bool strict = false;   // kExitWarnings when a problem did not pass, or there is none
+  // kCheck: the decks ('-': standard input), and the notes too.
+  std::vector<std::string> check_decks;
+  bool verbose = false;
   // From SOURCE_DATE_EPOCH: the run date and time, seconds since 1970 in
   // UTC; none: the local clock at the start of the run.
   std::optional<std::time_t> clock_epoch;

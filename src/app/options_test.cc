@@ -164,3 +164,55 @@ TEST(ParseCommandLine, DeckCommand) {
 
 }  // namespace
 }  // namespace footing
+
+namespace footing {
+namespace {
+
+TEST(ParseCommandLine, CheckAndTheRunOptions) {
+  const struct {
+    std::vector<std::string> args;
+    Command command;
+    std::vector<std::string> decks;
+    bool verbose, summary, strict;
+  } cases[] = {
+      {{"check", "a"}, Command::kCheck, {"a"}, false, false, false},
+      {{"check", "-v", "a", "-", "b"}, Command::kCheck, {"a", "-", "b"}, true, false, false},
+      {{"check", "a", "--verbose"}, Command::kCheck, {"a"}, true, false, false},
+      {{"check", "--", "-odd"}, Command::kCheck, {"-odd"}, false, false, false},
+      {{"--", "check", "out.rpt"}, Command::kRun, {}, false, false, false},  // a deck named check
+      {{"--summary", "--strict", "a"}, Command::kRun, {}, false, true, true},
+  };
+  for (const auto& c : cases) {
+    std::variant<Options, Failure> parsed = ParseCommandLine(c.args, nullptr);
+    std::string what = ::testing::PrintToString(c.args);
+    const Options* o = std::get_if<Options>(&parsed);
+    ASSERT_NE(o, nullptr) << what << ": " << std::get<Failure>(parsed).message;
+    EXPECT_EQ(o->command, c.command) << what;
+    EXPECT_EQ(o->check_decks, c.decks) << what;
+    EXPECT_EQ(o->verbose, c.verbose) << what;
+    EXPECT_EQ(o->summary, c.summary) << what;
+    EXPECT_EQ(o->strict, c.strict) << what;
+  }
+  const struct {
+    std::vector<std::string> args;
+    const char* message;
+  } rejected[] = {
+      {{"check"}, "footing check needs at least one deck"},
+      {{"check", "a", "-f"}, "unknown option '-f'"},
+      {{"check", "-x", "a"}, "unknown option '-x'"},
+      {{"check", "-odd"}, "unknown option '-odd'"},
+      {{"a", "check"}, "'check' comes before its decks: footing check [-v] DECK..."},
+      {{"check", "a", ""}, "a deck name is empty"},
+  };
+  for (const auto& c : rejected) {
+    std::variant<Options, Failure> parsed = ParseCommandLine(c.args, nullptr);
+    std::string what = ::testing::PrintToString(c.args);
+    const Failure* f = std::get_if<Failure>(&parsed);
+    ASSERT_NE(f, nullptr) << what;
+    EXPECT_EQ(f->status, kExitUsage) << what;
+    EXPECT_EQ(f->message.substr(0, f->message.find('\n')), c.message) << what;
+  }
+}
+
+}  // namespace
+}  // namespace footing

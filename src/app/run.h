@@ -26,8 +26,11 @@ constexpr int kExitFile = 2;      // the deck or the report cannot be opened or 
 constexpr int kExitDeck = 3;      // a deck field cannot be converted, or the deck cannot be read
 constexpr int kExitReport = 4;    // the report cannot be written (for example a full disk)
 constexpr int kExitNoAnswer = 5;  // end of input at the overwrite question
+// footing check: warnings only; --strict: a problem that did not pass, or no problem at all.
+constexpr int kExitWarnings = 6;
 
-// A failure that stops the run: its exit status and the diagnostic.
+// A failure that stops the run: its exit status and the diagnostic (none
+// when what was printed before has said it).
 struct Failure {
   int status;
   std::string message;

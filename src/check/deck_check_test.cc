@@ -1,0 +1,118 @@
+#include "check/deck_check.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "deck/problem_reader.h"
+
+namespace footing {
+namespace {
+
+std::vector<Finding> FindingsOf(const std::string& deck) {
+  MemorySource source(deck);
+  std::vector<Finding> findings;
+  CheckDeck(&source, [&](const Finding& f) { findings.push_back(f); });
+  return findings;
+}
+
+// How the run's own reader ends the first problem of the deck.
+ReadEnd RunReading(const std::string& deck) {
+  MemorySource source(deck);
+  Deck lines(&source, "deck");
+  ProblemReader reader(&lines);
+  Problem p;
+  DeckMessage m;
+  EXPECT_EQ(reader.Next(&p, &m), ProblemSource::Event::kProblem);
+  return p.end;
+}
+
+std::string Problem(const char* design, const char* footing) {
+  return std::string("*K72   1\n") + design + "\n" + footing + "\n" +
+         "31DL    200.0               100.0        300.0               150.0\n";
+}
+
+// Every footing check of the run is named by the check at its field, and
+// the check names none the run does not make: each deck of the table, read
+// by the run's reader, ends in a data error exactly when the check finds
+// one, and the check puts it on the field given.
+TEST(CheckDeck, DataErrorsAreTheRunsFootingChecks) {
+  const char* const kSpreadI = "1IS9.0  3.0  40.0 1.2020.000.12  4.0  3.0";
+  const char* const kSpreadD = "1DS9.0  3.0  40.0 1.2020.000.12  4.0  3.0";
+  const char* const kPileI = "1IS9.0  3.0  40.0 1.2020.000.12       3.0                 150.0";
+  const char* const kPileD = "1DS9.0  3.0  40.0 1.2020.000.12       3.0                 150.0";
+  const struct {
+    const char* design;
+    const char* footing;
+    const char* field;  // the field of the data error; "" for none
+  } cases[] = {
+      {kSpreadI, "2S 1 10.0  8.0  2.0  2.0  2.0  3.0", ""},
+      {kSpreadI, "2S 1 10.0  8.0       2.0  2.0  3.0", "T"},
+      {kSpreadI, "2S 1 10.0  8.0 -2.0  2.0  2.0  3.0", "T"},
+      {kSpreadI, "2S 0 10.0  8.0  2.0  2.0  2.0  3.0", "NLC"},
+      {kSpreadI, "2S26 10.0  8.0  2.0  2.0  2.0  3.0", "NLC"},
+      {kSpreadI, "2S25 10.0  8.0  2.0  2.0  2.0  3.0", ""},
+      {kSpreadI, "2S 1       8.0  2.0  2.0  2.0  3.0", "B"},
+      {kSpreadI, "2S 1 10.0 -8.0  2.0  2.0  2.0  3.0", "D"},
+      {kSpreadI, "2S 1 10.0  8.0  2.0       2.0  3.0", ""},  // a round column
+      {kSpreadI, "2S 1 10.0  8.0  2.0            3.0", "DC"},
+      {kSpreadI, "2S 1 10.0  8.0  2.0 -2.0  2.0  3.0", "BC"},
+      {kSpreadI, "2S 1 10.0  8.0  2.0  2.0 -2.0  3.0", "DC"},
+      {"1IS9.0  3.0  40.0 1.2020.000.12       3.0", "2S 1 10.0  8.0  2.0  2.0  2.0  3.0", "ASP"},
+      {kSpreadD, "2S 1 10.0  8.0  2.0  2.0  2.0  3.0              0.5 0.50.25 1.5 1.5", ""},
+      {kSpreadD, "2S 1 10.0  8.0  2.0  2.0  2.0  3.0              -.5-0.50.25 1.5 1.5", "DB"},
+      {kSpreadD, "2S 1 10.0  8.0  2.0  2.0  2.0  3.0                  0.50.25 1.5 1.5", ""},
+      {kSpreadD, "2S 1 10.0  8.0  2.0  2.0  2.0  3.0              0.5 0.5     1.5 1.5", "DT"},
+      {kSpreadD, "2S 1 10.0  8.0  2.0  2.0  2.0  3.0              0.5 0.50.25     1.5", "R B/D"},
+      {kSpreadD, "2S 1 10.0  8.0  2.0  2.0  2.0  3.0              0.5 0.50.25 1.5    ", "R D/B"},
+      {kSpreadD, "2S 1 10.0  8.0  2.0  2.0  2.0  3.0              0.5 0.50.25 1.0 0.9", "R B/D"},
+      {kSpreadD, "2S 1 10.0  8.0  2.0  2.0  2.0  3.0              0.5 0.50.25 1.0 1.0", ""},
+      {kPileI, "2P 1 10.0  8.0  3.0  2.0  2.0  3.0 4   2.5  2.5", ""},
+      {kPileI, "2P 1 10.0  8.0  3.0  2.0  2.0  3.026   2.5  2.5", "NP"},
+      {kPileI, "2P 1 10.0  8.0  3.0  2.0  2.0  3.025   2.5  2.5", ""},
+      {kPileI, "2P 1 10.0  8.0  3.0  2.0  2.0  3.0 4        2.5", "BP"},
+      {kPileI, "2P 1 10.0  8.0  3.0  2.0  2.0  3.0 4   2.5", "DP"},
+      {kPileI, "2P 1       8.0  3.0  2.0  2.0  3.0 4   2.5  2.5", "B"},
+      {kPileD, "2P 1            3.0  2.0  2.0  3.0 4                   0.25", ""},
+      {kPileD, "2P 1            3.0  2.0  2.0  3.0 4", "DT"},
+      {kSpreadI, "2P 1 10.0  8.0  3.0  2.0  2.0  3.0 4   2.5  2.5", "P1 MAX"},
+      // Any type but P is checked as a spread footing.
+      {kPileI, "2p 1 10.0  8.0  3.0  2.0  2.0  3.0 4   2.5  2.5", ""},
+      {kPileD, "2p 1            3.0  2.0  2.0  3.0 4                   0.25", "B"},
+      {kSpreadI, "2X 1 10.0  8.0  2.0  2.0  2.0  3.0", ""},
+  };
+  for (const auto& c : cases) {
+    const std::string deck = Problem(c.design, c.footing);
+    std::vector<std::string> fields;
+    for (const Finding& f : FindingsOf(deck)) {
+      if (f.message.ends_with("(a data error: the run skips the problem)")) fields.push_back(f.field);
+    }
+    const bool run_fails = RunReading(deck) == ReadEnd::kDataError;
+    EXPECT_EQ(!fields.empty(), run_fails) << c.footing;
+    if (*c.field) {
+      EXPECT_NE(std::find(fields.begin(), fields.end(), c.field), fields.end())
+          << c.footing << ": not on " << c.field;
+    } else {
+      EXPECT_TRUE(fields.empty()) << c.footing << ": on " << fields.front();
+    }
+  }
+}
+
+// The findings of a problem come in line and column order, whatever order
+// they were found in (the design data are judged once the footing type is
+// known), and the line numbers are the deck's.
+TEST(CheckDeck, FindingsInLineAndColumnOrder) {
+  const std::string deck =
+      "*K72   1\n"
+      "1IS9.0 15.0  40.0 1.2020.000.12       3.0\n"  // FPC out of range, ASP blank
+      "2S 1 10.0  8.0  2.0  2.0  2.0  3.0\n"
+      "37DL    200.0               100.0        300.0               150.0\n";  // group 7
+  std::vector<std::pair<int, int>> places;
+  for (const Finding& f : FindingsOf(deck)) places.push_back({f.line, f.first_column});
+  const std::vector<std::pair<int, int>> expected = {{2, 7}, {2, 32}, {4, 2}};
+  EXPECT_EQ(places, expected);
+}
+
+}  // namespace
+}  // namespace footing

@@ -1,0 +1,80 @@
+#include "check/finding.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "deck/deck_reader.h"
+
+namespace footing {
+namespace {
+
+// No field of the deck lies beyond column 80: a line is shown up to there.
+constexpr int kShownColumns = 80;
+
+// Fixed notation reads best for the values of a deck; beyond these
+// magnitudes the exponent form is shorter and clearer.
+constexpr float kSmallestFixed = 1e-4f;
+constexpr float kLargestFixed = 1e9f;
+
+}  // namespace
+
+std::string_view SeverityName(Severity s) {
+  switch (s) {
+    case Severity::kError:
+      return "error";
+    case Severity::kWarning:
+      return "warning";
+    case Severity::kNote:
+      return "note";
+  }
+  return "note";
+}
+
+std::string FormatValue(float value) {
+  char text[64];
+  const float magnitude = std::fabs(value);
+  const bool fixed = value == 0 || (magnitude >= kSmallestFixed && magnitude < kLargestFixed);
+  auto [end, ec] = fixed ? std::to_chars(text, text + sizeof text, value, std::chars_format::fixed)
+                         : std::to_chars(text, text + sizeof text, value);
+  if (ec != std::errc()) return "?";
+  std::string out(text, end);
+  if (out == "-0") out = "0";
+  return out;
+}
+
+std::string FormatFinding(std::string_view deck, const Finding& f) {
+  std::string out(deck);
+  if (f.line > 0) out += ":" + std::to_string(f.line);
+  out += ": ";
+  if (f.first_column > 0) {
+    out += f.first_column == f.last_column
+               ? "column " + std::to_string(f.first_column)
+               : "columns " + std::to_string(f.first_column) + "-" + std::to_string(f.last_column);
+    if (!f.field.empty()) out += " (" + f.field + ")";
+    out += ": ";
+  }
+  out += SeverityName(f.severity);
+  out += ": " + f.message + "\n";
+  if (f.line == 0) return out;
+
+  // The line up to its last non-blank column (at most kShownColumns), or to
+  // the end of the field, with carets under the field. Unprintable bytes are
+  // shown escaped, the carets widened with them.
+  int shown = std::min(static_cast<int>(f.text.size()), kShownColumns);
+  while (shown > 0 && f.text[shown - 1] == ' ') --shown;
+  shown = std::max(shown, f.last_column);
+  std::string line;
+  std::string marks;
+  for (int col = 1; col <= shown; ++col) {
+    char c = col <= static_cast<int>(f.text.size()) ? f.text[col - 1] : ' ';
+    std::string piece = Printable(std::string_view(&c, 1));
+    line += piece;
+    const bool marked = f.first_column > 0 && col >= f.first_column && col <= f.last_column;
+    if (col <= f.last_column) marks.append(piece.size(), marked ? '^' : ' ');
+  }
+  out += "  " + line + "\n";
+  if (f.first_column > 0) out += "  " + marks + "\n";
+  return out;
+}
+
+}  // namespace footing
