@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,54 @@ class Check : public ::testing::Test {
   void Write(const std::string& name, const std::string& text) { WriteFile(dir_.File(name), text); }
   ScratchDir dir_;
 };
+
+// The warnings among the findings in `text` (the output of check, or the
+// standard error of a run), each with the lines shown under it, and the
+// line number it names.
+struct Warning {
+  int line;
+  std::string text;
+};
+std::vector<Warning> WarningsIn(const std::string& text, const std::string& deck) {
+  std::vector<Warning> warnings;
+  bool in_warning = false;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    end = end == std::string::npos ? text.size() : end + 1;
+    const std::string line = text.substr(start, end - start);
+    start = end;
+    if (line.rfind("  ", 0) == 0) {
+      if (in_warning) warnings.back().text += line;
+      continue;
+    }
+    in_warning = line.rfind(deck + ":", 0) == 0 && line.find(": warning: ") != std::string::npos;
+    if (in_warning) warnings.push_back({std::atoi(line.c_str() + deck.size() + 1), line});
+  }
+  return warnings;
+}
+
+// The run prints the warnings check finds, in the same words, each with its
+// line: those of the lines it read before a field that stopped it, the
+// first kRunWarningLimit of them, and a count of the rest.
+void ExpectRunWarnsAsCheck(const std::string& check_output, const std::string& run_stderr,
+                           const std::string& what) {
+  constexpr size_t kLimit = 50;
+  std::vector<Warning> expected = WarningsIn(check_output, "deck.dat");
+  const std::string stop = "footing: deck.dat:";
+  if (const size_t at = run_stderr.find(stop); at != std::string::npos) {
+    const int last = std::atoi(run_stderr.c_str() + at + stop.size());
+    std::erase_if(expected, [&](const Warning& w) { return w.line > last; });
+  }
+  const std::vector<Warning> printed = WarningsIn(run_stderr, "deck.dat");
+  ASSERT_EQ(printed.size(), std::min(expected.size(), kLimit)) << what << "\n" << run_stderr;
+  for (size_t i = 0; i < printed.size(); ++i) {
+    ASSERT_EQ(printed[i].text, expected[i].text) << what;
+  }
+  const std::string more = "footing: " + std::to_string(expected.size() - printed.size()) +
+                           " more warnings in deck.dat; footing check lists them all\n";
+  EXPECT_EQ(run_stderr.find(more) != std::string::npos, expected.size() > kLimit) << what;
+}
 
 // True when some line of `text` begins with `start`.
 bool HasLine(const std::string& text, const std::string& start) {
@@ -159,6 +209,10 @@ TEST_F(Check, EachFindingOnADeckThatHasIt) {
       {"NP below 4 in a pile investigation",
        DeckOf({{2, 58, " 150.0"}, {3, 2, "P"}, {3, 35, " 2 2.50 2.50"}}), false, 6,
        {"deck.dat:3: columns 35-36 (NP): warning: NP 2, below 4: the investigation takes 4 piles"}},
+      {"a load line of a problem the run skips for a data error",
+       DeckOf({{3, 15, "     "}, {5, 2, "7"}}), false, 3,
+       {"deck.dat:3: columns 15-19 (T): error: T is blank: the footing needs a thickness",
+        "deck.dat:5: column 2 (GR.): warning: load group '7' is not 1 to 5 or A"}},
       {"a negative design step",
        DeckOf({{2, 2, "D"}, {3, 48, "-5.0 0.5 0.5 1.5 1.5"}}), false, 6,
        {"deck.dat:3: columns 48-51 (DB): warning: DB -5 ft is negative: a design step must be "
@@ -190,6 +244,35 @@ TEST_F(Check, EachFindingOnADeckThatHasIt) {
                                             << o.console;
     }
     EXPECT_EQ(o.stderr_text, "") << c.what;
+    Outcome run = Run({"-f", "deck.dat", "out.rpt"});
+    ExpectRunWarnsAsCheck(o.console, run.stderr_text, c.what);
+  }
+}
+
+// The same over the examples and generated decks: hand-written mistakes,
+// problems at the limits of the method, and decks that run clean.
+TEST_F(Check, ARunWarnsAsCheckDoes) {
+  std::vector<std::pair<std::string, std::string>> decks;  // what, deck
+  for (const char* name : {"spread_design", "spread_investigation", "spread_rotated",
+                           "spread_failures", "pile_design", "pile_design_option1",
+                           "pile_investigation", "pile_rotated", "pile_failures", "deck_faults",
+                           "thin_footing"}) {
+    decks.emplace_back(name, ReadFile(kExamples + name + ".dat"));
+  }
+  for (const char* profile : {"hostile", "edge", "default"}) {
+    for (int seed : {1, 2, 3}) {
+      const std::string file = dir_.File("generated.dat");
+      const std::string command = std::string(GENDECK_BINARY) + " --profile " + profile +
+                                  " 150 " + std::to_string(seed) + " > " + file;
+      ASSERT_EQ(std::system(command.c_str()), 0) << command;
+      decks.emplace_back(std::string(profile) + " " + std::to_string(seed), ReadFile(file));
+    }
+  }
+  for (const auto& [what, deck] : decks) {
+    Write("deck.dat", deck);
+    Outcome check = Run({"check", "deck.dat"});
+    Outcome run = Run({"-f", "deck.dat", "out.rpt"});
+    ExpectRunWarnsAsCheck(check.console, run.stderr_text, what);
   }
 }
 
@@ -240,10 +323,10 @@ TEST_F(Check, CleanDecksAndTheClosingLine) {
   EXPECT_TRUE(HasLine(o.console, "(standard input):2: column 2 (I/D): warning:")) << o.console;
 }
 
-// The run prints check's warnings, and only those, on standard error before
-// it runs; -q leaves them out; the dialogue stays as it was. The report is
-// the one the deck always gave.
-TEST_F(Check, WarningsBeforeARun) {
+// The run prints check's warnings, and only those, on standard error as it
+// reads the deck; -q leaves them out; the dialogue stays as it was. The
+// report is the one the deck always gave.
+TEST_F(Check, WarningsInARun) {
   const std::string deck = DeckOf({{2, 2, "d"}, {3, 15, "     "}});  // a warning and an error
   Write("deck.dat", deck);
   const std::string warning =
@@ -262,7 +345,7 @@ TEST_F(Check, WarningsBeforeARun) {
   EXPECT_EQ(o.stderr_text, "");
   EXPECT_EQ(MaskClock(ReadFile(dir_.File("out.rpt"))), report);
 
-  // Standard input is read once: the run reads the copy the check kept.
+  // Standard input, read once, warned of as it is read.
   o = Run({"-", "-"}, deck);
   EXPECT_EQ(o.exit_status, 0);
   EXPECT_EQ(o.stderr_text.substr(0, 18), "(standard input):2");

@@ -13,6 +13,7 @@
 #include "app/deck_command.h"
 #include "app/outputs.h"
 #include "check/check_command.h"
+#include "check/run_warnings.h"
 #include "deck/deck_reader.h"
 #include "deck/input_form.h"
 #include "fields/line_reader.h"
@@ -100,14 +101,18 @@ std::tm ClockTime(const Options& options) {
 // report or an output that cannot be written gives kExitReport, naming it.
 std::optional<Failure> RunDeck(ByteSource& source, const std::string& deck_name, int report_fd,
                                const std::string& report_label, const std::tm& clock,
-                               Outputs& outputs, NoticeSink notices, RunSummary& summary) {
+                               Outputs& outputs, NoticeSink notices, RunWarnings* warnings,
+                               RunSummary& summary) {
   ProblemInput input(&source, deck_name, std::move(notices));
+  // A JSON problem file has checks of its own, as it is read.
+  if (warnings && input.deck()) input.deck()->set_tap(warnings);
   FdSink sink(report_fd);
   Report report(&sink);
   ReportWriter writer(&report, RunClockOf(clock));
   std::vector<ResultWriter*> writers = {&writer};
   writers.insert(writers.end(), outputs.writers().begin(), outputs.writers().end());
   std::optional<Failure> failure = RunProblems(input.problems(), writers, &summary);
+  if (warnings) warnings->Finish();
   if (!report.Flush() && !failure) {
     failure = Failure{kExitReport, "cannot write " + report_label + ": " + report.error()};
   }
@@ -242,16 +247,15 @@ std::optional<Failure> RunProgram(const Options& options, Console& console) {
   Outputs outputs;
   if (std::optional<Failure> f = outputs.Open(resolved)) return f;
   const std::string deck_shown = deck_is_stdin_by_name ? kStandardInputName : deck_name;
-  // The deck's warnings come before the run, in the command-line form only:
+  // The deck's warnings come as it is read, in the command-line form only:
   // the dialogue stays as it always was.
-  std::unique_ptr<ByteSource> source =
-      options.named && !options.quiet
-          ? WarnBeforeRun(deck_fd.get(), deck_shown, stderr)
-          : std::make_unique<FdSource>(deck_fd.get());
+  std::optional<RunWarnings> warnings;
+  if (options.named && !options.quiet) warnings.emplace(deck_shown, stderr);
+  FdSource source(deck_fd.get());
   RunSummary summary;
   std::optional<Failure> failure =
-      RunDeck(*source, deck_shown, report_fd.get(), report_label, ClockTime(options), outputs,
-              PrintedNotices(options), summary);
+      RunDeck(source, deck_shown, report_fd.get(), report_label, ClockTime(options), outputs,
+              PrintedNotices(options), warnings ? &*warnings : nullptr, summary);
   if (!report_fd.Close() && !failure) {
     failure = Failure{kExitReport, "cannot write " + report_label + ": " + std::strerror(errno)};
   }

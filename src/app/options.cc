@@ -121,7 +121,7 @@ void DescribeCommandLine(CLI::App& app, Parsed& p) {
   app.add_flag("-f,--force", p.options.force, "replace an existing report without asking");
   app.add_flag("-h,--help", p.help, "print this help and exit");
   app.add_flag("--version", p.version, "print the version (footing " FOOTING_VERSION ") and exit");
-  app.add_flag("-q,--quiet", p.options.quiet, "no warnings about the deck before the run");
+  app.add_flag("-q,--quiet", p.options.quiet, "no warnings about the deck");
   app.add_flag("--summary", p.options.summary, "one line per problem on standard output");
   app.add_flag("--strict", p.options.strict, "status 6 when a problem did not pass (below)");
   app.add_option("--json", p.options.json,

@@ -45,7 +45,7 @@ struct Options {
   std::string deck;    // kStandardStream: standard input
   std::string report;  // kStandardStream: standard output; empty: beside the deck
   bool force = false;  // replace an existing report without asking
-  // No warnings about the deck before the run, nor the line that says it
+  // No warnings about the deck, nor the line that says it
   // holds no problems.
   bool quiet = false;
   // The machine-readable results beside the report (export/result_files.h):

@@ -302,6 +302,9 @@ float DefaultedValue(const DesignValues& v, std::string_view name) {
   return 0;
 }
 
+}  // namespace
+
+// The check's state as it goes through the lines of a deck.
 class Checker {
  public:
   Checker(const FindingSink& sink, bool notes) : sink_(sink), notes_(notes) {}
@@ -909,7 +912,17 @@ void Checker::FootingNotes(const DesignData& d, const FootingData& f) {
   }
 }
 
-}  // namespace
+LineChecker::LineChecker(const FindingSink& sink, bool notes)
+    : checker_(std::make_unique<Checker>(sink, notes)) {}
+
+LineChecker::~LineChecker() = default;
+
+void LineChecker::Line(int number, std::string_view text) { checker_->Line(number, text); }
+
+int LineChecker::End() {
+  checker_->End();
+  return checker_->problems();
+}
 
 DeckCheck CheckDeck(ByteSource* source, const FindingSink& sink, bool notes) {
   LineReader reader(source);

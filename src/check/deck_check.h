@@ -33,7 +33,9 @@
 #define FOOTING_CHECK_DECK_CHECK_H_
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "check/finding.h"
 #include "fields/line_reader.h"
@@ -47,6 +49,24 @@ struct DeckCheck {
 };
 
 using FindingSink = std::function<void(const Finding&)>;
+
+// The check fed one line at a time, for a reader that has the lines already
+// (the run's warnings). The findings of a problem reach the sink once the
+// next header line is fed, or at End().
+class LineChecker {
+ public:
+  LineChecker(const FindingSink& sink, bool notes);
+  ~LineChecker();
+  LineChecker(const LineChecker&) = delete;
+  LineChecker& operator=(const LineChecker&) = delete;
+
+  void Line(int number, std::string_view text);
+  // The deck has ended: the findings still held, and the number of problems.
+  int End();
+
+ private:
+  std::unique_ptr<class Checker> checker_;
+};
 
 // Checks every line the source gives. The findings of each problem reach
 // `sink` once the problem has been read, in line and column order; the

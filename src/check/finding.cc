@@ -1,9 +1,9 @@
 #include "check/finding.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "deck/deck_reader.h"
+#include "fields/float_text.h"
 
 namespace footing {
 namespace {
@@ -31,13 +31,9 @@ std::string_view SeverityName(Severity s) {
 }
 
 std::string FormatValue(float value) {
-  char text[64];
   const float magnitude = std::fabs(value);
   const bool fixed = value == 0 || (magnitude >= kSmallestFixed && magnitude < kLargestFixed);
-  auto [end, ec] = fixed ? std::to_chars(text, text + sizeof text, value, std::chars_format::fixed)
-                         : std::to_chars(text, text + sizeof text, value);
-  if (ec != std::errc()) return "?";
-  std::string out(text, end);
+  std::string out = fixed ? ShortestFixedText(value) : ShortestText(value);
   if (out == "-0") out = "0";
   return out;
 }

@@ -27,7 +27,9 @@ Deck::Status Deck::Read(const Layout& layout, std::span<const Dest> dests) {
     error_ = "cannot read " + name_ + ": " + reader_.error();
     return Status::kFatal;
   }
-  std::optional<FieldError> bad = ReadLayout(layout, line, dests);
+  ReadNotes notes;
+  std::optional<FieldError> bad = ReadLayout(layout, line, dests, tap_ ? &notes : nullptr);
+  if (tap_) tap_->Line({reader_.line_number(), line, &layout, dests, !bad, notes});
   if (!bad) return Status::kOk;
 
   // file:line: what, then the line with carets under the field. The line is

@@ -16,6 +16,23 @@
 
 namespace footing {
 
+// A line as the deck gave it and as it was read.
+struct TappedLine {
+  int number;
+  std::string_view text;
+  const Layout* layout;         // the layout it was read with
+  std::span<const Dest> dests;  // where its fields went
+  bool whole;        // read without an unconvertible field: every destination filled
+  ReadNotes notes;   // what the reading noted
+};
+
+// Sees each line the deck gives, once it has been read.
+class LineTap {
+ public:
+  virtual ~LineTap() = default;
+  virtual void Line(const TappedLine& line) = 0;
+};
+
 class Deck {
  public:
   enum class Status { kOk, kEnd, kFatal };
@@ -33,8 +50,12 @@ class Deck {
   const std::string& error() const { return error_; }
   int line_number() const { return reader_.line_number(); }
 
+  // Shows every line read from now on to `tap` (nullptr: to none).
+  void set_tap(LineTap* tap) { tap_ = tap; }
+
  private:
   LineReader reader_;
+  LineTap* tap_ = nullptr;
   std::string name_;
   std::string error_;
 };

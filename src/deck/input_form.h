@@ -51,6 +51,8 @@ class ProblemInput {
 
   InputForm form() const { return sniffer_.form(); }
   ProblemSource& problems() { return *problems_; }
+  // The deck the problems are read from; nullptr for a JSON problem file.
+  Deck* deck() { return deck_.get(); }
 
  private:
   FormSniffer sniffer_;

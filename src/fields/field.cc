@@ -125,7 +125,11 @@ int Squeeze(std::string_view field, char* out) {
 
 }  // namespace
 
-bool ParseReal(std::string_view field, int decimals, float* out) {
+namespace {
+
+// The reading of a real, for both forms of ParseReal.
+[[gnu::always_inline]] inline bool ReadReal(std::string_view field, int decimals, float* out,
+                                            bool* doubtful) {
   if (field.size() > kMaxFieldWidth) return false;
   const char* p = field.data();
   const char* const end = p + field.size();
@@ -144,7 +148,9 @@ bool ParseReal(std::string_view field, int decimals, float* out) {
   while (p < end && static_cast<unsigned>(*p - '0') < 10) m = m * 10 + (*p++ - '0');
   int digits = static_cast<int>(p - first);
   int scale = decimals;
+  bool point = false;
   if (p < end && *p == '.') {
+    point = true;
     const char* fraction = ++p;
     while (p < end && static_cast<unsigned>(*p - '0') < 10) m = m * 10 + (*p++ - '0');
     scale = static_cast<int>(p - fraction);
@@ -156,9 +162,21 @@ bool ParseReal(std::string_view field, int decimals, float* out) {
   if (p == end && digits > 0 && digits <= 7 && scale <= 10) {
     float value = static_cast<float>(m) / kDivisor[scale];
     *out = negative ? -value : value;
+    if (doubtful && !point && m != 0 && decimals > 0) *doubtful = true;
     return true;
   }
+  if (doubtful) *doubtful = true;
   return ParseRealSlow(field, decimals, out);
+}
+
+}  // namespace
+
+bool ParseReal(std::string_view field, int decimals, float* out) {
+  return ReadReal(field, decimals, out, nullptr);
+}
+
+bool ParseReal(std::string_view field, int decimals, float* out, bool* doubtful) {
+  return ReadReal(field, decimals, out, doubtful);
 }
 
 bool ParseInt(std::string_view field, int32_t* out) {

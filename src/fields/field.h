@@ -26,6 +26,14 @@ namespace footing {
 // not a number, or is too large for a 32-bit real.
 bool ParseReal(std::string_view field, int decimals, float* out);
 
+// The same, and sets `*doubtful` when the text may not say the value its
+// writer meant: digits without a decimal point that the implied decimals
+// change (F5.3 over "    3" is 0.003), and anything but the plain form of
+// digits with an optional sign and point between blanks (a blank inside the
+// number, an exponent, more than seven digits). It is left as it was
+// otherwise.
+bool ParseReal(std::string_view field, int decimals, float* out, bool* doubtful);
+
 // Reads an integer field. Returns false when the text is not an integer or
 // does not fit in 32 bits.
 bool ParseInt(std::string_view field, int32_t* out);

@@ -81,6 +81,38 @@ std::string ShortestText(float value) {
   return std::string(text, ShortestChars(text, value));
 }
 
+std::string ShortestFixedTextByDigits(float value) {
+  if (value == 0) return std::signbit(value) ? "-0" : "0";
+  const ShortestDigits d = DigitsOf(value);
+  std::string out = d.negative ? "-" : "";
+  const int digits = static_cast<int>(d.digits.size());
+  if (d.exponent < 0) {
+    out += "0.";
+    out.append(static_cast<size_t>(-d.exponent - 1), '0');
+    return out + d.digits;
+  }
+  if (d.exponent + 1 >= digits) {
+    // A whole number: written in full, every digit the float holds (past
+    // 2^24 a float is a whole number, and the shortest digits would end in
+    // zeros it does not hold).
+    char text[kTextRoom];
+    std::snprintf(text, sizeof text, "%.0f", static_cast<double>(value));
+    return text;
+  }
+  const size_t whole = static_cast<size_t>(d.exponent + 1);
+  return out + d.digits.substr(0, whole) + "." + d.digits.substr(whole);
+}
+
+std::string ShortestFixedText(float value) {
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+  char text[kTextRoom];
+  return std::string(text, std::to_chars(text, text + sizeof text, value,
+                                         std::chars_format::fixed).ptr);
+#else
+  return ShortestFixedTextByDigits(value);
+#endif
+}
+
 ShortestDigits DigitsOf(float value) {
   const std::string s = Fewest(value, 'e');
   ShortestDigits d;

@@ -27,6 +27,13 @@ char* ShortestChars(char* out, float value);
 // The same through printf and strtof alone, whatever the library.
 std::string ShortestTextByPrintf(float value);
 
+// A finite float in fixed notation, as std::to_chars(float,
+// chars_format::fixed) writes it: the fewest decimals that read back to it,
+// a whole number in full: 0.0001, -2.5, 123456792.
+std::string ShortestFixedText(float value);
+// The same built from DigitsOf, whatever the library.
+std::string ShortestFixedTextByDigits(float value);
+
 // The shortest digits that read back to a finite, non-zero float and the
 // decimal exponent of the first: value = d1.d2d3... x 10^exponent.
 struct ShortestDigits {

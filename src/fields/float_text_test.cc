@@ -59,3 +59,32 @@ TEST(DigitsOf, DigitsAndExponent) {
 
 }  // namespace
 }  // namespace footing
+
+namespace footing {
+namespace {
+
+// The fixed form built from the shortest digits is the library's fixed text,
+// for the values of a deck and beyond (whole numbers above 2^24, written in
+// full, and small fractions).
+TEST(ShortestFixedText, DigitsAgreeWithTheLibrary) {
+  const struct {
+    float value;
+    const char* text;
+  } kCases[] = {{0.0001f, "0.0001"}, {123456789.0f, "123456792"}, {-2.5f, "-2.5"},
+                {1e9f, "1000000000"}, {0.1f, "0.1"}, {0.0f, "0"}};
+  for (const auto& c : kCases) {
+    EXPECT_EQ(ShortestFixedText(c.value), c.text);
+    EXPECT_EQ(ShortestFixedTextByDigits(c.value), c.text);
+  }
+  std::mt19937 engine(11);
+  for (int i = 0; i < 20000; ++i) {
+    uint32_t bits = engine();
+    float v;
+    std::memcpy(&v, &bits, sizeof v);
+    if (!std::isfinite(v) || std::fabs(v) > 1e12f || std::fabs(v) < 1e-6f) continue;
+    ASSERT_EQ(ShortestFixedTextByDigits(v), ShortestFixedText(v)) << v;
+  }
+}
+
+}  // namespace
+}  // namespace footing

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "fields/field.h"
@@ -75,8 +77,32 @@ void WriteLayout(const Layout& layout, std::span<const Value> values, TextOut* o
   out->Commit(static_cast<size_t>(p - start));
 }
 
-std::optional<FieldError> ReadLayout(const Layout& layout, std::string_view line,
-                                     std::span<const Dest> dests) {
+namespace {
+
+// A blank between two characters that are not.
+bool BlankInside(std::string_view field) {
+  const size_t first = field.find_first_not_of(' ');
+  if (first == std::string_view::npos) return false;
+  const size_t last = field.find_last_not_of(' ');
+  return field.substr(first, last - first).find(' ') != std::string_view::npos;
+}
+
+// A number that fills its columns and ends in a digit with no point or
+// exponent: a point right after it suggests the line is typed out of its
+// columns, and the number and the next have run together.
+bool RunsOn(std::string_view field, size_t width) {
+  if (field.size() != width || width == 0) return false;
+  const char last = field.back();
+  return last >= '0' && last <= '9' && field.find_first_of(".EeDd") == std::string_view::npos;
+}
+
+}  // namespace
+
+// ReadLayout, with the doubtful numbers noted or not: the run's own reading
+// pays nothing for the noting.
+template <bool kNoting>
+std::optional<FieldError> ReadFields(const Layout& layout, std::string_view line,
+                                     std::span<const Dest> dests, ReadNotes* notes) {
   const std::vector<Layout::ReadOp>& ops = layout.read_ops();
   if (dests.size() < ops.size()) Mismatch(layout, "too few destinations");
   const Dest* d = dests.data();
@@ -89,11 +115,29 @@ std::optional<FieldError> ReadLayout(const Layout& layout, std::string_view line
     switch (d->kind_) {
       case Dest::Kind::kReal:
         if (op.kind != Item::Kind::kReal) Mismatch(layout, "real read with a non-F item");
-        ok = ParseReal(field, op.decimals, static_cast<float*>(d->p_));
+        if constexpr (kNoting) {
+          float* value = static_cast<float*>(d->p_);
+          ok = ParseReal(field, op.decimals, value, &notes->doubtful);
+          notes->largest = std::max(notes->largest, std::fabs(*value));
+          // A point in the first column, right after a number that fills
+          // its columns: the field before on the line, when a number.
+          if (!field.empty() && field[0] == '.' && &op != ops.data()) {
+            const Layout::ReadOp& before = (&op)[-1];
+            const Dest::Kind kind = d[-1].kind_;
+            if ((kind == Dest::Kind::kReal || kind == Dest::Kind::kInt) &&
+                before.column + before.width == op.column &&
+                RunsOn(line.substr(before.column, before.width), before.width)) {
+              notes->doubtful = true;
+            }
+          }
+        } else {
+          ok = ParseReal(field, op.decimals, static_cast<float*>(d->p_));
+        }
         break;
       case Dest::Kind::kInt:
         if (op.kind != Item::Kind::kInt) Mismatch(layout, "integer read with a non-I item");
         ok = ParseInt(field, static_cast<int32_t*>(d->p_));
+        if (kNoting && BlankInside(field)) notes->doubtful = true;
         break;
       case Dest::Kind::kWord:
         if (op.kind != Item::Kind::kChars) Mismatch(layout, "word read with a non-A item");
@@ -115,6 +159,12 @@ std::optional<FieldError> ReadLayout(const Layout& layout, std::string_view line
     ++d;
   }
   return std::nullopt;
+}
+
+std::optional<FieldError> ReadLayout(const Layout& layout, std::string_view line,
+                                     std::span<const Dest> dests, ReadNotes* notes) {
+  return notes ? ReadFields<true>(layout, line, dests, notes)
+               : ReadFields<false>(layout, line, dests, nullptr);
 }
 
 }  // namespace footing

@@ -91,6 +91,17 @@ class StringOut final : public TextOut {
 // line feed unless the layout ends with '$'.
 void WriteLayout(const Layout& layout, std::span<const Value> values, TextOut* out);
 
+// What a reading of a line notes beside its values, for a reader that looks
+// for what the writer may not have meant.
+struct ReadNotes {
+  // A number may not say the value its writer meant: a real as ParseReal
+  // notes it, an integer with a blank inside, or a real beginning with its
+  // point right after a number that fills its columns and ends in a bare
+  // digit (a line typed out of its columns).
+  bool doubtful = false;
+  float largest = 0;  // the largest magnitude of the reals read
+};
+
 // Where a value read from a line goes.
 class Dest {
  public:
@@ -107,9 +118,18 @@ class Dest {
     return d;
   }
 
+  // The number read into a real or integer destination, once the line has
+  // been read; false for characters.
+  bool Number(float* value) const {
+    if (kind_ == Kind::kReal) *value = *static_cast<const float*>(p_);
+    if (kind_ == Kind::kInt) *value = static_cast<float>(*static_cast<const int32_t*>(p_));
+    return kind_ == Kind::kReal || kind_ == Kind::kInt;
+  }
+
  private:
-  friend std::optional<struct FieldError> ReadLayout(const Layout&, std::string_view,
-                                                     std::span<const Dest>);
+  template <bool kNoting>
+  friend std::optional<struct FieldError> ReadFields(const Layout&, std::string_view,
+                                                     std::span<const Dest>, ReadNotes*);
   enum class Kind : uint8_t { kReal, kInt, kWord, kChars };
   Kind kind_;
   void* p_;
@@ -124,9 +144,10 @@ struct FieldError {
   std::string name;  // the field's label, when the caller gave one
 };
 
-// Reads one line with a layout made of A, I, F and X items.
+// Reads one line with a layout made of A, I, F and X items, noting what
+// ReadNotes holds when given `notes`.
 std::optional<FieldError> ReadLayout(const Layout& layout, std::string_view line,
-                                     std::span<const Dest> dests);
+                                     std::span<const Dest> dests, ReadNotes* notes = nullptr);
 
 }  // namespace footing
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "fields/layout.h"
 #include "fields/line_reader.h"
@@ -66,6 +68,53 @@ TEST(ReadLayout, BadFieldNamesItsColumns) {
   EXPECT_EQ(e->last_column, 14);
   EXPECT_EQ(e->text, "  ab  ");
   EXPECT_EQ(e->name, "VTS");
+}
+
+// The notes of a reading: a number that may not say what its writer meant,
+// and the largest magnitude read. The values are those of a plain reading.
+TEST(ReadLayout, NotesDoubtfulNumbers) {
+  const struct {
+    const char* layout;
+    const char* line;
+    bool doubtful;
+    float largest;
+  } cases[] = {
+      {"A1,F5.3,F4.1,I3", "1  3.0 2.5 7", false, 3.0f},
+      {"A1,F5.3,F4.1,I3", "1    0 2.5 7", false, 2.5f},   // a zero needs no point
+      {"A1,F5.3,F4.1,I3", "1 -0.5-7.5 7", false, 7.5f},
+      {"A1,F5.3,F4.1,I3", "1    3 2.5 7", true, 2.5f},    // 0.003: the implied decimals
+      {"A1,F5.3,F4.1,I3", "1 3 5. 2.5 7", true, 35.0f},   // a blank inside a real
+      {"A1,F5.3,F4.1,I3", "1  1E2 2.5 7", true, 2.5f},  // an exponent (1E2 is 0.1 there)
+      {"A1,F5.3,F4.1,I3", "1  3.0 2.5 12", false, 3.0f},
+      {"A1,F5.3,F4.1,I3", "1  3.0 2.51 2", true, 3.0f},   // a blank inside an integer
+      {"A1,I3,F4.1", "1300.25", true, 0.25f},   // a point right after a full number
+      {"A1,I3,F4.1", "1 30.25", true, 0.25f},   // " 30" fills its columns too
+      {"A1,I3,F4.1", "130 .25", false, 0.25f},  // the field itself begins with a blank
+      {"A1,F3.1,F4.1", "13.0.25", false, 3.0f},  // after a number with its point
+  };
+  for (const auto& c : cases) {
+    const Layout layout(c.layout);
+    Word id;
+    float x = 0, y = 0, plain_x = 0, plain_y = 0;
+    int32_t n = 0, plain_n = 0;
+    const bool integer_first = std::string_view(c.layout).starts_with("A1,I3");
+    const bool reals_only = std::string_view(c.layout) == "A1,F3.1,F4.1";
+    auto dests_of = [&](float* a, float* b, int32_t* k) -> std::vector<Dest> {
+      if (integer_first) return {Dest(&id), Dest(k), Dest(a)};
+      if (reals_only) return {Dest(&id), Dest(a), Dest(b)};
+      return {Dest(&id), Dest(a), Dest(b), Dest(k)};
+    };
+    const std::vector<Dest> noted = dests_of(&x, &y, &n);
+    const std::vector<Dest> plain = dests_of(&plain_x, &plain_y, &plain_n);
+    ReadNotes notes;
+    ASSERT_FALSE(ReadLayout(layout, c.line, noted, &notes)) << c.line;
+    EXPECT_EQ(notes.doubtful, c.doubtful) << c.line;
+    EXPECT_EQ(notes.largest, c.largest) << c.line;
+    ASSERT_FALSE(ReadLayout(layout, c.line, plain));
+    EXPECT_EQ(x, plain_x);
+    EXPECT_EQ(y, plain_y);
+    EXPECT_EQ(n, plain_n);
+  }
 }
 
 std::vector<std::string> ReadAll(std::string_view text) {

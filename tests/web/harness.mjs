@@ -141,7 +141,9 @@ export function runNative(deckBytes) {
   const scratch = mkdtempSync(join(tmpdir(), 'footing-native-'));
   try {
     writeFileSync(join(scratch, 'deck.dat'), deckBytes);
-    const run = spawnSync(kFooting, ['deck.dat', 'report.rpt'], { cwd: scratch, stdio: ['ignore', 'ignore', 'pipe'] });
+    // --quiet: the deck's warnings and the note on an empty deck are the
+    // command line's own; the diagnostic that stops a run is still printed.
+    const run = spawnSync(kFooting, ['--quiet', 'deck.dat', 'report.rpt'], { cwd: scratch, stdio: ['ignore', 'ignore', 'pipe'] });
     let report = Buffer.alloc(0);
     try { report = readFileSync(join(scratch, 'report.rpt')); } catch { /* none written */ }
     return { report, status: run.status, stderr: run.stderr.toString('latin1') };
