@@ -14,6 +14,7 @@
 #include "deck/deck_reader.h"
 #include "fields/line_reader.h"
 #include "fields/report.h"
+#include "html/patterns_svg.h"
 #include "report/report_writer.h"
 
 namespace footing {
@@ -96,17 +97,20 @@ std::tm ClockTime(const Options& options) {
 // one place the program calls into the engine. A report that cannot be
 // written gives kExitReport with the system's reason alone.
 std::optional<Failure> RunDeck(int deck_fd, const std::string& deck_name, int report_fd,
-                               const std::tm& clock, Outputs& outputs) {
+                               const std::string& report_label, const RunClock& clock,
+                               Outputs& outputs) {
   FdSource source(deck_fd);
   Deck deck(&source, deck_name);
   FdSink sink(report_fd);
   Report report(&sink);
-  ReportWriter writer(&report, RunClockOf(clock));
+  ReportWriter writer(&report, clock);
   std::vector<ResultWriter*> writers = {&writer};
   writers.insert(writers.end(), outputs.writers().begin(), outputs.writers().end());
   RunSummary summary;
   std::optional<Failure> failure = RunProblems(deck, writers, &summary);
-  if (!report.Flush() && !failure) failure = Failure{kExitReport, report.error()};
+  if (!report.Flush() && !failure) {
+    failure = Failure{kExitReport, "cannot write " + report_label + ": " + report.error()};
+  }
   std::optional<Failure> output_failure = outputs.Close(summary);
   if (output_failure && !failure) failure = output_failure;
   return failure;
@@ -128,6 +132,8 @@ std::optional<Failure> RunCommand(const Options& options) {
     case Command::kVersion:
       std::fputs(VersionText().c_str(), stdout);
       return std::nullopt;
+    case Command::kPatterns:
+      return WritePatternPictures(options.patterns_svg_dir);
     case Command::kRun:
       break;
   }
@@ -222,14 +228,15 @@ std::optional<Failure> RunProgram(const Options& options, Console& console) {
     return Failure{kExitFile, "cannot create " + report_label + ": " + std::strerror(errno)};
   }
 
+  const std::string deck_shown = deck_is_stdin_by_name ? kStandardInputName : deck_name;
+  const RunClock clock = RunClockOf(ClockTime(options));
   Outputs outputs;
-  if (std::optional<Failure> f = outputs.Open(options)) return f;
-  std::optional<Failure> failure =
-      RunDeck(deck_fd.get(), deck_is_stdin_by_name ? kStandardInputName : deck_name,
-              report_fd.get(), ClockTime(options), outputs);
-  if (failure && failure->status == kExitReport) {
-    failure->message = "cannot write " + report_label + ": " + failure->message;
+  if (std::optional<Failure> f =
+          outputs.Open(options, {deck_shown, clock, deck_fd.get(), report_fd.get()})) {
+    return f;
   }
+  std::optional<Failure> failure =
+      RunDeck(deck_fd.get(), deck_shown, report_fd.get(), report_label, clock, outputs);
   if (!report_fd.Close() && !failure) {
     failure = Failure{kExitReport, "cannot write " + report_label + ": " + std::strerror(errno)};
   }

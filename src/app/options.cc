@@ -90,6 +90,7 @@ struct Parsed {
   bool help = false;
   bool version = false;
   std::vector<std::string> names;
+  CLI::App* patterns = nullptr;  // the patterns subcommand, once described
 };
 
 // The whole command line. A new option is one line here and one member of
@@ -102,7 +103,18 @@ void DescribeCommandLine(CLI::App& app, Parsed& p) {
   app.add_flag("-h,--help", p.help, "print this help and exit");
   app.add_flag("--version", p.version, "print the version (footing " FOOTING_VERSION ") and exit");
   app.add_flag("-q,--quiet", p.options.quiet)->group("");  // not shown until it silences something
+  app.add_option("--html", p.options.html,
+                 "also write the run as one HTML page, with drawings, to FILE (replaced if it "
+                 "exists)")
+      ->type_name("FILE");
   app.add_option("names", p.names)->group("");
+  p.patterns = app.add_subcommand(
+      "patterns", "write a picture of each of the 25 pile patterns into DIR (--svg DIR)");
+  p.patterns->add_option("--svg", p.options.patterns_svg_dir,
+                         "the directory for pattern-04.svg ... pattern-25.svg")
+      ->type_name("DIR")
+      ->required();
+  p.patterns->set_help_flag("-h,--help", "print the help and exit");
 }
 
 Failure UsageFailure(const std::string& message) {
@@ -151,6 +163,9 @@ std::variant<Options, Failure> ParseCommandLine(const std::vector<std::string>& 
     // CLI11 takes the arguments last first.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     app.parse(reversed);
+  } catch (const CLI::CallForHelp&) {
+    p.options.command = Command::kHelp;  // the subcommand's -h: the whole help
+    return p.options;
   } catch (const CLI::ExtrasError&) {
     return UsageFailure("unknown option '" + app.remaining().front() + "'");
   } catch (const CLI::ParseError& e) {
@@ -169,6 +184,12 @@ std::variant<Options, Failure> ParseCommandLine(const std::vector<std::string>& 
     o.command = Command::kVersion;
     return o;
   }
+  if (*p.patterns) {
+    if (!p.names.empty()) return UsageFailure("'patterns' takes no deck or report");
+    if (o.patterns_svg_dir.empty()) return UsageFailure("the --svg directory name is empty");
+    o.command = Command::kPatterns;
+    return o;
+  }
   if (p.names.size() > 2) {
     return UsageFailure("expected the deck and at most the report, got " +
                         std::to_string(p.names.size()) + " names");
@@ -178,6 +199,9 @@ std::variant<Options, Failure> ParseCommandLine(const std::vector<std::string>& 
   if (p.names.size() == 2) o.report = p.names[1];
   if (o.named && o.deck.empty()) return UsageFailure("the deck name is empty");
   if (p.names.size() == 2 && o.report.empty()) return UsageFailure("the report name is empty");
+  if (app.count("--html") > 0 && (o.html.empty() || o.html == kStandardStream)) {
+    return UsageFailure("--html needs the name of a file ('-' is not one)");
+  }
 
   if (source_date_epoch) {
     std::variant<std::time_t, std::string> epoch = ParseSourceDateEpoch(source_date_epoch);

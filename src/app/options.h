@@ -32,6 +32,7 @@ enum class Command {
   kRun,      // the deck into the report
   kHelp,     // the help text on standard output
   kVersion,  // "footing VERSION" on standard output
+  kPatterns,  // footing patterns --svg DIR: a picture of each pile pattern into DIR
 };
 
 struct Options {
@@ -45,6 +46,10 @@ struct Options {
   // Silences the deck warnings of the checks to come; nothing to silence
   // yet, so the option is accepted but not shown in the help.
   bool quiet = false;
+  // The HTML report of the run (--html FILE); empty: none.
+  std::string html;
+  // kPatterns: the directory the pattern pictures go into.
+  std::string patterns_svg_dir;
   // From SOURCE_DATE_EPOCH: the run date and time, seconds since 1970 in
   // UTC; none: the local clock at the start of the run.
   std::optional<std::time_t> clock_epoch;

@@ -1,8 +1,15 @@
 #include "app/outputs.h"
 
+#include "html/html_report.h"
+
 namespace footing {
 
-std::optional<Failure> Outputs::Open(const Options&) {
+std::optional<Failure> Outputs::Open(const Options& options, const RunIdentity& run) {
+  if (!options.html.empty()) {
+    auto html = OpenHtmlReport(options.html, run);
+    if (Failure* f = std::get_if<Failure>(&html)) return *f;
+    outputs_.push_back(std::move(std::get<std::unique_ptr<OutputWriter>>(html)));
+  }
   for (const std::unique_ptr<OutputWriter>& o : outputs_) writers_.push_back(o.get());
   return std::nullopt;
 }
