@@ -27,6 +27,8 @@ const char kDrawingStyle[] =
     ".secv{stroke:#05a;stroke-width:1.6;stroke-dasharray:7 3}"
     ".secp{fill:none;stroke:#070;stroke-width:1.6;stroke-dasharray:2 2.5}"
     ".dim{fill:none;stroke:#000;stroke-width:.8}"
+    ".arr{marker-start:url(#arrow);marker-end:url(#arrow)}"
+    "svg.defs{position:absolute}"
     ".scl{fill:#000;stroke:#000;stroke-width:1}"
     ".sclw{fill:#fff;stroke:#000;stroke-width:1}"
     ".contact{fill:#c8c8c8;stroke:none}"
@@ -43,7 +45,7 @@ const char kDrawingStyle[] =
     ".ptop{stroke:#555;stroke-width:.8;stroke-dasharray:3 3}"
     ".pl{fill:#fff;stroke:#000;stroke-width:1.2}"
     ".bar{stroke:#000;stroke-width:2.4}"
-    ".dots{stroke:#000;stroke-linecap:round}"
+    ".dots{stroke:#000;stroke-linecap:round;fill:none}"
     ".dwg .over{fill:#b00;font-weight:bold}";
 
 namespace {
@@ -97,36 +99,31 @@ constexpr float kPileStub = 1.5f;
 // piles no diameter; the circle marks the place).
 constexpr float kPileMark = 5.5f;
 
-std::string Feet(float v) { return Fixed(v, 3) + " ft"; }
-
-// The figure around a drawing: opened before the SVG, closed with its caption.
-void OpenFigure(std::string* out) { out->append("<figure class=\"fig\">"); }
-void CloseFigure(std::string* out, const std::string& caption_html) {
-  out->append("<figcaption>");
-  out->append(caption_html);
-  out->append("</figcaption></figure>");
+// The figure around a drawing: opened before the SVG; its caption follows
+// the SVG, written into the Pieces CaptionStart returns, and CloseFigure
+// ends both.
+void OpenFigure(Markup* out, bool wide = false) {
+  out->append(wide ? "<figure class=\"fig wide\">" : "<figure class=\"fig\">");
 }
+Pieces CaptionStart(Markup* out) {
+  out->append("<figcaption>");
+  return Pieces(out);
+}
+void CloseFigure(Markup* out) { out->append("</figcaption></figure>"); }
 
 // A figure that has no drawing, and why.
-void NoDrawing(std::string* out, std::string_view what, std::string_view why) {
-  out->append("<p class=\"nodwg\">No ");
-  AppendEscaped(out, what);
-  out->append(" drawing: ");
-  AppendEscaped(out, why);
-  out->append("</p>");
+void NoDrawing(Markup* out, std::string_view what, std::string_view why) {
+  Pieces(out) << "<p class=\"nodwg\">No " << what << " drawing: " << why << "</p>";
 }
 
 void ScaleBar(Svg& svg, const Frame& f, float x, float y) {
   const float feet = ScaleBarFeet(f.scale, kScaleBarMost);
   if (!(feet > 0)) return;
   const float length = f.Length(feet);
-  // Two halves, black and white, as on a drawing sheet.
+  // Two halves, black and white, as on a drawing sheet; the length at its end.
   svg.Rect(x, y, length * 0.5f, kScaleBarHeight, "scl");
   svg.Rect(x + length * 0.5f, y, length * 0.5f, kScaleBarHeight, "sclw");
-  std::string text = "0";
-  svg.Text({x, y - 3.0f}, text, "sm mid");
-  text = Fixed(feet, feet < 1 ? 2 : 0) + " ft";
-  svg.Text({x + length, y - 3.0f}, text, "sm mid");
+  svg.Text({x + length + 4.0f, y + kScaleBarHeight}, "sm") << Dec(feet, feet < 1 ? 2 : 0) << " ft";
 }
 
 // The rectangle of u0..u1, v0..v1 (feet) in a frame.
@@ -162,8 +159,13 @@ bool ColumnDrawable(const Result& r) {
          (!r.values.round_column || Drawable(r.problem.footing.DC));
 }
 
-// What every plan-like drawing shows: the outline, the column, the centre
-// lines, the corner numbers, B and D, the scale bar, and the rotation.
+bool Finite(std::initializer_list<float> values) {
+  for (float v : values) {
+    if (!std::isfinite(v)) return false;
+  }
+  return true;
+}
+
 // The column at the centre of the plan: a round one with the square of
 // equal area the method carries, dashed.
 void PlanColumn(Svg& svg, const Frame& f, const Result& r) {
@@ -176,6 +178,8 @@ void PlanColumn(Svg& svg, const Frame& f, const Result& r) {
   }
 }
 
+// What every plan-like drawing shows: the outline, the column, the centre
+// lines, the corner numbers, B and D, the scale bar, and the rotation.
 // `fill` draws what lies on the plan (the area in contact) over the
 // outline and under the column.
 template <typename Fill>
@@ -194,21 +198,20 @@ void PlanBase(Svg& svg, const PlanLayout& layout, const Result& r, bool corner_n
     for (int corner = 1; corner <= 4; ++corner) {
       const PlanPoint p = CornerPoint(corner, ftg);
       const float sx = p.u > 0 ? 1.0f : -1.0f, sy = p.v > 0 ? -1.0f : 1.0f;
-      svg.Text({f.X(p.u) + sx * kLabelOffset, f.Y(p.v) + sy * kLabelOffset + 4.0f},
-               std::to_string(corner), "b mid");
+      svg.Text({f.X(p.u) + sx * kLabelOffset, f.Y(p.v) + sy * kLabelOffset + 4.0f}, "b mid")
+          << corner;
     }
   }
   // D on the left, B under the plan.
   const float left = f.X(-hb) - 30.0f;
-  svg.Dimension({left, f.Y(hd)}, {left, f.Y(-hd)}, "D = " + Feet(ftg.D), true);
+  svg.Dimension({left, f.Y(hd)}, {left, f.Y(-hd)}, true) << "D = " << Dec(ftg.D) << " ft";
   const float below = f.Y(-hd) + 30.0f + layout.under;
-  svg.Dimension({f.X(-hb), below}, {f.X(hb), below}, "B = " + Feet(ftg.B), false);
+  svg.Dimension({f.X(-hb), below}, {f.X(hb), below}, false) << "B = " << Dec(ftg.B) << " ft";
   ScaleBar(svg, f, 14.0f, layout.height - 10.0f);
   if (r.values.rotated()) {
-    svg.Text({kPlanWidth * 0.5f, 14.0f}, "NOTE: FOOTING SHOULD BE ROTATED 90 DEGREES",
-             "mid over");
-    svg.Text({kPlanWidth * 0.5f, 14.0f + kLineHeight},
-             "(drawn as analysed: S = 2, column sides and moments exchanged)", "sm mid");
+    svg.Text({kPlanWidth * 0.5f, 14.0f}, "mid over") << "NOTE: FOOTING SHOULD BE ROTATED 90 DEGREES";
+    svg.Text({kPlanWidth * 0.5f, 14.0f + kLineHeight}, "sm mid")
+        << "(drawn as analysed: S = 2, column sides and moments exchanged)";
   }
 }
 
@@ -218,7 +221,6 @@ struct PlanSections {
   float shear_B = 0, shear_D = 0;  // beam-shear sections
   float BPUN = 0, DPUN = 0;        // the punching perimeter's sides
   float depth = 0;                 // the effective depth that places them, ft
-  float punch_offset = 0;          // the perimeter outside the faces, ft
 };
 
 PlanSections SectionsOf(const Result& r) {
@@ -233,7 +235,6 @@ PlanSections SectionsOf(const Result& r) {
     s.BPUN = at.BPUN;
     s.DPUN = at.DPUN;
     s.depth = at.DF;
-    s.punch_offset = at.DF * 0.5f;
   } else {
     const PileGeometry& g = r.driver.piles;
     s.face_B = c.HBC;
@@ -243,39 +244,38 @@ PlanSections SectionsOf(const Result& r) {
     s.BPUN = g.BPUN;
     s.DPUN = g.DPUN;
     s.depth = g.DEFF;
-    s.punch_offset = g.DHALF;
   }
   return s;
 }
 
-bool Finite(std::initializer_list<float> values) {
-  for (float v : values) {
-    if (!std::isfinite(v)) return false;
-  }
-  return true;
-}
-
-// The caption's words for a governing row: "load case 3 (group 2, WIND)".
-std::string CaseWords(const Result& r, GovRow row) {
+// The governing case of a row, in words: "load case 3 (group 2, WIND)".
+void CaseWords(Pieces& p, const Result& r, GovRow row) {
   const int lc = r.driver.table.case_of(row);
-  if (lc < 1 || lc > r.values.NLC) return "no load case";
+  if (lc < 1 || lc > r.values.NLC) {
+    p << "no load case";
+    return;
+  }
   const LoadCase& c = r.values.loads[lc - 1];
-  std::string s = "load case " + std::to_string(lc) + " (group ";
-  AppendDeckText(&s, std::string_view(&c.GR.c[0], 1));
-  s += ", ";
-  AppendDeckTextTrimmed(&s, c.LDID.view());
-  s += ")";
-  return s;
+  p << "load case " << lc << " (group ";
+  AppendDeckText(p.out(), std::string_view(&c.GR.c[0], 1));
+  p << ", ";
+  AppendDeckTextTrimmed(p.out(), c.LDID.view());
+  p << ")";
 }
 
-// "OK" or "OVER" with its mark, for a value against its allowable.
-std::string Verdict(bool ok) {
+// "OK" or "OVER", a word in a colour, for a value against its allowable.
+std::string_view Verdict(bool ok) {
   return ok ? "<strong class=\"ok\">OK</strong>" : "<strong class=\"over\">OVER</strong>";
+}
+
+Corners MaxP1Corners(const Result& r) {
+  const Row& row = r.driver.table[GovRow::kMaxP1];
+  return {row[Cell::P1], row[Cell::P2], row[Cell::P3], row[Cell::P4]};
 }
 
 }  // namespace
 
-void DrawPlan(const Result& r, std::string* out) {
+void DrawPlan(const Result& r, Markup* out) {
   const Footing& ftg = r.driver.footing;
   const PlanSections s = SectionsOf(r);
   if (!PlanDrawable(ftg) || !ColumnDrawable(r) ||
@@ -288,20 +288,19 @@ void DrawPlan(const Result& r, std::string* out) {
   const Frame& f = layout.f;
   const float hb = ftg.B * 0.5f, hd = ftg.D * 0.5f;
   {
-    Svg svg(out, kPlanWidth, layout.height, "dwg",
-            "Plan of the footing with its critical sections");
+    Svg svg(out, kPlanWidth, layout.height, "dwg", "Plan and critical sections");
     PlanBase(svg, layout, r, true, [] {});
     const float top = f.Y(hd), bottom = f.Y(-hd), left = f.X(-hb), right = f.X(hb);
     const float reach = 6.0f;  // px the section lines reach past the outline
     // The punching perimeter, centred on the column.
     FeetRect(svg, f, -s.BPUN * 0.5f, -s.DPUN * 0.5f, s.BPUN * 0.5f, s.DPUN * 0.5f, "secp");
     svg.Text({f.X(-s.BPUN * 0.5f) + 2.0f, f.Y(s.DPUN * 0.5f) - 3.0f}, "punching", "sm");
-    // The L-direction sections across the plan, on the side of corner 1.
+    // The L-direction sections across the plan, on the side of corner 1;
+    // one beyond the edge has nothing of the footing to cut.
     auto across_b = [&](float u, std::string_view cls, std::string_view label, bool label_top) {
-      if (u >= hb) return;  // beyond the edge: nothing of the footing there
+      if (u >= hb) return;
       svg.Line({f.X(u), top - reach}, {f.X(u), bottom + reach}, cls);
-      svg.Text({f.X(u), label_top ? top - reach - 3.0f : bottom + reach + 10.0f}, label,
-               "b mid");
+      svg.Text({f.X(u), label_top ? top - reach - 3.0f : bottom + reach + 10.0f}, label, "b mid");
     };
     across_b(s.face_B, "secm", "ML", true);
     across_b(s.shear_B, "secv", "VL", false);
@@ -313,32 +312,27 @@ void DrawPlan(const Result& r, std::string* out) {
     across_d(s.face_D, "secm", "MT", 0.0f);
     across_d(s.shear_D, "secv", "VT", 22.0f);
   }
-  std::string cap = "<b>Plan</b>, to scale. Critical sections as the program placed them, on the "
-                    "side of corner 1 (the largest pressure or pile load): "
-                    "<span class=\"k secm\">moment</span> at the column faces (ML across B, MT "
-                    "across D); <span class=\"k secv\">beam shear</span> one effective depth d = " +
-                    Feet(s.depth) + " beyond them; <span class=\"k secp\">punching</span> "
-                    "perimeter " + Fixed(s.BPUN, 3) + " &times; " + Fixed(s.DPUN, 3) +
-                    " ft, " + Feet(s.punch_offset) + " outside the faces.";
+  Pieces cap = CaptionStart(out);
+  cap << "<b>Plan</b>: beam-shear sections d = " << Dec(s.depth)
+      << " ft beyond the column faces; punching perimeter " << Dec(s.BPUN) << " &times; "
+      << Dec(s.DPUN) << " ft.";
   if (s.shear_B >= hb || s.shear_D >= hd) {
-    cap += " A beam-shear section beyond the edge is not drawn: no beam shear in that direction.";
+    cap << " A beam-shear section beyond the edge is not drawn: no beam shear there.";
   }
   if (s.BPUN >= ftg.B || s.DPUN >= ftg.D) {
-    cap += " The punching perimeter reaches the footing edge: no punching shear.";
+    cap << " The punching perimeter reaches the edge: no punching shear.";
   }
   if (r.values.round_column) {
-    cap += " Round column of diameter " + Feet(r.problem.footing.DC) +
-           ", taken as the square of equal area (dashed) " + Feet(r.values.column.BC) + " wide.";
+    cap << " Round column, diameter " << Dec(r.problem.footing.DC)
+        << " ft; dashed: the square of equal area the program uses.";
   }
-  cap += " B runs along the L direction (moment ML, LONG bars), D along the T direction "
-         "(moment MT, TRAN bars).";
-  CloseFigure(out, cap);
+  CloseFigure(out);
 }
 
-void DrawSoilPressure(const Result& r, std::string* out) {
+void DrawSoilPressure(const Result& r, Markup* out) {
   const Footing& ftg = r.driver.footing;
   const Row& row = r.driver.table[GovRow::kMaxP1];
-  const Corners p{row[Cell::P1], row[Cell::P2], row[Cell::P3], row[Cell::P4]};
+  const Corners p = MaxP1Corners(r);
   if (!PlanDrawable(ftg) || !ColumnDrawable(r) || !Finite({p.P1, p.P2, p.P3, p.P4})) {
     NoDrawing(out, "soil-pressure", "the plan or the corner pressures are not finite");
     return;
@@ -348,8 +342,7 @@ void DrawSoilPressure(const Result& r, std::string* out) {
   const PlanLayout layout = LayOutPlan(r);
   const Frame& f = layout.f;
   {
-    Svg svg(out, kPlanWidth, layout.height, "dwg", "Soil pressure under the MAX.P1 load case");
-    const float hd = ftg.D * 0.5f;
+    Svg svg(out, kPlanWidth, layout.height, "dwg", "Soil pressure");
     PlanBase(svg, layout, r, false, [&] {
       Point poly[ContactArea::kMostVertices];
       for (int i = 0; i < contact.vertices; ++i) {
@@ -368,37 +361,29 @@ void DrawSoilPressure(const Result& r, std::string* out) {
     for (int corner = 1; corner <= 4; ++corner) {
       const PlanPoint q = CornerPoint(corner, ftg);
       const bool right = q.u > 0, upper = q.v > 0;
-      const std::string text = "P" + std::to_string(corner) + " " + Fixed(CornerValue(p, corner), 3);
-      svg.Text({f.X(q.u) + (right ? 4.0f : -4.0f), f.Y(q.v) + (upper ? -6.0f : 15.0f)}, text,
-               right ? "b" : "b end");
+      svg.Text({f.X(q.u) + (right ? 4.0f : -4.0f), f.Y(q.v) + (upper ? -6.0f : 15.0f)},
+               right ? "b" : "b end")
+          << "P" << corner << " " << Dec(CornerValue(p, corner));
     }
-    if (contact.full) {
-      svg.Text({f.X(0), f.Y(hd * 0.5f)}, "full contact", "b mid");
-    }
+    if (contact.full) svg.Text({f.X(0), f.Y(ftg.D * 0.25f)}, "full contact", "b mid");
   }
   const float PA = r.values.design.ASP * row[Cell::GF];
-  std::string cap = "<b>Soil pressure</b>, ksf, under MAX.P1: " + CaseWords(r, GovRow::kMaxP1) +
-                    ". The corners are numbered as the program numbers them: corner 1 carries the "
-                    "largest pressure. ";
-  if (contact.full) {
-    cap += "Full contact: the whole base presses on the soil (P3 &ge; 0), no zero line.";
-  } else if (contact.placed) {
-    cap += "<span class=\"k contact\">In contact</span> (shaded) up to the "
-           "<span class=\"k zero\">zero-pressure line</span>; the values at lifted corners are "
-           "the pressure plane's, the soil takes no tension.";
-  } else {
-    cap += "Partial contact, but the zero-pressure line cannot be placed through these values.";
-  }
-  cap += " P1 = " + Fixed(p.P1, 3) + " ksf against the allowable ASP &times; group factor = " +
-         Fixed(r.values.design.ASP, 3) + " &times; " + Fixed(row[Cell::GF], 2) + " = " +
-         Fixed(PA, 3) + " ksf: " + Verdict(!(r.ratio > 1.0f)) + ".";
-  CloseFigure(out, cap);
+  Pieces cap = CaptionStart(out);
+  cap << "<b>Soil pressure</b>, ksf, MAX.P1: ";
+  CaseWords(cap, r, GovRow::kMaxP1);
+  cap << (contact.full     ? ". Full contact (P3 &ge; 0)."
+          : contact.placed ? ". Partial contact: shaded up to the zero-pressure line."
+                           : ". Partial contact; the zero-pressure line cannot be placed.")
+      << " P1 " << Dec(p.P1) << " against ASP &times; GF = " << Dec(r.values.design.ASP)
+      << " &times; " << Dec(row[Cell::GF], 2) << " = " << Dec(PA) << ": "
+      << Verdict(!(r.ratio > 1.0f)) << ".";
+  CloseFigure(out);
 }
 
-void DrawSidePressures(const Result& r, std::string* out) {
+void DrawSidePressures(const Result& r, Markup* out) {
   const Footing& ftg = r.driver.footing;
   const Row& row = r.driver.table[GovRow::kMaxP1];
-  const Corners p{row[Cell::P1], row[Cell::P2], row[Cell::P3], row[Cell::P4]};
+  const Corners p = MaxP1Corners(r);
   const float PA = r.values.design.ASP * row[Cell::GF];
   if (!PlanDrawable(ftg) || !Finite({p.P1, p.P2, p.P3, p.P4, PA})) {
     NoDrawing(out, "side-pressure", "the plan or the corner pressures are not finite");
@@ -412,15 +397,15 @@ void DrawSidePressures(const Result& r, std::string* out) {
   if (!(most > 0)) most = 1.0f;
   const float px_per_ksf = kSideDepth / most;
   // Each diagram: its name, the plane's negative values above the side's
-  // line, the pressure below it (the soil pushing up on the base), and
-  // the values' labels.
+  // line, the pressure below it (the soil pushing up on the base), and the
+  // values' labels.
   const float lowest = std::min({p.P1, p.P2, p.P3, p.P4, 0.0f});
   const float above = std::max(-lowest * px_per_ksf, 4.0f);
   const float below = std::max(std::max({p.P1, p.P2, p.P3, p.P4, PA}) * px_per_ksf, 4.0f);
   const float chart = kSideTitle + above + below + kSideLabels;
   OpenFigure(out);
   {
-    Svg svg(out, kSidesWidth, 4 * chart + 4.0f, "dwg", "Soil pressure along each side of the plan");
+    Svg svg(out, kSidesWidth, 4 * chart + 4.0f, "dwg", "Soil pressure along the sides");
     static constexpr const char* kSideNames[4] = {
         "side 1-2, along B at +D/2", "side 4-3, along B at -D/2", "side 1-4, along D at +B/2",
         "side 2-3, along D at -B/2"};
@@ -439,8 +424,8 @@ void DrawSidePressures(const Result& r, std::string* out) {
         svg.Polygon(sd.p_from > 0 ? from_part : to_part, 3, "pos");
         svg.Polygon(sd.p_from > 0 ? to_part : from_part, 3, "neg");
         svg.Line({xz, y - 4.0f}, {xz, y + 4.0f}, "base");
-        svg.Text({xz, at(0) + 14.0f}, "0 at " + Fixed(sd.zero_at, 3) + " ft from " +
-                                          std::to_string(sd.from), "sm mid");
+        svg.Text({xz, at(0) + 14.0f}, "sm mid")
+            << "0 at " << Dec(sd.zero_at) << " ft from " << sd.from;
       } else {
         const Point quad[4] = {{x0, y}, {x0, at(sd.p_from)}, {x1, at(sd.p_to)}, {x1, y}};
         svg.Polygon(quad, 4, sd.p_from > 0 || sd.p_to > 0 ? "pos" : "neg");
@@ -448,28 +433,22 @@ void DrawSidePressures(const Result& r, std::string* out) {
       svg.Line({x0, y}, {x1, y}, "base");
       svg.Line({x0, at(PA)}, {x1, at(PA)}, "allow");
       if (i == 0) svg.Text({x1 + 4.0f, at(PA) + 4.0f}, "allowable", "sm");
-      svg.Text({x0 - 4.0f, at(sd.p_from) + 4.0f},
-               "P" + std::to_string(sd.from) + " " + Fixed(sd.p_from, 3), "end sm");
-      svg.Text({x1 + 4.0f, at(sd.p_to) + (i == 0 ? -6.0f : 4.0f)},
-               "P" + std::to_string(sd.to) + " " + Fixed(sd.p_to, 3), "sm");
+      svg.Text({x0 - 4.0f, at(sd.p_from) + 4.0f}, "end sm") << "P" << sd.from << " "
+                                                           << Dec(sd.p_from);
+      svg.Text({x1 + 4.0f, at(sd.p_to) + (i == 0 ? -6.0f : 4.0f)}, "sm")
+          << "P" << sd.to << " " << Dec(sd.p_to);
     }
   }
-  std::string cap = "<b>Pressure along each side</b>, ksf, drawn below the side (lengths to one "
-                    "scale, pressures to another), the dotted line at the allowable " +
-                    Fixed(PA, 3) + " ksf. Sides along B are " + Feet(ftg.B) + " long, along D " +
-                    Feet(ftg.D) + ".";
-  if (!contact.full && contact.placed) {
-    cap += " Beyond the zero point the base has lifted off: dashed, above the side, the values "
-           "of the pressure plane, which the soil does not take.";
-  }
-  CloseFigure(out, cap);
+  CaptionStart(out) << "<b>Pressure along the sides</b>, ksf; dotted: the allowable " << Dec(PA)
+                    << ".";
+  CloseFigure(out);
 }
 
-void DrawPiles(const Result& r, std::string* out) {
+void DrawPiles(const Result& r, Markup* out) {
   const Footing& ftg = r.driver.footing;
   const PileLayout l = PileRows(ftg.NP, ftg.BP, ftg.DP);
   const Row& row = r.driver.table[GovRow::kMaxP1];
-  const Corners p{row[Cell::P1], row[Cell::P2], row[Cell::P3], row[Cell::P4]};
+  const Corners p = MaxP1Corners(r);
   if (!PlanDrawable(ftg) || !ColumnDrawable(r) || !l.valid ||
       !Finite({ftg.BP, ftg.DP, p.P1, p.P2, p.P3, p.P4})) {
     NoDrawing(out, "pile", "the plan, the pattern or the pile loads cannot be drawn");
@@ -485,19 +464,18 @@ void DrawPiles(const Result& r, std::string* out) {
     Svg svg(out, kPlanWidth, layout.height, "dwg", "Pile rows and corner pile loads");
     PlanBase(svg, layout, r, false, [] {});
     const float top = f.Y(hd), right = f.X(hb), bottom = f.Y(-hd);
-    // Rows parallel to D, at distances along B; the row spans the pattern's
-    // extent along D, where its piles stand.
+    // Rows parallel to D, at distances along B; a row spans the pattern's
+    // extent along D, where its piles stand. Over each row the piles in it,
+    // under the plan its place in unit distances (the inner rows' a line
+    // further out, as they may stand close).
     for (int i = 0; i < l.along_B.count; ++i) {
       const PileRow& pr = l.along_B.rows[i];
       for (float sign : {1.0f, -1.0f}) {
         const float x = f.X(sign * pr.offset);
         svg.Line({x, f.Y(l.corner_v)}, {x, f.Y(-l.corner_v)}, "row");
-        svg.Text({x, top - 4.0f - (pr.outer ? 0.0f : kLineHeight)}, std::to_string(pr.piles),
-                 "b mid");
-        // The row's place in unit distances, under the plan (the inner
-        // rows' a line lower, as they may stand close).
-        svg.Text({x, bottom + 11.0f + (pr.outer ? 0.0f : 10.0f)},
-                 (sign > 0 ? "+" : "-") + Fixed(pr.units, 0) + "BP", "sm mid");
+        svg.Text({x, top - 4.0f - (pr.outer ? 0.0f : kLineHeight)}, "b mid") << pr.piles;
+        svg.Text({x, bottom + 11.0f + (pr.outer ? 0.0f : 10.0f)}, "sm mid")
+            << (sign > 0 ? "+" : "-") << Dec(pr.units, 0) << "BP";
       }
     }
     for (int i = 0; i < l.along_D.count; ++i) {
@@ -505,10 +483,9 @@ void DrawPiles(const Result& r, std::string* out) {
       for (float sign : {1.0f, -1.0f}) {
         const float y = f.Y(sign * pr.offset);
         svg.Line({f.X(l.corner_u), y}, {f.X(-l.corner_u), y}, "row");
-        svg.Text({right + 5.0f + (pr.outer ? 0.0f : 16.0f), y + 4.0f}, std::to_string(pr.piles),
-                 "b");
-        svg.Text({right + 42.0f + (pr.outer ? 0.0f : 30.0f), y + 4.0f},
-                 (sign > 0 ? "+" : "-") + Fixed(pr.units, 0) + "DP", "sm");
+        svg.Text({right + 5.0f + (pr.outer ? 0.0f : 16.0f), y + 4.0f}, "b") << pr.piles;
+        svg.Text({right + 42.0f + (pr.outer ? 0.0f : 30.0f), y + 4.0f}, "sm")
+            << (sign > 0 ? "+" : "-") << Dec(pr.units, 0) << "DP";
       }
     }
     // The corner piles with their loads; a negative load is uplift.
@@ -520,45 +497,35 @@ void DrawPiles(const Result& r, std::string* out) {
       const Point at{f.X(u), f.Y(v)};
       svg.Circle(at, kPileMark, uplift ? "pile up" : "pile");
       const bool east = u > 0, north = v > 0;
-      std::string text = "P" + std::to_string(corner) + " " + Fixed(load, 3);
-      if (uplift) text += " UPLIFT";
-      svg.Text({at.x + (east ? -8.0f : 8.0f), at.y + (north ? 16.0f : -9.0f)}, text,
-               uplift ? (east ? "end over" : "over") : (east ? "b end" : "b"));
+      svg.Text({at.x + (east ? -8.0f : 8.0f), at.y + (north ? 16.0f : -9.0f)},
+               uplift ? (east ? "end over" : "over") : (east ? "b end" : "b"))
+          << "P" << corner << " " << Dec(load) << (uplift ? " UPLIFT" : "");
     }
   }
-  auto rows_words = [](const RowSet& s, std::string_view unit) {
-    std::string w;
+  auto rows_words = [](Pieces& cap, const RowSet& s, std::string_view unit) {
     for (int i = 0; i < s.count; ++i) {
-      const PileRow& pr = s.rows[i];
-      if (i > 0) w += "; ";
-      w += std::to_string(pr.piles) + (pr.piles == 1 ? " pile" : " piles") + " at &plusmn;" +
-           Fixed(pr.units, 0) + " " + std::string(unit) + " = &plusmn;" + Feet(pr.offset);
+      cap << (i > 0 ? ", " : "") << s.rows[i].piles << " at &plusmn;" << Dec(s.rows[i].units, 0)
+          << " " << unit;
     }
-    if (s.on_centre_line > 0) {
-      w += "; " + std::to_string(s.on_centre_line) +
-           (s.on_centre_line == 1 ? " pile" : " piles") + " on the centre line";
-    }
-    return w;
+    if (s.on_centre_line > 0) cap << ", " << s.on_centre_line << " at 0";
   };
   const float PA = r.values.design.P1MAX * row[Cell::GF];
-  std::string cap =
-      "<b>Piles</b>: pattern of " + std::to_string(ftg.NP) + " piles, BP = " + Feet(ftg.BP) +
-      ", DP = " + Feet(ftg.DP) + ". <span class=\"k row\">Rows</span> along B: " +
-      rows_words(l.along_B, "BP") + ". Rows along D: " + rows_words(l.along_D, "DP") +
-      ". The number at a row is the piles in it. The pattern tables place the rows, and single "
-      "piles only at the corners where the outermost rows cross; the piles on a centre line have "
-      "no lever arm in that direction and are not drawn. Corner pile loads, kips, under "
-      "MAX.P1: " + CaseWords(r, GovRow::kMaxP1) + "; P1 = " + Fixed(p.P1, 3) +
-      " kips against P1 MAX &times; group factor = " + Fixed(PA, 3) + " kips: " +
-      Verdict(!(r.ratio > 1.0f)) + ".";
-  if (p.P3 < 0) cap += " A black pile takes uplift (a negative load).";
-  CloseFigure(out, cap);
+  Pieces cap = CaptionStart(out);
+  cap << "<b>Piles</b>: " << ftg.NP << ", BP " << Dec(ftg.BP) << ", DP " << Dec(ftg.DP)
+      << " ft; along B ";
+  rows_words(cap, l.along_B, "BP");
+  cap << "; along D ";
+  rows_words(cap, l.along_D, "DP");
+  cap << ". Loads, kips, MAX.P1: ";
+  CaseWords(cap, r, GovRow::kMaxP1);
+  cap << "; P1 " << Dec(p.P1) << " against P1 MAX &times; GF = " << Dec(PA) << ": "
+      << Verdict(!(r.ratio > 1.0f)) << "." << (p.P3 < 0 ? " Black: uplift." : "");
+  CloseFigure(out);
 }
 
-void DrawSection(const Result& r, Cut cut, std::string* out) {
+void DrawSection(const Result& r, Cut cut, Markup* out) {
   const SectionView s = SectionOf(r, cut);
-  const bool along_b = cut == Cut::kAlongB;
-  const std::string name = along_b ? "B" : "D";
+  const std::string_view name = cut == Cut::kAlongB ? "B" : "D";
   if (!Drawable(s.length) || !Drawable(s.T) || !Drawable(s.column) ||
       !Finite({s.HS, s.pile_top, s.cover, s.layers[0].depth, s.layers[1].depth}) || s.HS < 0) {
     NoDrawing(out, "section", "the section's sizes are not lengths that can be drawn");
@@ -573,9 +540,10 @@ void DrawSection(const Result& r, Cut cut, std::string* out) {
   // bar; at least as much as the bar labels need beside it.
   const float labels_bottom = f.Y(s.T) + 4 * kLineHeight + 8.0f;
   const float height = std::max(f.Y(pile_bottom) + kSectionBelow, labels_bottom + 8.0f);
-  out->append("<figure class=\"fig wide\">");
+  OpenFigure(out, true);
   {
-    Svg svg(out, kSectionWidth, height, "dwg", "Section along " + name);
+    Svg svg(out, kSectionWidth, height, "dwg", cut == Cut::kAlongB ? "Section along B"
+                                                                    : "Section along D");
     const float hc = s.column * 0.5f;
     if (s.HS > 0) {
       FeetRect(svg, f, -hl, s.T, -hc, soil_top, "soil");
@@ -591,7 +559,7 @@ void DrawSection(const Result& r, Cut cut, std::string* out) {
         const float half_px = 3.0f;
         svg.Rect(f.X(u) - half_px, f.Y(s.pile_top), 2 * half_px,
                  f.Length(s.pile_top - pile_bottom), "pl");
-        svg.Text({f.X(u), f.Y(pile_bottom) + 11.0f}, std::to_string(count), "sm mid");
+        svg.Text({f.X(u), f.Y(pile_bottom) + 11.0f}, "sm mid") << count;
       };
       for (int i = 0; i < s.pile_rows.count; ++i) {
         pile(s.pile_rows.rows[i].offset, s.pile_rows.rows[i].piles);
@@ -604,48 +572,42 @@ void DrawSection(const Result& r, Cut cut, std::string* out) {
     float label_y = f.Y(s.T);
     for (const LayerView* layer : {&s.layers[1], &s.layers[0]}) {
       const float y = f.Y(s.T - layer->depth);
-      std::string line1 = layer->lower ? "BOT. " : "TOP ";
-      line1 += layer->direction.view();
-      std::string line2;
       if (layer->present) {
-        line1 += " " + std::to_string(layer->count) + " #" + std::to_string(layer->size) + " @ " +
-                 Fixed(layer->spacing, 3) + " in";
-        line2 = "DS " + Fixed(layer->depth * kInPerFt, 3) + " in, " +
-                (layer->lengthwise ? "along the section" : "seen end-on");
         const float dot = std::max(f.Length(layer->diameter / kInPerFt), kLeastDot);
         if (layer->lengthwise || layer->count > kMostBarsDrawn) {
           svg.Line({f.X(-hl) + 3.0f, y}, {f.X(hl) - 3.0f, y}, "bar");
         } else {
-          out->append("<path class=\"dots\" stroke-width=\"");
-          AppendFixed(out, dot, 1);
-          out->append("\" d=\"");
-          for (int i = 0; i < layer->count; ++i) {
-            out->push_back('M');
-            AppendFixed(out, f.X(BarPosition(*layer, i)), 1);
-            out->push_back(' ');
-            AppendFixed(out, y, 1);
-            out->append("h0");
-          }
-          out->append("\"/>");
+          svg.DotRow({f.X(BarPosition(*layer, 0)), y}, f.Length(layer->spacing / kInPerFt),
+                     layer->count, dot);
         }
-      } else {
-        line1 += ": no bars";
-        line2 = "DS " + Fixed(layer->depth * kInPerFt, 3) + " in";
       }
       svg.Line({f.X(hl) + 2.0f, y}, {kSectionLabels - 3.0f, label_y + 4.0f}, "dim");
-      svg.Text({kSectionLabels, label_y + 8.0f}, line1, "b");
-      svg.Text({kSectionLabels, label_y + 8.0f + kLineHeight}, line2, "sm");
+      {
+        Svg::Label l = svg.Text({kSectionLabels, label_y + 8.0f}, "b");
+        l << (layer->lower ? "BOT. " : "TOP ") << layer->direction.view();
+        if (layer->present) {
+          l << " " << layer->count << " #" << layer->size << " @ " << Dec(layer->spacing) << " in";
+        } else {
+          l << ": no bars";
+        }
+      }
+      {
+        Svg::Label l = svg.Text({kSectionLabels, label_y + 8.0f + kLineHeight}, "sm");
+        l << "DS " << Dec(layer->depth * kInPerFt) << " in";
+        if (layer->present) l << (layer->lengthwise ? ", along the section" : ", seen end-on");
+      }
       label_y += 2 * kLineHeight + 6.0f;
     }
     // Dimensions: T and HS on the left, the length under the section.
     const float dim_x = f.X(-hl) - 20.0f;
-    svg.Dimension({dim_x, f.Y(0)}, {dim_x, f.Y(s.T)}, "T " + Fixed(s.T, 3), true);
+    svg.Dimension({dim_x, f.Y(0)}, {dim_x, f.Y(s.T)}, true) << "T " << Dec(s.T);
     if (s.HS > 0) {
-      svg.Dimension({dim_x - 26.0f, f.Y(s.T)}, {dim_x - 26.0f, f.Y(soil_top)},
-                    "HS " + Fixed(s.HS, 3), true);
+      svg.Dimension({dim_x - 26.0f, f.Y(s.T)}, {dim_x - 26.0f, f.Y(soil_top)}, true)
+          << "HS " << Dec(s.HS);
     }
     const float below = f.Y(pile_bottom) + (s.piles ? 26.0f : 16.0f);
-    svg.Dimension({f.X(-hl), below}, {f.X(hl), below}, name + " = " + Feet(s.length), false);
+    svg.Dimension({f.X(-hl), below}, {f.X(hl), below}, false)
+        << name << " = " << Dec(s.length) << " ft";
     ScaleBar(svg, f, 14.0f, height - 10.0f);
     // The cover, from the base (or the pile tops) to the underside of the
     // lower bars, marked beside the section.
@@ -659,21 +621,20 @@ void DrawSection(const Result& r, Cut cut, std::string* out) {
       svg.Text({cx + 4.0f, f.Y(s.pile_top) + 10.0f}, "CL", "sm");
     }
   }
-  std::string cap = "<b>Section along " + name + "</b>, to scale: thickness T = " + Feet(s.T) +
-                    ", soil HS = " + Feet(s.HS) + " on the footing; cover CL = " +
-                    Fixed(s.cover, 3) + " in below the lower bars";
-  cap += s.piles ? " from the pile tops, which reach DPL = " + Feet(s.pile_top) +
-                       " into the footing (pile rows at their places along " + name +
-                       ", the piles in each row under it)."
-                 : " from the base.";
-  cap += " The bars at their effective depths DS below the top face; the dots are bars seen "
-         "end-on, at their spacing.";
-  CloseFigure(out, cap);
+  Pieces cap = CaptionStart(out);
+  cap << "<b>Section along " << name << "</b>: T " << Dec(s.T) << " ft, HS " << Dec(s.HS)
+      << " ft, CL " << Dec(s.cover) << " in from the ";
+  if (s.piles) {
+    cap << "pile tops, DPL " << Dec(s.pile_top) << " ft.";
+  } else {
+    cap << "base.";
+  }
+  CloseFigure(out);
 }
 
 std::string PatternPicture(int NP) {
   // Unit distances of one drawn unit each way: the picture shows the
-  // pattern, not a footing; the outline stands CP = 1 unit outside.
+  // pattern, not a footing; the outline stands one unit outside.
   const PileLayout l = PileRows(NP, 1.0f, 1.0f);
   if (!l.valid) return {};
   constexpr float kWidth = 300.0f, kHeight = 300.0f;
@@ -681,49 +642,47 @@ std::string PatternPicture(int NP) {
   const float margin = 1.0f;  // unit distances from the outermost rows to the edge
   const float hb = l.corner_u + margin, hd = l.corner_v + margin;
   const Frame f = Fit({-hb, hb, -hd, hd}, kBox);
-  std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  Markup out;
+  out.append("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
   {
-    std::string title = "Pile pattern " + std::to_string(NP) + ": rows in unit distances BP and DP";
-    std::string style = kDrawingStyle;
-    Svg svg(&out, kWidth, kHeight, "dwg", title, style);
-    svg.Text({kWidth * 0.5f, 18.0f}, "NP = " + std::to_string(NP), "ttl mid");
+    const std::string title =
+        "Pile pattern " + std::to_string(NP) + ": rows in unit distances BP and DP";
+    Svg svg(&out, kWidth, kHeight, "dwg", title, kDrawingStyle);
+    svg.Text({kWidth * 0.5f, 18.0f}, "ttl mid") << "NP = " << NP;
+    svg.Text({kWidth * 0.5f, 34.0f}, "B across, D up; piles per row at each row", "sm mid");
     FeetRect(svg, f, -hb, -hd, hb, hd, "ftg");
     svg.Line({f.X(-hb) - 10.0f, f.Y(0)}, {f.X(hb) + 10.0f, f.Y(0)}, "cl");
-    svg.Line({f.X(0), f.Y(hd) + -10.0f}, {f.X(0), f.Y(-hd) + 10.0f}, "cl");
+    svg.Line({f.X(0), f.Y(hd) - 10.0f}, {f.X(0), f.Y(-hd) + 10.0f}, "cl");
     for (int i = 0; i < l.along_B.count; ++i) {
       const PileRow& pr = l.along_B.rows[i];
       for (float sign : {1.0f, -1.0f}) {
         const float x = f.X(sign * pr.offset);
         svg.Line({x, f.Y(l.corner_v)}, {x, f.Y(-l.corner_v)}, "row");
-        svg.Text({x, f.Y(hd) - 4.0f - (pr.outer ? 0.0f : kLineHeight)}, std::to_string(pr.piles),
-                 "b mid");
+        svg.Text({x, f.Y(hd) - 4.0f - (pr.outer ? 0.0f : kLineHeight)}, "b mid") << pr.piles;
+        // The row's distance in units of BP, under the plan.
+        svg.Text({x, f.Y(-hd) + 14.0f + i * kLineHeight}, "sm mid")
+            << (sign > 0 ? "+" : "-") << Dec(pr.units, 0) << " BP";
       }
-      // The row's distance in units of BP, under the plan.
-      const float y = f.Y(-hd) + 14.0f + i * kLineHeight;
-      svg.Text({f.X(pr.offset), y}, "+" + Fixed(pr.units, 0) + " BP", "sm mid");
-      svg.Text({f.X(-pr.offset), y}, "-" + Fixed(pr.units, 0) + " BP", "sm mid");
     }
     for (int i = 0; i < l.along_D.count; ++i) {
       const PileRow& pr = l.along_D.rows[i];
       for (float sign : {1.0f, -1.0f}) {
         const float y = f.Y(sign * pr.offset);
         svg.Line({f.X(l.corner_u), y}, {f.X(-l.corner_u), y}, "row");
-        svg.Text({f.X(hb) + 5.0f + (pr.outer ? 0.0f : 16.0f), y + 4.0f}, std::to_string(pr.piles),
-                 "b");
-        svg.Text({f.X(-hb) - 6.0f - i * 36.0f, y + 4.0f},
-                 (sign > 0 ? "+" : "-") + Fixed(pr.units, 0) + " DP", "sm end");
+        svg.Text({f.X(hb) + 5.0f + (pr.outer ? 0.0f : 16.0f), y + 4.0f}, "b") << pr.piles;
+        svg.Text({f.X(-hb) - 6.0f - i * 36.0f, y + 4.0f}, "sm end")
+            << (sign > 0 ? "+" : "-") << Dec(pr.units, 0) << " DP";
       }
     }
     for (float u : {l.corner_u, -l.corner_u}) {
       for (float v : {l.corner_v, -l.corner_v}) svg.Circle({f.X(u), f.Y(v)}, kPileMark, "pile");
     }
-    std::string note = "on the centre lines: " + std::to_string(l.along_B.on_centre_line) +
-                       " (across B), " + std::to_string(l.along_D.on_centre_line) + " (across D)";
-    svg.Text({kWidth * 0.5f, kHeight - 14.0f}, note, "sm mid");
-    svg.Text({kWidth * 0.5f, 34.0f}, "B across, D up; piles per row at each row", "sm mid");
+    svg.Text({kWidth * 0.5f, kHeight - 14.0f}, "sm mid")
+        << "on the centre lines: " << l.along_B.on_centre_line << " (across B), "
+        << l.along_D.on_centre_line << " (across D)";
   }
-  out += "\n";
-  return out;
+  out.push_back('\n');
+  return out.str();
 }
 
 }  // namespace footing

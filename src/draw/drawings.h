@@ -29,15 +29,16 @@
 #include <string>
 
 #include "draw/section_view.h"
+#include "html/markup.h"
 #include "problem/result.h"
 
 namespace footing {
 
-void DrawPlan(const Result& r, std::string* out);
-void DrawSoilPressure(const Result& r, std::string* out);
-void DrawSidePressures(const Result& r, std::string* out);
-void DrawPiles(const Result& r, std::string* out);
-void DrawSection(const Result& r, Cut cut, std::string* out);
+void DrawPlan(const Result& r, Markup* out);
+void DrawSoilPressure(const Result& r, Markup* out);
+void DrawSidePressures(const Result& r, Markup* out);
+void DrawPiles(const Result& r, Markup* out);
+void DrawSection(const Result& r, Cut cut, Markup* out);
 
 // The style sheet of the drawings' classes, for the page (and, in part,
 // for the pictures of the patterns).

@@ -23,15 +23,17 @@ Frame FitTop(const Extents& e, const Box& box) {
 }
 
 float ScaleBarFeet(float scale, float max_pixels) {
-  const double longest = static_cast<double>(max_pixels) / scale;  // feet
-  if (!(longest > 0) || !std::isfinite(longest)) return 0;
-  const double decade = std::pow(10.0, std::floor(std::log10(longest)));
-  // 1, 2, 5 per decade: the steps a drawing office uses for scale bars.
-  constexpr double kSteps[] = {5, 2, 1};
-  for (double step : kSteps) {
-    if (step * decade <= longest) return static_cast<float>(step * decade);
+  const float longest = max_pixels / scale;  // feet
+  // 1, 2 and 5 per decade, from a hundredth of a foot to a thousand feet:
+  // the steps a drawing office uses for scale bars, and more than any
+  // footing needs either way.
+  constexpr float kSteps[] = {0.01f, 0.02f, 0.05f, 0.1f, 0.2f, 0.5f, 1.0f,   2.0f,   5.0f,
+                              10.0f, 20.0f, 50.0f, 100.0f, 200.0f, 500.0f, 1000.0f};
+  float best = 0;
+  for (float step : kSteps) {
+    if (step <= longest) best = step;
   }
-  return static_cast<float>(decade * 0.5);  // the decade rounded above `longest`
+  return best;
 }
 
 }  // namespace footing

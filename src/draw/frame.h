@@ -41,7 +41,8 @@ Frame Fit(const Extents& e, const Box& box);
 Frame FitTop(const Extents& e, const Box& box);
 
 // The length of a scale bar at `scale` pixels per foot: the longest of 1, 2
-// or 5 times a power of ten feet that is at most `max_pixels` long.
+// or 5 times a power of ten feet, from 0.01 to 1000 ft, that is at most
+// `max_pixels` long; 0 when even the shortest is longer.
 float ScaleBarFeet(float scale, float max_pixels);
 
 }  // namespace footing

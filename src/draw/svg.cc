@@ -7,18 +7,21 @@
 namespace footing {
 namespace {
 
-// Pixels are written with one decimal: a tenth of a pixel is below what a
-// screen or a printer at the page's size shows.
-constexpr int kPixelDecimals = 1;
-
-// Extension lines and arrow heads of a dimension, px.
-constexpr float kArrowLength = 5.0f;
-constexpr float kArrowHalfWidth = 2.5f;
+// The text of a dimension: its gap from the line, px, and the height of a
+// capital of the 11-px font, by which text under a line is set lower.
 constexpr float kTextGap = 4.0f;
+constexpr float kCapHeight = 8.0f;
 
 }  // namespace
 
-Svg::Svg(std::string* out, float width, float height, std::string_view css_class,
+const char kArrowMarker[] =
+    "<svg class=\"defs\" width=\"0\" height=\"0\" aria-hidden=\"true\"><defs>"
+    "<marker id=\"arrow\" viewBox=\"0 0 10 10\" refX=\"10\" refY=\"5\" markerWidth=\"6\" "
+    "markerHeight=\"6\" markerUnits=\"userSpaceOnUse\" orient=\"auto-start-reverse\">"
+    "<path d=\"M0 1L10 5L0 9\" fill=\"none\" stroke=\"#000\" stroke-width=\"1.4\"/></marker>"
+    "</defs></svg>";
+
+Svg::Svg(Markup* out, float width, float height, std::string_view css_class,
          std::string_view title, std::string_view style)
     : out_(out) {
   out_->append("<svg");
@@ -40,13 +43,17 @@ Svg::Svg(std::string* out, float width, float height, std::string_view css_class
   }
 }
 
-Svg::~Svg() { out_->append("</svg>"); }
-
-void Svg::Number(float v) {
-  // A coordinate that is not finite would make the drawing invalid: the
-  // drawings check their values first, this keeps the markup valid anyway.
-  AppendFixed(out_, std::isfinite(v) ? v : 0.0f, kPixelDecimals);
+Svg::~Svg() {
+  FlushLines();
+  out_->append("</svg>");
 }
+
+void Svg::FlushLines() {
+  if (lines_open_) out_->append("\"/>");
+  lines_open_ = false;
+}
+
+void Svg::Number(float v) { AppendPixels(out_, v); }
 
 void Svg::Attribute(std::string_view name, float v) {
   out_->push_back(' ');
@@ -63,123 +70,139 @@ void Svg::Class(std::string_view cls) {
   out_->push_back('"');
 }
 
+// The elements below are written straight into room reserved for the whole
+// element: a class name is at most kClassRoom characters, a number at most
+// kNumberRoom (WritePixels).
+namespace {
+constexpr size_t kClassRoom = 40;
+constexpr size_t kNumberRoom = 16;
+}  // namespace
+
 void Svg::Line(Point a, Point b, std::string_view cls) {
-  out_->append("<line");
-  Class(cls);
-  Attribute("x1", a.x);
-  Attribute("y1", a.y);
-  Attribute("x2", b.x);
-  Attribute("y2", b.y);
-  out_->append("/>");
+  // Lines of one class one after another go into one open path.
+  if (!lines_open_ || lines_class_ != cls) {
+    FlushLines();
+    out_->append("<path");
+    Class(cls);
+    out_->append(" d=\"");
+    lines_class_ = cls;
+    lines_open_ = true;
+  }
+  char* const start = out_->Reserve(8 + 4 * kNumberRoom);
+  char* p = start;
+  *p++ = 'M';
+  p = WritePixels(p, a.x);
+  *p++ = ' ';
+  p = WritePixels(p, a.y);
+  *p++ = 'L';
+  p = WritePixels(p, b.x);
+  *p++ = ' ';
+  p = WritePixels(p, b.y);
+  out_->Commit(static_cast<size_t>(p - start));
 }
 
 void Svg::Rect(float x, float y, float width, float height, std::string_view cls) {
-  out_->append("<rect");
-  Class(cls);
-  Attribute("x", x);
-  Attribute("y", y);
-  Attribute("width", std::fabs(width));
-  Attribute("height", std::fabs(height));
-  out_->append("/>");
+  FlushLines();
+  char* const start = out_->Reserve(64 + kClassRoom + 4 * kNumberRoom);
+  char* p = Put(start, "<rect class=\"");
+  p = Put(p, cls.substr(0, kClassRoom));
+  p = Put(p, "\" x=\"");
+  p = WritePixels(p, x);
+  p = Put(p, "\" y=\"");
+  p = WritePixels(p, y);
+  p = Put(p, "\" width=\"");
+  p = WritePixels(p, std::fabs(width));
+  p = Put(p, "\" height=\"");
+  p = WritePixels(p, std::fabs(height));
+  p = Put(p, "\"/>");
+  out_->Commit(static_cast<size_t>(p - start));
 }
 
 void Svg::Circle(Point centre, float r, std::string_view cls) {
-  out_->append("<circle");
-  Class(cls);
-  Attribute("cx", centre.x);
-  Attribute("cy", centre.y);
-  Attribute("r", r);
-  out_->append("/>");
+  FlushLines();
+  char* const start = out_->Reserve(48 + kClassRoom + 3 * kNumberRoom);
+  char* p = Put(start, "<circle class=\"");
+  p = Put(p, cls.substr(0, kClassRoom));
+  p = Put(p, "\" cx=\"");
+  p = WritePixels(p, centre.x);
+  p = Put(p, "\" cy=\"");
+  p = WritePixels(p, centre.y);
+  p = Put(p, "\" r=\"");
+  p = WritePixels(p, r);
+  p = Put(p, "\"/>");
+  out_->Commit(static_cast<size_t>(p - start));
 }
 
 void Svg::Polygon(const Point* points, int n, std::string_view cls) {
-  out_->append("<polygon");
-  Class(cls);
-  out_->append(" points=\"");
+  FlushLines();
+  char* const start =
+      out_->Reserve(32 + kClassRoom + static_cast<size_t>(n) * (2 * kNumberRoom + 2));
+  char* p = Put(start, "<polygon class=\"");
+  p = Put(p, cls.substr(0, kClassRoom));
+  p = Put(p, "\" points=\"");
   for (int i = 0; i < n; ++i) {
-    if (i > 0) out_->push_back(' ');
-    Number(points[i].x);
-    out_->push_back(',');
-    Number(points[i].y);
+    if (i > 0) *p++ = ' ';
+    p = WritePixels(p, points[i].x);
+    *p++ = ',';
+    p = WritePixels(p, points[i].y);
   }
-  out_->append("\"/>");
+  p = Put(p, "\"/>");
+  out_->Commit(static_cast<size_t>(p - start));
 }
 
-void Svg::Text(Point at, std::string_view text, std::string_view cls) {
-  out_->append("<text");
-  Class(cls);
-  Attribute("x", at.x);
-  Attribute("y", at.y);
-  out_->push_back('>');
-  AppendEscaped(out_, text);
-  out_->append("</text>");
+Svg::Label Svg::Text(Point at, std::string_view cls) {
+  FlushLines();
+  char* const start = out_->Reserve(32 + kClassRoom + 2 * kNumberRoom);
+  char* p = Put(start, "<text class=\"");
+  p = Put(p, cls.substr(0, kClassRoom));
+  p = Put(p, "\" x=\"");
+  p = WritePixels(p, at.x);
+  p = Put(p, "\" y=\"");
+  p = WritePixels(p, at.y);
+  p = Put(p, "\">");
+  out_->Commit(static_cast<size_t>(p - start));
+  return Label(out_);
 }
 
-void Svg::TextUp(Point at, std::string_view text, std::string_view cls) {
-  out_->append("<text");
-  Class(cls);
-  out_->append(" transform=\"translate(");
-  Number(at.x);
-  out_->push_back(' ');
-  Number(at.y);
-  out_->append(") rotate(-90)\">");
-  AppendEscaped(out_, text);
-  out_->append("</text>");
+Svg::Label Svg::TextUp(Point at, std::string_view cls) {
+  FlushLines();
+  char* const start = out_->Reserve(64 + kClassRoom + 2 * kNumberRoom);
+  char* p = Put(start, "<text class=\"");
+  p = Put(p, cls.substr(0, kClassRoom));
+  p = Put(p, "\" transform=\"translate(");
+  p = WritePixels(p, at.x);
+  *p++ = ' ';
+  p = WritePixels(p, at.y);
+  p = Put(p, ") rotate(-90)\">");
+  out_->Commit(static_cast<size_t>(p - start));
+  return Label(out_);
 }
 
-void Svg::BeginPath(std::string_view cls) {
-  out_->append("<path");
-  Class(cls);
-  out_->append(" d=\"");
-}
-
-void Svg::Move(Point p) {
-  out_->push_back('M');
-  Number(p.x);
-  out_->push_back(' ');
-  Number(p.y);
-}
-
-void Svg::LineTo(Point p) {
-  out_->push_back('L');
-  Number(p.x);
-  out_->push_back(' ');
-  Number(p.y);
-}
-
-void Svg::Dot(Point p) {
-  Move(p);
-  out_->append("h0");
-}
-
-void Svg::EndPath() { out_->append("\"/>"); }
-
-void Svg::Dimension(Point a, Point b, std::string_view text, bool above) {
-  const float dx = b.x - a.x, dy = b.y - a.y;
-  const float length = std::sqrt(dx * dx + dy * dy);
-  BeginPath("dim");
-  Move(a);
-  LineTo(b);
-  if (length > 2 * kArrowLength) {
-    // Arrow heads pointing outward at both ends.
-    const float ux = dx / length, uy = dy / length;
-    auto head = [&](Point tip, float sign) {
-      Point base{tip.x + sign * ux * kArrowLength, tip.y + sign * uy * kArrowLength};
-      Move({base.x - uy * kArrowHalfWidth, base.y + ux * kArrowHalfWidth});
-      LineTo(tip);
-      LineTo({base.x + uy * kArrowHalfWidth, base.y - ux * kArrowHalfWidth});
-    };
-    head(a, 1.0f);
-    head(b, -1.0f);
-  }
-  EndPath();
+Svg::Label Svg::Dimension(Point a, Point b, bool above) {
+  // The arrow heads are markers of the page (kArrowMarker), not drawn here.
+  Line(a, b, "dim arr");
   const Point mid{(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f};
-  const bool vertical = std::fabs(dx) < std::fabs(dy);
-  if (vertical) {
-    TextUp({mid.x + (above ? -kTextGap : kTextGap + 8.0f), mid.y}, text, "lbl mid");
-  } else {
-    Text({mid.x, mid.y + (above ? -kTextGap : kTextGap + 8.0f)}, text, "lbl mid");
-  }
+  const bool vertical = std::fabs(b.x - a.x) < std::fabs(b.y - a.y);
+  const float away = above ? -kTextGap : kTextGap + kCapHeight;
+  return vertical ? TextUp({mid.x + away, mid.y}, "mid") : Text({mid.x, mid.y + away}, "mid");
+}
+
+void Svg::DotRow(Point first, float pitch, int count, float width) {
+  if (count <= 0) return;
+  // Zero-length dashes with round caps, one every `pitch` pixels: a dot
+  // each, however many. The line reaches half a pitch past the last dot so
+  // that its dash is not lost to rounding, and no further.
+  FlushLines();
+  out_->append("<line class=\"dots\"");
+  Attribute("x1", first.x);
+  Attribute("y1", first.y);
+  Attribute("x2", first.x + pitch * (static_cast<float>(count - 1) + 0.5f));
+  Attribute("y2", first.y);
+  out_->append(" stroke-width=\"");
+  AppendFixed(out_, width, 1);
+  out_->append("\" stroke-dasharray=\"0 ");
+  AppendFixed(out_, pitch, 2);
+  out_->append("\"/>");
 }
 
 }  // namespace footing

@@ -23,6 +23,11 @@ const char kPageStyle[] =
     "th,td{border:1px solid #999;padding:2px 6px;text-align:right;vertical-align:top}"
     "th{background:#eee;font-weight:600}th small{font-weight:normal;display:block}"
     "td.t,th.t{text-align:left}"
+    // The columns of text, by table: names, codes, identifiers, titles.
+    ".chk td:nth-child(-n+3),.chk td:nth-child(6),.chk td:nth-child(8),"
+    ".gov th,.gov td:nth-child(3),.gov td:nth-child(4),.lds td:nth-child(2),"
+    ".lds td:nth-child(3),.res td:first-child,.dsg td:nth-child(-n+2),.ftd td:first-child,"
+    ".index td:nth-child(n+2):nth-child(-n+4),.counts td:first-child{text-align:left}"
     ".wide{overflow-x:auto}"
     ".problem{border-top:3px solid #000;margin-top:24px}"
     ".card{border:2px solid #000;border-left-width:10px;padding:6px 12px;margin:8px 0;"
@@ -71,54 +76,60 @@ constexpr int kRatioDecimals = 3;   // P1/PA
 constexpr int kAreaDecimals = 2;    // AS, in2/ft
 constexpr int kFactorDecimals = 2;  // group factors
 
-void Add(std::string* out, std::string_view s) { out->append(s); }
+void Add(Markup* out, std::string_view s) { out->append(s); }
 
-void Num(std::string* out, float v, int decimals = kLengthDecimals) {
+void Num(Markup* out, float v, int decimals = kLengthDecimals) {
   AppendFixed(out, v, decimals);
 }
 
+// Table cells and rows are written without their end tags, which HTML
+// leaves out where the next cell or row (or the table's end) closes them:
+// a large deck's page is mostly table cells.
+
 // A table cell holding a number.
-void NumCell(std::string* out, float v, int decimals = kLengthDecimals) {
-  Add(out, "<td>");
-  Num(out, v, decimals);
-  Add(out, "</td>");
+void NumCell(Markup* out, float v, int decimals = kLengthDecimals) {
+  char* const start = out->Reserve(4 + kFixedRoom);
+  out->Commit(static_cast<size_t>(WriteFixed(Put(start, "<td>"), v, decimals) - start));
 }
 
-void IntCell(std::string* out, long long v) {
+void IntCell(Markup* out, long long v) {
   Add(out, "<td>");
   AppendInt(out, v);
-  Add(out, "</td>");
 }
 
-void TextCell(std::string* out, std::string_view deck_bytes) {
-  Add(out, "<td class=\"t\">");
+// A cell of text from the deck; its table's class aligns it to the left.
+void TextCell(Markup* out, std::string_view deck_bytes) {
+  Add(out, "<td>");
   AppendDeckTextTrimmed(out, deck_bytes);
-  Add(out, "</td>");
 }
 
 // A column heading: the name, and its unit under it.
-void Heading(std::string* out, std::string_view name, std::string_view unit,
-             std::string_view help = {}) {
-  Add(out, "<th scope=\"col\"");
-  if (!help.empty()) {
-    Add(out, " title=\"");
-    AppendEscaped(out, help);
-    Add(out, "\"");
-  }
-  Add(out, ">");
-  AppendEscaped(out, name);
+void Heading(Markup* out, std::string_view name, std::string_view unit) {
+  Add(out, "<th>");
+  Add(out, name);  // the program's own names and units: nothing to escape
   if (!unit.empty()) {
     Add(out, "<small>");
-    AppendEscaped(out, unit);
+    Add(out, unit);
     Add(out, "</small>");
   }
-  Add(out, "</th>");
+}
+
+// A table's head never changes: it is made once, the first time it is
+// wanted, and copied after that. Each call site has a head of its own.
+template <typename Make>
+void Once(Markup* out, Make make) {
+  static const std::string head = [&] {
+    Markup m;
+    make(&m);
+    return m.str();
+  }();
+  out->append(head);
 }
 
 std::string_view Title(const Problem& p) { return std::string_view(p.TITLE.data(), p.TITLE.size()); }
 
 // The verdict of a value against its limit: a word in a colour.
-void Verdict(std::string* out, bool ok, std::string_view bad_word = "OVER") {
+void Verdict(Markup* out, bool ok, std::string_view bad_word = "OVER") {
   if (ok) {
     Add(out, "<strong class=\"ok\">OK</strong>");
   } else {
@@ -138,56 +149,86 @@ std::string_view KindWords(const Result& r) {
 
 // ---- The summary card --------------------------------------------------
 
-void CardItem(std::string* out, std::string_view key, const std::string& value_html) {
+// An item of the card: CardKey, its value written after it, CardEnd.
+void CardKey(Markup* out, std::string_view key) {
   Add(out, "<div><span class=\"k\">");
   Add(out, key);
   Add(out, "</span><span class=\"v\">");
+}
+void CardEnd(Markup* out) { Add(out, "</span></div>"); }
+
+void CardItem(Markup* out, std::string_view key, std::string_view value_html) {
+  CardKey(out, key);
   Add(out, value_html);
-  Add(out, "</span></div>");
+  CardEnd(out);
 }
 
-std::string LayerWords(const DirectionResult& d, std::string_view placement) {
-  std::string s(placement);
-  s += " ";
-  s += d.direction.view();
-  if (d.NSIZE == 0) return s + ": no bars";
-  s += ": " + std::to_string(d.NBAR) + " #" + std::to_string(d.NSIZE) + " @ " +
-       Fixed(d.SPAC, kLengthDecimals) + " in";
-  return s;
+void LayerWords(const DirectionResult& d, std::string_view placement, Markup* out) {
+  Add(out, placement);
+  Add(out, " ");
+  Add(out, d.direction.view());
+  if (d.NSIZE == 0) {
+    Add(out, ": no bars");
+    return;
+  }
+  Add(out, ": ");
+  AppendInt(out, d.NBAR);
+  Add(out, " #");
+  AppendInt(out, d.NSIZE);
+  Add(out, " @ ");
+  Num(out, d.SPAC);
+  Add(out, " in");
 }
 
-void Card(const Result& r, std::string* out) {
+void Card(const Result& r, Markup* out) {
   const Outcome o = r.outcome();
   Add(out, "<div class=\"card ");
   Add(out, OutcomeClass(o));
   Add(out, "\">");
-  CardItem(out, "Outcome", std::string(OutcomeWords(o)));
+  CardItem(out, "Outcome", OutcomeWords(o));
   if (r.problem.has_footing && r.problem.has_design) {
-    std::string how(KindWords(r));
+    CardKey(out, "Problem");
+    Add(out, KindWords(r));
     if (r.problem.end == ReadEnd::kReady || r.problem.end == ReadEnd::kEndOfDeck ||
         r.problem.end == ReadEnd::kDataError) {
-      how += r.design.is_design() ? ", design" : ", investigation";
-      how += r.design.is_service_load() ? ", service-load method" : ", load-factor method";
+      Add(out, r.design.is_design() ? ", design" : ", investigation");
+      Add(out, r.design.is_service_load() ? ", service-load method" : ", load-factor method");
     }
-    CardItem(out, "Problem", how);
+    CardEnd(out);
   }
   if (r.ran) {
     const Footing& f = r.driver.footing;
-    std::string size = Fixed(f.B, kLengthDecimals) + " &times; " + Fixed(f.D, kLengthDecimals) +
-                       " &times; " + Fixed(f.T, kLengthDecimals) + " ft";
-    CardItem(out, r.has_pages() ? "B &times; D &times; T" : "B &times; D &times; T at the failure",
-             size);
+    CardKey(out, r.has_pages() ? "B &times; D &times; T" : "B &times; D &times; T at the failure");
+    Num(out, f.B);
+    Add(out, " &times; ");
+    Num(out, f.D);
+    Add(out, " &times; ");
+    Num(out, f.T);
+    Add(out, " ft");
+    CardEnd(out);
     if (r.values.type == FootingType::kPile) {
-      CardItem(out, "Piles", std::to_string(f.NP) + ", BP " + Fixed(f.BP, kLengthDecimals) +
-                                 ", DP " + Fixed(f.DP, kLengthDecimals) + " ft");
+      CardKey(out, "Piles");
+      AppendInt(out, f.NP);
+      Add(out, ", BP ");
+      Num(out, f.BP);
+      Add(out, ", DP ");
+      Num(out, f.DP);
+      Add(out, " ft");
+      CardEnd(out);
     }
   }
   if (r.has_pages()) {
-    std::string ratio = Fixed(r.ratio, kRatioDecimals) + " ";
-    Verdict(&ratio, !(r.ratio > 1.0f));
-    CardItem(out, "P1/PA", ratio);
-    CardItem(out, "Lower layer", LayerWords(r.reinforcement.lower, "BOT."));
-    CardItem(out, "Upper layer", LayerWords(r.reinforcement.upper, "TOP"));
+    CardKey(out, "P1/PA");
+    Num(out, r.ratio, kRatioDecimals);
+    Add(out, " ");
+    Verdict(out, !(r.ratio > 1.0f));
+    CardEnd(out);
+    CardKey(out, "Lower layer");
+    LayerWords(r.reinforcement.lower, "BOT.", out);
+    CardEnd(out);
+    CardKey(out, "Upper layer");
+    LayerWords(r.reinforcement.upper, "TOP", out);
+    CardEnd(out);
   }
   if (r.ran && r.values.rotated()) CardItem(out, "Rotation", "FOOTING SHOULD BE ROTATED 90 DEGREES");
   Add(out, "</div>");
@@ -195,7 +236,7 @@ void Card(const Result& r, std::string* out) {
 
 // ---- Messages ----------------------------------------------------------
 
-void Messages(const Result& r, std::string* out) {
+void Messages(const Result& r, Markup* out) {
   Add(out, "<h3>Messages</h3>");
   const std::vector<std::string> lines = MessageLines(r);
   if (lines.empty() && r.problem.end != ReadEnd::kFatal) {
@@ -218,55 +259,55 @@ void Messages(const Result& r, std::string* out) {
 
 // ---- Checks ------------------------------------------------------------
 
-void Checks(const Result& r, std::string* out) {
+void Checks(const Result& r, Markup* out) {
   const std::vector<Check> checks = footing::Checks(r);
   if (checks.empty()) return;
-  Add(out, "<h3>Checks</h3><div class=\"wide\"><table><thead><tr>");
-  Heading(out, "Check", "");
-  Heading(out, "Direction", "");
-  Heading(out, "Governing", "row, load case");
-  Heading(out, "Demand", "");
-  Heading(out, "Capacity", "");
-  Heading(out, "Unit", "");
-  Heading(out, "Ratio", "demand / capacity");
-  Heading(out, "Verdict", "");
-  Add(out, "</tr></thead><tbody>");
+  Add(out, "<h3>Checks</h3><div class=\"wide\"><table class=\"chk\">");
+  Once(out, [](Markup* out) {
+    Add(out, "<thead><tr>");
+    Heading(out, "Check", "");
+    Heading(out, "Direction", "");
+    Heading(out, "Governing", "row, load case");
+    Heading(out, "Demand", "");
+    Heading(out, "Capacity", "");
+    Heading(out, "Unit", "");
+    Heading(out, "Ratio", "demand / capacity");
+    Heading(out, "Verdict", "");
+    Add(out, "</thead>");
+  });
+  Add(out, "<tbody>");
   for (const Check& c : checks) {
-    Add(out, "<tr><td class=\"t\">");
+    Add(out, "<tr><td>");
     Add(out, c.name);
-    Add(out, "</td><td class=\"t\">");
+    Add(out, "<td>");
     Add(out, c.direction.empty() ? "" : c.direction == "T" ? "T (along D)" : "L (along B)");
-    Add(out, "</td><td class=\"t\">");
+    Add(out, "<td>");
     std::string_view label(Info(c.row).label, 6);
     Add(out, label);
     if (c.load_case > 0) {
       Add(out, ", case ");
       AppendInt(out, c.load_case);
     }
-    Add(out, "</td>");
     NumCell(out, c.demand);
     NumCell(out, c.capacity);
-    Add(out, "<td class=\"t\">");
+    Add(out, "<td>");
     Add(out, c.unit);
-    Add(out, "</td>");
     if (c.ratio) {
       const bool over = *c.ratio > 1.0f;
       Add(out, over ? "<td class=\"over\">" : "<td>");
       Num(out, *c.ratio, kRatioDecimals);
-      Add(out, "</td>");
     } else {
-      Add(out, "<td class=\"t\">lower bound</td>");
+      Add(out, "<td>lower bound");
     }
-    Add(out, "<td class=\"t\">");
+    Add(out, "<td>");
     Verdict(out, c.ok, c.ratio ? "OVER" : "BELOW");
-    Add(out, "</td></tr>");
   }
   Add(out, "</tbody></table></div>");
 }
 
 // ---- Drawings ----------------------------------------------------------
 
-void Drawings(const Result& r, std::string* out) {
+void Drawings(const Result& r, Markup* out) {
   Add(out, "<h3>Drawings</h3>");
   if (!r.has_pages()) {
     Add(out, "<p class=\"none nodwg\">No drawings: the problem has no final footing to "
@@ -288,12 +329,11 @@ void Drawings(const Result& r, std::string* out) {
 
 // ---- Results and design loads -------------------------------------------
 
-void LayerRow(const DirectionResult& d, std::string_view placement, std::string* out) {
-  Add(out, "<tr><td class=\"t\">");
+void LayerRow(const DirectionResult& d, std::string_view placement, Markup* out) {
+  Add(out, "<tr><td>");
   Add(out, placement);
   Add(out, " ");
   Add(out, d.direction.view());
-  Add(out, "</td>");
   NumCell(out, d.AS, kAreaDecimals);
   IntCell(out, d.NBAR);
   IntCell(out, d.NSIZE);
@@ -303,23 +343,34 @@ void LayerRow(const DirectionResult& d, std::string_view placement, std::string*
   NumCell(out, d.VPCAP);
   NumCell(out, d.DS);
   NumCell(out, d.FCACT);
-  Add(out, "</tr>");
 }
 
-void Results(const Result& r, std::string* out) {
+void Results(const Result& r, Markup* out) {
   const Footing& f = r.driver.footing;
   const bool piles = r.values.type == FootingType::kPile;
-  Add(out, "<h3>Results</h3><table><thead><tr>");
-  Heading(out, "B", "ft");
-  Heading(out, "D", "ft");
-  Heading(out, "T", "ft");
-  Heading(out, "P1/PA", "");
+  Add(out, "<h3>Results</h3><table>");
+  auto size = [](Markup* out) {
+    Add(out, "<thead><tr>");
+    Heading(out, "B", "ft");
+    Heading(out, "D", "ft");
+    Heading(out, "T", "ft");
+    Heading(out, "P1/PA", "");
+  };
   if (piles) {
-    Heading(out, "NP", "piles");
-    Heading(out, "BP", "ft");
-    Heading(out, "DP", "ft");
+    Once(out, [&](Markup* out) {
+      size(out);
+      Heading(out, "NP", "piles");
+      Heading(out, "BP", "ft");
+      Heading(out, "DP", "ft");
+      Add(out, "</thead>");
+    });
+  } else {
+    Once(out, [&](Markup* out) {
+      size(out);
+      Add(out, "</thead>");
+    });
   }
-  Add(out, "</tr></thead><tbody><tr>");
+  Add(out, "<tbody><tr>");
   NumCell(out, f.B);
   NumCell(out, f.D);
   NumCell(out, f.T);
@@ -327,63 +378,70 @@ void Results(const Result& r, std::string* out) {
   Num(out, r.ratio, kRatioDecimals);
   Add(out, " ");
   Verdict(out, !(r.ratio > 1.0f));
-  Add(out, "</td>");
   if (piles) {
     IntCell(out, f.NP);
     NumCell(out, f.BP);
     NumCell(out, f.DP);
   }
-  Add(out, "</tr></tbody></table>");
-  Add(out, "<div class=\"wide\"><table><thead><tr>");
-  Heading(out, "Placement", "");
-  Heading(out, "AS", "in\xC2\xB2/ft");
-  Heading(out, "NO.", "bars");
-  Heading(out, "SIZE", "#");
-  Heading(out, "SPAC.", "in");
-  Heading(out, "MT.", "kip-ft/ft");
-  Heading(out, "VB", "kips/ft");
-  Heading(out, "VP", "kips/ft");
-  Heading(out, "DS", "in");
-  Heading(out, "FC", "ksi");
-  Add(out, "</tr></thead><tbody>");
+  Add(out, "</tbody></table>");
+  Add(out, "<div class=\"wide\"><table class=\"res\">");
+  Once(out, [](Markup* out) {
+    Add(out, "<thead><tr>");
+    Heading(out, "Placement", "");
+    Heading(out, "AS", "in\xC2\xB2/ft");
+    Heading(out, "NO.", "bars");
+    Heading(out, "SIZE", "#");
+    Heading(out, "SPAC.", "in");
+    Heading(out, "MT.", "kip-ft/ft");
+    Heading(out, "VB", "kips/ft");
+    Heading(out, "VP", "kips/ft");
+    Heading(out, "DS", "in");
+    Heading(out, "FC", "ksi");
+    Add(out, "</thead>");
+  });
+  Add(out, "<tbody>");
   LayerRow(r.reinforcement.upper, "TOP", out);
   LayerRow(r.reinforcement.lower, "BOT.", out);
-  Add(out, "</tbody><caption>AS is the steel required per foot of width; MT., VB, VP the "
-           "capacities of the section with the bars provided; DS the effective depth; FC the "
-           "concrete stress under the design moment (service-load method).</caption></table>"
-           "</div>");
+  Add(out, "</tbody></table></div>");
 }
 
-void DesignLoads(const Result& r, std::string* out) {
+void DesignLoads(const Result& r, Markup* out) {
   const GoverningTable& TBL = r.driver.table;
-  const bool piles = r.values.type == FootingType::kPile;
-  const std::string_view corner_unit = piles ? "kips" : "ksf";
-  Add(out, "<h3>Design loads</h3><div class=\"wide\"><table><thead><tr>");
-  Heading(out, "LOAD", "");
-  Heading(out, "Case", "");
-  Heading(out, "G", "");
-  Heading(out, "LDID", "");
-  Heading(out, "P", "kips");
-  Heading(out, "MT", "kip-ft");
-  Heading(out, "VT", "kips");
-  Heading(out, "ML", "kip-ft");
-  Heading(out, "VL", "kips");
-  Heading(out, "P4", corner_unit);
-  Heading(out, "P3", corner_unit);
-  Heading(out, "P2", corner_unit);
-  Heading(out, "P1", corner_unit);
-  Heading(out, "MTF", "kip-ft/ft");
-  Heading(out, "VBF", "kips/ft");
-  Heading(out, "VPF", "kips/ft");
-  Heading(out, "GF", "");
-  Add(out, "</tr></thead><tbody>");
+  Add(out, "<h3>Design loads</h3><div class=\"wide\"><table class=\"gov\">");
+  // The corner values are pile loads or soil pressures.
+  auto head = [](Markup* out, std::string_view corner_unit) {
+    Add(out, "<thead><tr>");
+    Heading(out, "LOAD", "");
+    Heading(out, "Case", "");
+    Heading(out, "G", "");
+    Heading(out, "LDID", "");
+    Heading(out, "P", "kips");
+    Heading(out, "MT", "kip-ft");
+    Heading(out, "VT", "kips");
+    Heading(out, "ML", "kip-ft");
+    Heading(out, "VL", "kips");
+    Heading(out, "P4", corner_unit);
+    Heading(out, "P3", corner_unit);
+    Heading(out, "P2", corner_unit);
+    Heading(out, "P1", corner_unit);
+    Heading(out, "MTF", "kip-ft/ft");
+    Heading(out, "VBF", "kips/ft");
+    Heading(out, "VPF", "kips/ft");
+    Heading(out, "GF", "");
+    Add(out, "</thead>");
+  };
+  if (r.values.type == FootingType::kPile) {
+    Once(out, [&](Markup* out) { head(out, "kips"); });
+  } else {
+    Once(out, [&](Markup* out) { head(out, "ksf"); });
+  }
+  Add(out, "<tbody>");
   for (GovRow g : kAllGovRows) {
-    Add(out, "<tr><th scope=\"row\" class=\"t\">");
+    Add(out, "<tr><th>");
     Add(out, std::string_view(Info(g).label, 6));
-    Add(out, "</th>");
     const int lc = TBL.case_of(g);
     if (!TBL.filled(g) || lc < 1 || lc > r.values.NLC) {
-      Add(out, "<td colspan=\"16\" class=\"t none\">no load case</td></tr>");
+      Add(out, "<td colspan=\"16\" class=\"none\">no load case");
       continue;
     }
     const Row& row = TBL[g];
@@ -401,38 +459,34 @@ void DesignLoads(const Result& r, std::string* out) {
     NumCell(out, l_row ? row[Cell::FVL] : row[Cell::FVT]);
     NumCell(out, row[Cell::FVP]);
     NumCell(out, row[Cell::GF], kFactorDecimals);
-    Add(out, "</tr>");
   }
-  Add(out, "</tbody><caption>For each quantity the load case that governs it, with its "
-           "working values. The MAX.ML and MAX.VL rows show the L-direction moment and beam "
-           "shear under MTF and VBF.");
-  if (!r.values.is_service_load()) {
-    Add(out, " Load-factor method: MAX.P1 and MAX.P3 hold service loads, the other rows "
-             "factored loads with a group factor of 1.");
-  }
-  Add(out, "</caption></table></div>");
+  Add(out, "</tbody></table></div>");
 }
 
 // A failed driver: the loads of the case being processed, as the report's
 // load dump gives them.
-void FailedCase(const Result& r, std::string* out) {
+void FailedCase(const Result& r, Markup* out) {
   const int lc = r.driver.failed_case;
   if (lc < 1 || lc > r.values.NLC) return;
   const LoadCase& c = r.values.loads[lc - 1];
-  Add(out, "<h3>Loads of the case being processed</h3><div class=\"wide\"><table><thead><tr>");
-  Heading(out, "Case", "");
-  for (std::string_view name : {"PS", "MTS", "VTS", "MLS", "VLS", "PF", "MTF", "VTF", "MLF",
-                                "VLF"}) {
-    const DeckField* field = FindField(DeckLine::kLoad, name);
-    Heading(out, name, field ? UnitName(field->unit) : "");
-  }
-  Add(out, "</tr></thead><tbody><tr>");
+  Add(out, "<h3>Loads of the case being processed</h3><div class=\"wide\"><table>");
+  Once(out, [](Markup* out) {
+    Add(out, "<thead><tr>");
+    Heading(out, "Case", "");
+    for (std::string_view name : {"PS", "MTS", "VTS", "MLS", "VLS", "PF", "MTF", "VTF", "MLF",
+                                  "VLF"}) {
+      const DeckField* field = FindField(DeckLine::kLoad, name);
+      Heading(out, name, field ? UnitName(field->unit) : "");
+    }
+    Add(out, "</thead>");
+  });
+  Add(out, "<tbody><tr>");
   IntCell(out, lc);
   for (float v : {c.service.P, c.service.MT, c.service.VT, c.service.ML, c.service.VL,
                   c.factored.P, c.factored.MT, c.factored.VT, c.factored.ML, c.factored.VL}) {
     NumCell(out, v);
   }
-  Add(out, "</tr></tbody>");
+  Add(out, "</tbody>");
   if (r.values.rotated()) {
     Add(out, "<caption>As the program used them: T and L exchanged for the rotation.</caption>");
   }
@@ -480,14 +534,18 @@ DesignItem DesignValue(const DesignValues& d, std::string_view name) {
 
 std::string_view FieldLabel(const DeckField& f) { return f.label.empty() ? f.name : f.label; }
 
-void DesignData(const Result& r, std::string* out) {
+void DesignData(const Result& r, Markup* out) {
   const DesignValues& d = r.design;
-  Add(out, "<h4>Design data</h4><div class=\"wide\"><table><thead><tr>");
-  for (const DeckField& f : CatalogueLine(DeckLine::kDesign)) {
-    if (f.name == "LINEID") continue;
-    Heading(out, FieldLabel(f), UnitName(f.unit), f.help);
-  }
-  Add(out, "</tr></thead><tbody><tr>");
+  Add(out, "<h4>Design data</h4><div class=\"wide\"><table class=\"dsg\">");
+  Once(out, [](Markup* out) {
+    Add(out, "<thead><tr>");
+    for (const DeckField& f : CatalogueLine(DeckLine::kDesign)) {
+      if (f.name == "LINEID") continue;
+      Heading(out, FieldLabel(f), UnitName(f.unit));
+    }
+    Add(out, "</thead>");
+  });
+  Add(out, "<tbody><tr>");
   bool any_default = false;
   for (const DeckField& f : CatalogueLine(DeckLine::kDesign)) {
     if (f.name == "LINEID") continue;
@@ -501,24 +559,27 @@ void DesignData(const Result& r, std::string* out) {
     Add(out, item.defaulted ? "<td class=\"dflt\">" : "<td>");
     Num(out, item.value, f.name == "N" ? 1 : kLengthDecimals);
     if (item.defaulted) Add(out, "*");
-    Add(out, "</td>");
   }
-  Add(out, "</tr></tbody>");
+  Add(out, "</tbody>");
   if (any_default) {
-    Add(out, "<caption>* the program's default: the field was blank, zero or negative.</caption>");
+    Add(out, "<caption>* default</caption>");
   }
   Add(out, "</table></div>");
 }
 
-void FootingDataTable(const Result& r, std::string* out) {
+void FootingDataTable(const Result& r, Markup* out) {
   const FootingData& fd = r.problem.footing;
   const bool prepared = r.problem.end == ReadEnd::kReady;
-  Add(out, "<h4>Footing data</h4><div class=\"wide\"><table><thead><tr>");
-  for (const DeckField& f : CatalogueLine(DeckLine::kFooting)) {
-    if (f.name == "LINEID") continue;
-    Heading(out, FieldLabel(f), UnitName(f.unit), f.help);
-  }
-  Add(out, "</tr></thead><tbody><tr>");
+  Add(out, "<h4>Footing data</h4><div class=\"wide\"><table class=\"ftd\">");
+  Once(out, [](Markup* out) {
+    Add(out, "<thead><tr>");
+    for (const DeckField& f : CatalogueLine(DeckLine::kFooting)) {
+      if (f.name == "LINEID") continue;
+      Heading(out, FieldLabel(f), UnitName(f.unit));
+    }
+    Add(out, "</thead>");
+  });
+  Add(out, "<tbody><tr>");
   std::string notes;
   for (const DeckField& f : CatalogueLine(DeckLine::kFooting)) {
     const std::string_view n = f.name;
@@ -534,7 +595,6 @@ void FootingDataTable(const Result& r, std::string* out) {
         Add(out, "*");
         notes += " * fewer than 4 piles read: the pattern of 4 is used.";
       }
-      Add(out, "</td>");
     } else {
       static constexpr struct {
         std::string_view name;
@@ -551,7 +611,7 @@ void FootingDataTable(const Result& r, std::string* out) {
       NumCell(out, v);
     }
   }
-  Add(out, "</tr></tbody>");
+  Add(out, "</tbody>");
   if (prepared && r.values.round_column) notes += " BC blank: a round column of diameter DC.";
   if (fd.S == 2) {
     notes += " S = 2: the footing is turned 90 degrees; the program exchanges the column sides "
@@ -565,15 +625,19 @@ void FootingDataTable(const Result& r, std::string* out) {
   Add(out, "</table></div>");
 }
 
-void LoadData(const Result& r, std::string* out) {
+void LoadData(const Result& r, Markup* out) {
   const Problem& p = r.problem;
-  Add(out, "<h4>Load data</h4><div class=\"wide\"><table><thead><tr>");
-  Heading(out, "Case", "");
-  for (const DeckField& f : CatalogueLine(DeckLine::kLoad)) {
-    if (f.name == "LINEID") continue;
-    Heading(out, FieldLabel(f), UnitName(f.unit), f.help);
-  }
-  Add(out, "</tr></thead><tbody>");
+  Add(out, "<h4>Load data</h4><div class=\"wide\"><table class=\"lds\">");
+  Once(out, [](Markup* out) {
+    Add(out, "<thead><tr>");
+    Heading(out, "Case", "");
+    for (const DeckField& f : CatalogueLine(DeckLine::kLoad)) {
+      if (f.name == "LINEID") continue;
+      Heading(out, FieldLabel(f), UnitName(f.unit));
+    }
+    Add(out, "</thead>");
+  });
+  Add(out, "<tbody>");
   for (int i = 0; i < p.loads_read && i < kMaxLoadCases; ++i) {
     const LoadCase& c = p.loads[i];
     Add(out, "<tr>");
@@ -584,12 +648,11 @@ void LoadData(const Result& r, std::string* out) {
                     c.factored.P, c.factored.MT, c.factored.VT, c.factored.ML, c.factored.VL}) {
       NumCell(out, v);
     }
-    Add(out, "</tr>");
   }
-  Add(out, "</tbody><caption>As read from the deck.</caption></table></div>");
+  Add(out, "</tbody></table></div>");
 }
 
-void Input(const Result& r, std::string* out) {
+void Input(const Result& r, Markup* out) {
   const Problem& p = r.problem;
   Add(out, "<h3>Input</h3>");
   if (!p.has_design) {
@@ -637,7 +700,7 @@ std::string_view OutcomeClass(Outcome o) {
   return o == Outcome::kDesigned || o == Outcome::kInvestigated ? "good" : "fail";
 }
 
-void AppendProblemSection(const Result& r, int index, std::string* out) {
+void AppendProblemSection(const Result& r, int index, Markup* out) {
   const Problem& p = r.problem;
   Add(out, "<section class=\"problem\" id=\"p");
   AppendInt(out, index);
@@ -664,28 +727,28 @@ void AppendProblemSection(const Result& r, int index, std::string* out) {
   Add(out, "</section>\n");
 }
 
-void AppendIndexRow(const Result& r, int index, std::string* out) {
+void AppendIndexRow(const Result& r, int index, Markup* out) {
   const Problem& p = r.problem;
   Add(out, "<tr><td><a href=\"#p");
   AppendInt(out, index);
   Add(out, "\">");
   AppendDeckTextTrimmed(out, p.PROBNO.view());
-  Add(out, "</a></td><td class=\"t\">");
+  Add(out, "</a><td>");
   AppendDeckTextTrimmed(out, Title(p));
-  Add(out, "</td><td class=\"t\">");
+  Add(out, "<td>");
   Add(out, KindWords(r));
-  Add(out, "</td><td class=\"t\">");
+  Add(out, "<td>");
   Add(out, OutcomeWords(r.outcome()));
-  Add(out, "</td><td>");
+  Add(out, "<td>");
   if (r.has_pages()) {
     Num(out, r.ratio, kRatioDecimals);
     Add(out, " ");
     Verdict(out, !(r.ratio > 1.0f));
   }
-  Add(out, "</td></tr>\n");
+  Add(out, "\n");
 }
 
-void AppendDeckMessage(const DeckMessage& m, std::string* out) {
+void AppendDeckMessage(const DeckMessage& m, Markup* out) {
   StringOut text;
   WriteDeckMessage(m, &text);
   Add(out, "<p class=\"deckmsg\"><span class=\"flag\">&#9888; Message</span>");

@@ -22,18 +22,19 @@
 #include <string_view>
 
 #include "problem/result.h"
+#include "html/markup.h"
 
 namespace footing {
 
 // The section of the problem, the `index`-th of the run (1-based: its
 // element id is "p<index>").
-void AppendProblemSection(const Result& r, int index, std::string* out);
+void AppendProblemSection(const Result& r, int index, Markup* out);
 
 // Its row in the index of the run header.
-void AppendIndexRow(const Result& r, int index, std::string* out);
+void AppendIndexRow(const Result& r, int index, Markup* out);
 
 // A line where a header was due that is not one, as the report says it.
-void AppendDeckMessage(const DeckMessage& m, std::string* out);
+void AppendDeckMessage(const DeckMessage& m, Markup* out);
 
 // How a problem ended, in a few words ("designed", "data error", ...), and
 // the class that colours it.
