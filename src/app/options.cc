@@ -11,6 +11,7 @@ namespace footing {
 
 const char kUsage[] =
     "usage: footing [OPTIONS] [DECK [REPORT]]\n"
+    "       footing patterns --svg DIR\n"
     "       footing --help | --version\n";
 
 namespace {
@@ -104,12 +105,11 @@ void DescribeCommandLine(CLI::App& app, Parsed& p) {
   app.add_flag("--version", p.version, "print the version (footing " FOOTING_VERSION ") and exit");
   app.add_flag("-q,--quiet", p.options.quiet)->group("");  // not shown until it silences something
   app.add_option("--html", p.options.html,
-                 "also write the run as one HTML page, with drawings, to FILE (replaced if it "
-                 "exists)")
+                 "also write the run as one HTML page with drawings to FILE")
       ->type_name("FILE");
   app.add_option("names", p.names)->group("");
   p.patterns = app.add_subcommand(
-      "patterns", "write a picture of each of the 25 pile patterns into DIR (--svg DIR)");
+      "patterns", "--svg DIR: a picture of each pile pattern (NP 4 to 25) into DIR");
   p.patterns->add_option("--svg", p.options.patterns_svg_dir,
                          "the directory for pattern-04.svg ... pattern-25.svg")
       ->type_name("DIR")
@@ -166,8 +166,14 @@ std::variant<Options, Failure> ParseCommandLine(const std::vector<std::string>& 
   } catch (const CLI::CallForHelp&) {
     p.options.command = Command::kHelp;  // the subcommand's -h: the whole help
     return p.options;
-  } catch (const CLI::ExtrasError&) {
-    return UsageFailure("unknown option '" + app.remaining().front() + "'");
+  } catch (const CLI::ExtrasError& e) {
+    // What is left over may belong to a subcommand, which takes no names.
+    const std::vector<std::string> extras = app.remaining(true);
+    if (extras.empty()) return UsageFailure(e.what());
+    if (*p.patterns && extras.front().rfind('-', 0) != 0) {
+      return UsageFailure("'patterns' takes no deck or report: '" + extras.front() + "'");
+    }
+    return UsageFailure("unknown option '" + extras.front() + "'");
   } catch (const CLI::ParseError& e) {
     return UsageFailure(e.what());
   }

@@ -637,8 +637,11 @@ std::string PatternPicture(int NP) {
   // pattern, not a footing; the outline stands one unit outside.
   const PileLayout l = PileRows(NP, 1.0f, 1.0f);
   if (!l.valid) return {};
-  constexpr float kWidth = 300.0f, kHeight = 300.0f;
-  constexpr Box kBox{70.0f, 56.0f, 300.0f - 70.0f - 40.0f, 300.0f - 56.0f - 56.0f};
+  // Room above the plan for the title and the piles of the rows along B
+  // (two lines), left of it for the distances along D, under it for the
+  // distances along B and the note.
+  constexpr float kWidth = 300.0f, kHeight = 310.0f;
+  constexpr Box kBox{80.0f, 72.0f, 300.0f - 80.0f - 40.0f, 310.0f - 72.0f - 72.0f};
   const float margin = 1.0f;  // unit distances from the outermost rows to the edge
   const float hb = l.corner_u + margin, hd = l.corner_v + margin;
   const Frame f = Fit({-hb, hb, -hd, hd}, kBox);
@@ -670,7 +673,7 @@ std::string PatternPicture(int NP) {
         const float y = f.Y(sign * pr.offset);
         svg.Line({f.X(l.corner_u), y}, {f.X(-l.corner_u), y}, "row");
         svg.Text({f.X(hb) + 5.0f + (pr.outer ? 0.0f : 16.0f), y + 4.0f}, "b") << pr.piles;
-        svg.Text({f.X(-hb) - 6.0f - i * 36.0f, y + 4.0f}, "sm end")
+        svg.Text({f.X(-hb) - 6.0f - i * 34.0f, y + 4.0f}, "sm end")
             << (sign > 0 ? "+" : "-") << Dec(pr.units, 0) << " DP";
       }
     }

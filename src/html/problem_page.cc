@@ -59,7 +59,8 @@ const char kPageStyle[] =
     "@page{size:auto;margin:12mm}"
     "body{font-size:10.5px;max-width:none;padding:0}"
     "th,td{padding:1px 3px}"
-    ".problem{break-before:page;border-top:none;margin-top:0}"
+    ".problem,#index{break-before:page;border-top:none;margin-top:0}"
+    ".fig{max-width:49%}.fig.wide{max-width:100%}"
     "h2{padding-top:0}"
     ".fig,table,.card,.msgs li{break-inside:avoid}"
     "h3{break-after:avoid}"
@@ -627,6 +628,10 @@ void FootingDataTable(const Result& r, Markup* out) {
 
 void LoadData(const Result& r, Markup* out) {
   const Problem& p = r.problem;
+  if (p.loads_read == 0) {
+    Add(out, "<h4>Load data</h4><p class=\"none\">No load line was read.</p>");
+    return;
+  }
   Add(out, "<h4>Load data</h4><div class=\"wide\"><table class=\"lds\">");
   Once(out, [](Markup* out) {
     Add(out, "<thead><tr>");

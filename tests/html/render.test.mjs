@@ -44,21 +44,26 @@ function runFooting(deck, html, report) {
   return { status: run.status, stderr: run.stderr };
 }
 
-// The lines of page `n` (1-based) of a PDF, without empty ones.
-function pdfPageLines(pdf, n) {
-  const text = spawnSync('pdftotext', ['-f', String(n), '-l', String(n), '-layout', pdf, '-'],
-                         { encoding: 'utf8' });
+// The pages of a PDF, each as its lines without the empty ones: pdftotext
+// ends every page with a form feed.
+function pdfPages(pdf) {
+  const text = spawnSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' });
   assert.equal(text.status, 0, text.stderr);
-  return text.stdout.split('\n').map((l) => l.trim()).filter((l) => l.length > 0);
+  const pages = text.stdout.split('\f');
+  if (pages.at(-1).trim() === '') pages.pop();
+  return pages.map((page) => page.split('\n').map((l) => l.trim()).filter((l) => l.length > 0));
 }
 
-function pdfPages(pdf) {
+function pdfPageCount(pdf) {
   const info = spawnSync('pdfinfo', [pdf], { encoding: 'utf8' });
   assert.equal(info.status, 0, info.stderr);
   return Number(/^Pages:\s+(\d+)/m.exec(info.stdout)[1]);
 }
 
-describe('HTML report in Chromium', () => {
+// A few pages at a time: the decks are independent.
+const kConcurrentDecks = 3;
+
+describe('HTML report in Chromium', { concurrency: kConcurrentDecks }, () => {
   let context;
   let profile;
   before(async () => {
@@ -134,18 +139,18 @@ describe('HTML report in Chromium', () => {
       await page.pdf({ path: pdf, format: 'A4', printBackground: true });
       await page.close();
       const pages = pdfPages(pdf);
-      assert.ok(pages >= 1 + problems.length, `${pages} pages for ${problems.length} problems`);
-      const first = pdfPageLines(pdf, 1);
-      assert.match(first[0], /^footing . the analysis and design of footings$/);
+      assert.equal(pages.length, pdfPageCount(pdf), 'pdftotext gives every page');
+      assert.ok(pages.length >= 1 + problems.length,
+                `${pages.length} pages for ${problems.length} problems`);
+      assert.match(pages[0][0], /^footing . the analysis and design of footings$/);
       const starts = [];
-      for (let n = 1; n <= pages; ++n) {
-        const lines = pdfPageLines(pdf, n);
+      pages.forEach((lines, n) => {
         lines.forEach((line, i) => {
           if (!/^Problem .* \u2014 /.test(line)) return;
-          assert.equal(i, 0, `page ${n}: "${line}" does not start the page`);
-          starts.push({ page: n, line });
+          assert.equal(i, 0, `page ${n + 1}: "${line}" does not start the page`);
+          starts.push({ page: n + 1, line });
         });
-      }
+      });
       assert.equal(starts.length, problems.length, 'each problem starts one page');
       assert.ok(starts[0].page > 1, 'the run header has a page of its own');
       starts.forEach((s, i) => {
