@@ -8,7 +8,7 @@
 #   test    build + the tests:          libgtest-dev python3 python3-jsonschema
 #                                       python3-html5lib tidy
 #   fuzz    build + the fuzzer:         clang libclang-rt-14-dev
-#   bench   build + the benchmarks:     libbenchmark-dev
+#   bench   build + the benchmarks:     libbenchmark-dev time
 #   web     the browser build and tests: emscripten chromium nodejs npm
 #   html    the HTML report in a browser: chromium nodejs npm poppler-utils
 #
@@ -23,7 +23,7 @@ for group in "${@:-build}"; do
     build) packages+=("${build[@]}") ;;
     test)  packages+=("${build[@]}" libgtest-dev python3 python3-jsonschema python3-html5lib tidy) ;;
     fuzz)  packages+=("${build[@]}" clang libclang-rt-14-dev) ;;
-    bench) packages+=("${build[@]}" libbenchmark-dev) ;;
+    bench) packages+=("${build[@]}" libbenchmark-dev time) ;;
     web)   packages+=(cmake emscripten chromium nodejs npm) ;;
     html)  packages+=(chromium nodejs npm poppler-utils) ;;
     *)

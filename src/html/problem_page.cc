@@ -33,12 +33,13 @@ const char kPageStyle[] =
     ".card{border:2px solid #000;border-left-width:10px;padding:6px 12px;margin:8px 0;"
     "display:flex;flex-wrap:wrap;gap:4px 28px}"
     ".card.good{border-color:#1a7f37}.card.fail{border-color:#b00;border-style:double}"
-    ".card div{min-width:150px}.card .k{font-size:12px;color:#333;display:block}"
-    ".card .v{font-weight:bold}"
+    ".card div{min-width:150px}.card dt{font-size:12px;color:#333}"
+    ".card dd{margin:0;font-weight:bold}"
     ".ok{color:#1a7f37}.over{color:#b00}"
     "strong.ok,strong.over{border:1.5px solid;padding:0 4px;border-radius:3px}"
     "strong.over{border-width:3px}"
-    "td.over{font-weight:bold}"
+    "td.over,td.ok{font-weight:bold}.chk td.ok,.chk td.over{text-align:center}"
+    ".chk td.over{outline:3px solid #b00;outline-offset:-3px}"
     ".msgs{list-style:none;padding:0;margin:4px 0}"
     ".msgs li{border-left:6px solid #b60;background:#fff6e6;padding:3px 8px;margin:3px 0;"
     "font-family:monospace}"
@@ -151,12 +152,14 @@ std::string_view KindWords(const Result& r) {
 // ---- The summary card --------------------------------------------------
 
 // An item of the card: CardKey, its value written after it, CardEnd.
+// The card is a list of terms and values, each pair in a block of its own
+// (the end tags of dt and dd are left out, as HTML allows).
 void CardKey(Markup* out, std::string_view key) {
-  Add(out, "<div><span class=\"k\">");
+  Add(out, "<div><dt>");
   Add(out, key);
-  Add(out, "</span><span class=\"v\">");
+  Add(out, "<dd>");
 }
-void CardEnd(Markup* out) { Add(out, "</span></div>"); }
+void CardEnd(Markup* out) { Add(out, "</div>"); }
 
 void CardItem(Markup* out, std::string_view key, std::string_view value_html) {
   CardKey(out, key);
@@ -183,7 +186,7 @@ void LayerWords(const DirectionResult& d, std::string_view placement, Markup* ou
 
 void Card(const Result& r, Markup* out) {
   const Outcome o = r.outcome();
-  Add(out, "<div class=\"card ");
+  Add(out, "<dl class=\"card ");
   Add(out, OutcomeClass(o));
   Add(out, "\">");
   CardItem(out, "Outcome", OutcomeWords(o));
@@ -232,7 +235,7 @@ void Card(const Result& r, Markup* out) {
     CardEnd(out);
   }
   if (r.ran && r.values.rotated()) CardItem(out, "Rotation", "FOOTING SHOULD BE ROTATED 90 DEGREES");
-  Add(out, "</div>");
+  Add(out, "</dl>");
 }
 
 // ---- Messages ----------------------------------------------------------
@@ -300,8 +303,11 @@ void Checks(const Result& r, Markup* out) {
     } else {
       Add(out, "<td>lower bound");
     }
-    Add(out, "<td>");
-    Verdict(out, c.ok, c.ratio ? "OVER" : "BELOW");
+    if (c.ok) {
+      Add(out, "<td class=\"ok\">OK");
+    } else {
+      Add(out, c.ratio ? "<td class=\"over\">OVER" : "<td class=\"over\">BELOW");
+    }
   }
   Add(out, "</tbody></table></div>");
 }
