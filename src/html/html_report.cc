@@ -20,6 +20,7 @@ namespace {
 
 // Markup is gathered in memory up to this size, then handed to its file.
 constexpr size_t kFlushBytes = 1 << 20;
+
 // How to read the page: written once in the run header.
 const char kReadingGuide[] =
     "<details open><summary>How to read this page</summary>"
@@ -126,7 +127,7 @@ bool WriteAll(int fd, std::string_view text, std::string* error) {
 // and after it: the largest count of problems has ten digits.
 constexpr int kCountWidth = 10;
 
-void AppendCount(std::string* out, int n) {
+void AppendCount(Markup* out, int n) {
   std::string digits = std::to_string(n);
   if (digits.size() < kCountWidth) out->append(kCountWidth - digits.size(), ' ');
   out->append(digits);
@@ -139,15 +140,14 @@ class HtmlReport final : public OutputWriter {
   HtmlReport(std::string path, const RunIdentity& run, int page, int body, int index)
       : path_(std::move(path)), run_(run), page_(page), body_(body), index_(index) {
     if (body_ == page_) {
-      std::string head;
+      Markup head;
       Head(RunSummary{}, &head);
-      WriteAll(page_, head, &error_);
+      WriteAll(page_, head.view(), &error_);
     }
   }
   ~HtmlReport() override {
-    for (int fd : {page_, body_, index_}) {
-      if (fd >= 0 && fd != page_) ::close(fd);
-    }
+    if (body_ >= 0 && body_ != page_) ::close(body_);
+    if (index_ >= 0) ::close(index_);
     if (page_ >= 0) ::close(page_);
   }
 
@@ -173,12 +173,12 @@ class HtmlReport final : public OutputWriter {
     Flush(body_, &body_text_);
     Flush(index_, &index_text_);
     if (!ok()) return;
-    std::string head;
+    Markup head;
     Head(summary, &head);
     if (body_ == page_) {
-      if (!WriteAt(page_, head, 0)) return;
+      if (!WriteAt(page_, head.view(), 0)) return;
     } else {
-      if (!WriteAll(page_, head, &error_)) return;
+      if (!WriteAll(page_, head.view(), &error_)) return;
       if (!CopyAll(body_, page_, &error_)) return;
     }
     if (!WriteAll(page_, kIndexHead, &error_)) return;
@@ -227,7 +227,7 @@ class HtmlReport final : public OutputWriter {
   // Everything before the problems. Its length does not depend on the
   // counts: an outcome no problem had is a hidden row, and "<tr hidden>"
   // and "<tr       >" are the same length.
-  void Head(const RunSummary& summary, std::string* out) const {
+  void Head(const RunSummary& summary, Markup* out) const {
     out->append("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
                 "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
                 "<meta name=\"generator\" content=\"footing " FOOTING_VERSION "\">\n<title>");
@@ -262,6 +262,7 @@ class HtmlReport final : public OutputWriter {
     }
     out->append("</tbody></table>\n");
     out->append(kReadingGuide);
+    AppendFieldGuide(out);
     out->append("</header>\n<main>\n");
   }
 

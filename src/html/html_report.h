@@ -3,16 +3,22 @@
 // fetched, so that it opens from a mail attachment or an archive years
 // later; printed, each problem starts a new page.
 //
-// The page opens with the run header (program, version, deck, run date and
-// time, the number of problems and how they ended, and an index of the
-// problems), which is known only when the run has ended, while the problems
-// are written as they come, one at a time, and nothing of a problem is
-// kept once it is written. So the problems' sections and the index rows are
-// streamed into two unnamed temporary files beside the page (on the same
-// file system, removed by the system whatever happens to the run); when the
-// run ends, the header is written into the page and the two files are
-// copied after it. Memory stays that of one problem, whatever the deck's
-// size.
+// The page, in order: the run header (program, version, deck, run date and
+// time, the number of problems and how they ended); a section for each
+// problem (html/problem_page.h), and the lines where a header was due that
+// is not one, in deck order; the index of the problems. The problems are
+// written as they come and nothing of a problem is kept once it is written,
+// so memory stays that of one problem whatever the deck's size.
+//
+// The header needs the counts of the whole run. A page that is a regular
+// file gets it first with zero counts, each in a field of fixed width (an
+// outcome no problem had is a hidden row of the same length), and again,
+// written over it, when the run ends. A page that cannot be written over (a
+// pipe, a device) has its problems kept meanwhile in an unnamed temporary
+// file and copied after the header at the end. The index rows wait in an
+// unnamed temporary file either way. The temporary files stand beside the
+// page (else in $TMPDIR) and are removed by the system whatever happens to
+// the run.
 
 #ifndef FOOTING_HTML_HTML_REPORT_H_
 #define FOOTING_HTML_HTML_REPORT_H_

@@ -24,10 +24,12 @@ const char kPageStyle[] =
     "th{background:#eee;font-weight:600}th small{font-weight:normal;display:block}"
     "td.t,th.t{text-align:left}"
     // The columns of text, by table: names, codes, identifiers, titles.
-    ".chk td:nth-child(-n+3),.chk td:nth-child(6),.chk td:nth-child(8),"
-    ".gov th,.gov td:nth-child(3),.gov td:nth-child(4),.lds td:nth-child(2),"
-    ".lds td:nth-child(3),.res td:first-child,.dsg td:nth-child(-n+2),.ftd td:first-child,"
-    ".index td:nth-child(n+2):nth-child(-n+4),.counts td:first-child{text-align:left}"
+    ".chk :is(td,th):nth-child(-n+3),.chk :is(td,th):nth-child(6),"
+    ".gov tbody th,.gov :is(td,th):nth-child(3),.gov :is(td,th):nth-child(4),"
+    ".lds :is(td,th):nth-child(2),.lds :is(td,th):nth-child(3),.res :is(td,th):first-child,"
+    ".dsg :is(td,th):nth-child(-n+2),.ftd :is(td,th):first-child,"
+    ".index :is(td,th):nth-child(n+2):nth-child(-n+4),.counts :is(td,th):first-child,"
+    ".fields :is(td,th){text-align:left}"
     ".wide{overflow-x:auto}"
     ".problem{border-top:3px solid #000;margin-top:24px}"
     ".card{border:2px solid #000;border-left-width:10px;padding:6px 12px;margin:8px 0;"
@@ -757,6 +759,36 @@ void AppendIndexRow(const Result& r, int index, Markup* out) {
     Verdict(out, !(r.ratio > 1.0f));
   }
   Add(out, "\n");
+}
+
+void AppendFieldGuide(Markup* out) {
+  Add(out, "<details><summary>The deck's fields</summary><div class=\"wide\">"
+           "<table class=\"fields\"><thead><tr><th>Line<th>Name<th>Label<th>Columns<th>Unit"
+           "<th>Default<th>Used for<th>Meaning</thead><tbody>");
+  static constexpr std::string_view kLines[] = {"header", "1 design", "2 footing", "3 load"};
+  for (const DeckField& f : Catalogue()) {
+    Add(out, "<tr><td>");
+    Add(out, kLines[static_cast<int>(f.line)]);
+    Add(out, "<td>");
+    AppendEscaped(out, f.name);
+    Add(out, "<td>");
+    AppendEscaped(out, f.label);
+    Add(out, "<td>");
+    AppendInt(out, f.first_column);
+    if (f.last_column != f.first_column) {
+      Add(out, "-");
+      AppendInt(out, f.last_column);
+    }
+    Add(out, "<td>");
+    Add(out, UnitName(f.unit));
+    Add(out, "<td>");
+    AppendEscaped(out, f.fallback.text);
+    Add(out, "<td>");
+    AppendEscaped(out, UsedFor(f));
+    Add(out, "<td>");
+    AppendEscaped(out, f.help);
+  }
+  Add(out, "</tbody></table></div></details>\n");
 }
 
 void AppendDeckMessage(const DeckMessage& m, Markup* out) {

@@ -33,6 +33,9 @@ void AppendProblemSection(const Result& r, int index, Markup* out);
 // Its row in the index of the run header.
 void AppendIndexRow(const Result& r, int index, Markup* out);
 
+// The deck's fields, from the field catalogue: for the run header, once.
+void AppendFieldGuide(Markup* out);
+
 // A line where a header was due that is not one, as the report says it.
 void AppendDeckMessage(const DeckMessage& m, Markup* out);
 
