@@ -76,9 +76,12 @@ constexpr float kSideDepth = 40.0f;    // the largest value
 constexpr float kSideTitle = 18.0f;    // the diagram's name over it
 constexpr float kSideLabels = 20.0f;   // the zero point's label under it
 
-// Distances of labels from what they name.
-constexpr float kGap = 5.0f;
-constexpr float kLineHeight = 13.0f;  // one line of 11-px text
+// Distances of labels from what they name: the gap beside a point or a
+// line, px; the drop that centres an 11-px label on a line (half the
+// height of its capitals); one line of such labels.
+constexpr float kGap = 4.0f;
+constexpr float kHalfCap = 4.0f;
+constexpr float kLineHeight = 13.0f;
 constexpr float kLabelOffset = 9.0f;  // a corner number off its corner, each way
 
 // The scale bar: at most this long, in the bottom left corner.
@@ -123,7 +126,7 @@ void ScaleBar(Svg& svg, const Frame& f, float x, float y) {
   // Two halves, black and white, as on a drawing sheet; the length at its end.
   svg.Rect(x, y, length * 0.5f, kScaleBarHeight, "scl");
   svg.Rect(x + length * 0.5f, y, length * 0.5f, kScaleBarHeight, "sclw");
-  svg.Text({x + length + 4.0f, y + kScaleBarHeight}, "sm") << Dec(feet, feet < 1 ? 2 : 0) << " ft";
+  svg.Text({x + length + kGap, y + kScaleBarHeight}, "sm") << Dec(feet, feet < 1 ? 2 : 0) << " ft";
 }
 
 // The rectangle of u0..u1, v0..v1 (feet) in a frame.
@@ -198,7 +201,7 @@ void PlanBase(Svg& svg, const PlanLayout& layout, const Result& r, bool corner_n
     for (int corner = 1; corner <= 4; ++corner) {
       const PlanPoint p = CornerPoint(corner, ftg);
       const float sx = p.u > 0 ? 1.0f : -1.0f, sy = p.v > 0 ? -1.0f : 1.0f;
-      svg.Text({f.X(p.u) + sx * kLabelOffset, f.Y(p.v) + sy * kLabelOffset + 4.0f}, "b mid")
+      svg.Text({f.X(p.u) + sx * kLabelOffset, f.Y(p.v) + sy * kLabelOffset + kHalfCap}, "b mid")
           << corner;
     }
   }
@@ -307,7 +310,7 @@ void DrawPlan(const Result& r, Markup* out) {
     auto across_d = [&](float v, std::string_view cls, std::string_view label, float shift) {
       if (v >= hd) return;
       svg.Line({left - reach, f.Y(v)}, {right + reach, f.Y(v)}, cls);
-      svg.Text({right + reach + 3.0f + shift, f.Y(v) + 4.0f}, label, "b");
+      svg.Text({right + reach + kGap + shift, f.Y(v) + kHalfCap}, label, "b");
     };
     across_d(s.face_D, "secm", "MT", 0.0f);
     across_d(s.shear_D, "secv", "VT", 22.0f);
@@ -361,7 +364,7 @@ void DrawSoilPressure(const Result& r, Markup* out) {
     for (int corner = 1; corner <= 4; ++corner) {
       const PlanPoint q = CornerPoint(corner, ftg);
       const bool right = q.u > 0, upper = q.v > 0;
-      svg.Text({f.X(q.u) + (right ? 4.0f : -4.0f), f.Y(q.v) + (upper ? -6.0f : 15.0f)},
+      svg.Text({f.X(q.u) + (right ? kGap : -kGap), f.Y(q.v) + (upper ? -6.0f : 15.0f)},
                right ? "b" : "b end")
           << "P" << corner << " " << Dec(CornerValue(p, corner));
     }
@@ -432,10 +435,10 @@ void DrawSidePressures(const Result& r, Markup* out) {
       }
       svg.Line({x0, y}, {x1, y}, "base");
       svg.Line({x0, at(PA)}, {x1, at(PA)}, "allow");
-      if (i == 0) svg.Text({x1 + 4.0f, at(PA) + 4.0f}, "allowable", "sm");
-      svg.Text({x0 - 4.0f, at(sd.p_from) + 4.0f}, "end sm") << "P" << sd.from << " "
+      if (i == 0) svg.Text({x1 + kGap, at(PA) + kHalfCap}, "allowable", "sm");
+      svg.Text({x0 - kGap, at(sd.p_from) + kHalfCap}, "end sm") << "P" << sd.from << " "
                                                            << Dec(sd.p_from);
-      svg.Text({x1 + 4.0f, at(sd.p_to) + (i == 0 ? -6.0f : 4.0f)}, "sm")
+      svg.Text({x1 + kGap, at(sd.p_to) + (i == 0 ? -6.0f : kHalfCap)}, "sm")
           << "P" << sd.to << " " << Dec(sd.p_to);
     }
   }
@@ -473,7 +476,7 @@ void DrawPiles(const Result& r, Markup* out) {
       for (float sign : {1.0f, -1.0f}) {
         const float x = f.X(sign * pr.offset);
         svg.Line({x, f.Y(l.corner_v)}, {x, f.Y(-l.corner_v)}, "row");
-        svg.Text({x, top - 4.0f - (pr.outer ? 0.0f : kLineHeight)}, "b mid") << pr.piles;
+        svg.Text({x, top - kGap - (pr.outer ? 0.0f : kLineHeight)}, "b mid") << pr.piles;
         svg.Text({x, bottom + 11.0f + (pr.outer ? 0.0f : 10.0f)}, "sm mid")
             << (sign > 0 ? "+" : "-") << Dec(pr.units, 0) << "BP";
       }
@@ -483,8 +486,8 @@ void DrawPiles(const Result& r, Markup* out) {
       for (float sign : {1.0f, -1.0f}) {
         const float y = f.Y(sign * pr.offset);
         svg.Line({f.X(l.corner_u), y}, {f.X(-l.corner_u), y}, "row");
-        svg.Text({right + 5.0f + (pr.outer ? 0.0f : 16.0f), y + 4.0f}, "b") << pr.piles;
-        svg.Text({right + 42.0f + (pr.outer ? 0.0f : 30.0f), y + 4.0f}, "sm")
+        svg.Text({right + kGap + (pr.outer ? 0.0f : 16.0f), y + kHalfCap}, "b") << pr.piles;
+        svg.Text({right + 42.0f + (pr.outer ? 0.0f : 30.0f), y + kHalfCap}, "sm")
             << (sign > 0 ? "+" : "-") << Dec(pr.units, 0) << "DP";
       }
     }
@@ -618,7 +621,7 @@ void DrawSection(const Result& r, Cut cut, Markup* out) {
       svg.Line({cx - 4.0f, f.Y(s.pile_top)}, {cx + 4.0f, f.Y(s.pile_top)}, "dim");
       svg.Line({cx - 4.0f, f.Y(underside)}, {cx + 4.0f, f.Y(underside)}, "dim");
       svg.Line({cx, f.Y(s.pile_top)}, {cx, f.Y(underside)}, "dim");
-      svg.Text({cx + 4.0f, f.Y(s.pile_top) + 10.0f}, "CL", "sm");
+      svg.Text({cx + kGap, f.Y(s.pile_top) + 10.0f}, "CL", "sm");
     }
   }
   Pieces cap = CaptionStart(out);
@@ -661,7 +664,7 @@ std::string PatternPicture(int NP) {
       for (float sign : {1.0f, -1.0f}) {
         const float x = f.X(sign * pr.offset);
         svg.Line({x, f.Y(l.corner_v)}, {x, f.Y(-l.corner_v)}, "row");
-        svg.Text({x, f.Y(hd) - 4.0f - (pr.outer ? 0.0f : kLineHeight)}, "b mid") << pr.piles;
+        svg.Text({x, f.Y(hd) - kGap - (pr.outer ? 0.0f : kLineHeight)}, "b mid") << pr.piles;
         // The row's distance in units of BP, under the plan.
         svg.Text({x, f.Y(-hd) + 14.0f + i * kLineHeight}, "sm mid")
             << (sign > 0 ? "+" : "-") << Dec(pr.units, 0) << " BP";
@@ -672,8 +675,8 @@ std::string PatternPicture(int NP) {
       for (float sign : {1.0f, -1.0f}) {
         const float y = f.Y(sign * pr.offset);
         svg.Line({f.X(l.corner_u), y}, {f.X(-l.corner_u), y}, "row");
-        svg.Text({f.X(hb) + 5.0f + (pr.outer ? 0.0f : 16.0f), y + 4.0f}, "b") << pr.piles;
-        svg.Text({f.X(-hb) - 6.0f - i * 34.0f, y + 4.0f}, "sm end")
+        svg.Text({f.X(hb) + kGap + (pr.outer ? 0.0f : 16.0f), y + kHalfCap}, "b") << pr.piles;
+        svg.Text({f.X(-hb) - kGap - i * 34.0f, y + kHalfCap}, "sm end")
             << (sign > 0 ? "+" : "-") << Dec(pr.units, 0) << " DP";
       }
     }

@@ -302,8 +302,8 @@ std::variant<std::unique_ptr<OutputWriter>, Failure> OpenHtmlReport(const std::s
   // end; a pipe or a device has its problems kept in a temporary file.
   struct stat st {};
   const bool regular = ::fstat(page, &st) == 0 && S_ISREG(st.st_mode);
-  std::string dir = std::filesystem::path(path).parent_path().string();
-  if (dir.empty()) dir = ".";
+  const std::string parent = std::filesystem::path(path).parent_path().string();
+  const std::string dir = parent.empty() ? std::string(".") : parent;
   const int temporaries = regular ? 1 : 2;
   int fds[2] = {-1, -1};
   // Beside the page, so that the copy stays on one file system; where that
