@@ -58,7 +58,7 @@ namespace {
 // footing (the B dimension, the scale bar).
 constexpr float kPlanWidth = 400.0f;
 constexpr Box kPlanBox{62.0f, 26.0f, 242.0f, 240.0f};
-constexpr float kRotationNoteRoom = 26.0f;  // two lines over the plan of a rotated footing
+constexpr float kRotationNoteRoom = 34.0f;  // two lines over the plan of a rotated footing
 constexpr float kPlanBelow = 66.0f;
 
 // Sections: full width, the section on the left, the bar labels on the
@@ -548,7 +548,9 @@ void DrawSection(const Result& r, Cut cut, Markup* out) {
     Svg svg(out, kSectionWidth, height, "dwg", cut == Cut::kAlongB ? "Section along B"
                                                                     : "Section along D");
     const float hc = s.column * 0.5f;
-    if (s.HS > 0) {
+    // The soil beside the column (none where the column is as wide as the
+    // footing or wider, as a rotated one may be).
+    if (s.HS > 0 && hc < hl) {
       FeetRect(svg, f, -hl, s.T, -hc, soil_top, "soil");
       FeetRect(svg, f, hc, s.T, hl, soil_top, "soil");
     }
