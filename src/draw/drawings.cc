@@ -579,7 +579,9 @@ void DrawSection(const Result& r, Cut cut, Markup* out) {
       const float y = f.Y(s.T - layer->depth);
       if (layer->present) {
         const float dot = std::max(f.Length(layer->diameter / kInPerFt), kLeastDot);
-        if (layer->lengthwise || layer->count > kMostBarsDrawn) {
+        // Too many to tell apart, or no spacing to set them at: a band.
+        if (layer->lengthwise || layer->count > kMostBarsDrawn || !(layer->spacing > 0) ||
+            !std::isfinite(layer->spacing)) {
           svg.Line({f.X(-hl) + 3.0f, y}, {f.X(hl) - 3.0f, y}, "bar");
         } else {
           svg.DotRow({f.X(BarPosition(*layer, 0)), y}, f.Length(layer->spacing / kInPerFt),
