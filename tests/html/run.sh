@@ -33,5 +33,5 @@ rm -rf "$artifacts"
 mkdir -p "$artifacts"
 cd "$here"
 FOOTING="$footing" FOOTING_ROOT="$root" FOOTING_ARTIFACTS="$artifacts" \
-  node --test --test-reporter=spec --test-concurrency=1 render.test.mjs
+  node --test --test-concurrency=1 render.test.mjs
 echo "pages, screenshots and PDFs in $artifacts"
