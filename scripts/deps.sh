@@ -2,14 +2,15 @@
 # Installs the Debian packages a command of the project needs, when they are
 # missing; names them before installing, says nothing when all are there.
 #
-#   scripts/deps.sh [GROUP...]     GROUP: build (the default), test, fuzz, bench, web
+#   scripts/deps.sh [GROUP...]     GROUP: build (the default), test, fuzz, bench, web, html
 #
 #   build   the program:                cmake g++ make libcli11-dev nlohmann-json3-dev
 #   test    build + the tests:          libgtest-dev python3 python3-jsonschema
 #                                       python3-html5lib tidy
 #   fuzz    build + the fuzzer:         clang libclang-rt-14-dev
-#   bench   build + the benchmarks:     libbenchmark-dev
+#   bench   build + the benchmarks:     libbenchmark-dev time
 #   web     the browser build and tests: emscripten chromium nodejs npm
+#   html    the HTML report in a browser: chromium nodejs npm poppler-utils
 #
 # README.md says why each package is there.
 set -euo pipefail
@@ -22,10 +23,11 @@ for group in "${@:-build}"; do
     build) packages+=("${build[@]}") ;;
     test)  packages+=("${build[@]}" libgtest-dev python3 python3-jsonschema python3-html5lib tidy) ;;
     fuzz)  packages+=("${build[@]}" clang libclang-rt-14-dev) ;;
-    bench) packages+=("${build[@]}" libbenchmark-dev) ;;
+    bench) packages+=("${build[@]}" libbenchmark-dev time) ;;
     web)   packages+=(cmake emscripten chromium nodejs npm) ;;
+    html)  packages+=(chromium nodejs npm poppler-utils) ;;
     *)
-      echo "usage: $0 [build|test|fuzz|bench|web]..." >&2
+      echo "usage: $0 [build|test|fuzz|bench|web|html]..." >&2
       exit 2
       ;;
   esac

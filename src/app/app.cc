@@ -18,6 +18,7 @@
 #include "deck/input_form.h"
 #include "fields/line_reader.h"
 #include "fields/report.h"
+#include "html/patterns_svg.h"
 #include "report/report_writer.h"
 
 namespace footing {
@@ -100,7 +101,7 @@ std::tm ClockTime(const Options& options) {
 // the other outputs: the one place the program calls into the engine. A
 // report or an output that cannot be written gives kExitReport, naming it.
 std::optional<Failure> RunDeck(ByteSource& source, const std::string& deck_name, int report_fd,
-                               const std::string& report_label, const std::tm& clock,
+                               const std::string& report_label, const RunClock& clock,
                                Outputs& outputs, NoticeSink notices, RunWarnings* warnings,
                                RunSummary& summary) {
   ProblemInput input(&source, deck_name, std::move(notices));
@@ -108,7 +109,7 @@ std::optional<Failure> RunDeck(ByteSource& source, const std::string& deck_name,
   if (warnings && input.deck()) input.deck()->set_tap(warnings);
   FdSink sink(report_fd);
   Report report(&sink);
-  ReportWriter writer(&report, RunClockOf(clock));
+  ReportWriter writer(&report, clock);
   std::vector<ResultWriter*> writers = {&writer};
   writers.insert(writers.end(), outputs.writers().begin(), outputs.writers().end());
   std::optional<Failure> failure = RunProblems(input.problems(), writers, &summary);
@@ -141,6 +142,8 @@ std::optional<Failure> RunCommand(const Options& options) {
       return RunDeckCommand(options);
     case Command::kCheck:
       return RunCheck(options.check_decks, options.verbose);
+    case Command::kPatterns:
+      return WritePatternPictures(options.patterns_svg_dir);
     case Command::kRun:
       break;
   }
@@ -244,9 +247,14 @@ std::optional<Failure> RunProgram(const Options& options, Console& console) {
   Options resolved = options;
   resolved.deck = deck_name;
   resolved.report = report_name;
-  Outputs outputs;
-  if (std::optional<Failure> f = outputs.Open(resolved)) return f;
   const std::string deck_shown = deck_is_stdin_by_name ? kStandardInputName : deck_name;
+  // One clock for the report and the other outputs: the same run time on both.
+  const RunClock clock = RunClockOf(ClockTime(options));
+  Outputs outputs;
+  if (std::optional<Failure> f =
+          outputs.Open(resolved, {deck_shown, clock, deck_fd.get(), report_fd.get()})) {
+    return f;
+  }
   // The deck's warnings come as it is read, in the command-line form only:
   // the dialogue stays as it always was.
   std::optional<RunWarnings> warnings;
@@ -254,7 +262,7 @@ std::optional<Failure> RunProgram(const Options& options, Console& console) {
   FdSource source(deck_fd.get());
   RunSummary summary;
   std::optional<Failure> failure =
-      RunDeck(source, deck_shown, report_fd.get(), report_label, ClockTime(options), outputs,
+      RunDeck(source, deck_shown, report_fd.get(), report_label, clock, outputs,
               PrintedNotices(options), warnings ? &*warnings : nullptr, summary);
   if (!report_fd.Close() && !failure) {
     failure = Failure{kExitReport, "cannot write " + report_label + ": " + std::strerror(errno)};

@@ -14,6 +14,7 @@ const char kUsage[] =
     "usage: footing [OPTIONS] [DECK [REPORT]]\n"
     "       footing deck [--json] INPUT\n"
     "       footing check [-v] DECK...\n"
+    "       footing patterns --svg DIR\n"
     "       footing --help | --version\n";
 
 namespace {
@@ -109,7 +110,8 @@ struct Parsed {
   bool help = false;
   bool version = false;
   std::vector<std::string> names;
-  CLI::App* deck = nullptr;  // the `deck` subcommand
+  CLI::App* deck = nullptr;      // the `deck` subcommand
+  CLI::App* patterns = nullptr;  // the `patterns` subcommand
 };
 
 // The whole command line. A new option is one line here and one member of
@@ -132,6 +134,9 @@ void DescribeCommandLine(CLI::App& app, Parsed& p) {
                  "also write a summary table, one row per problem, as\n"
                  "CSV (docs/results.md); FILE '-': standard output")
       ->type_name("FILE");
+  app.add_option("--html", p.options.html,
+                 "also write the run as one HTML page with drawings to FILE")
+      ->type_name("FILE");
   app.add_option("names", p.names)->group("");
 
   p.deck = app.add_subcommand(
@@ -146,6 +151,14 @@ void DescribeCommandLine(CLI::App& app, Parsed& p) {
   check->add_flag("-h,--help", p.help, "print this help and exit");
   check->add_flag("-v,--verbose", p.options.verbose, "also print the notes");
   check->add_option("decks", p.options.check_decks)->group("");
+
+  p.patterns = app.add_subcommand(
+      "patterns", "--svg DIR: a picture of each pile pattern (NP 4 to 25) into DIR");
+  p.patterns->add_option("--svg", p.options.patterns_svg_dir,
+                         "the directory for pattern-04.svg ... pattern-25.svg")
+      ->type_name("DIR")
+      ->required();
+  p.patterns->set_help_flag("-h,--help", "print the help and exit");
 }
 
 Failure UsageFailure(const std::string& message) {
@@ -194,14 +207,20 @@ std::variant<Options, Failure> ParseCommandLine(const std::vector<std::string>& 
     // CLI11 takes the arguments last first.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     app.parse(reversed);
+  } catch (const CLI::CallForHelp&) {
+    p.options.command = Command::kHelp;  // a subcommand's -h: the whole help
+    return p.options;
   } catch (const CLI::ExtrasError& e) {
     // The first argument no option or name took, the subcommand's included.
     std::vector<std::string> extras = app.remaining();
     for (const CLI::App* sub : app.get_subcommands({})) {
       if (extras.empty()) extras = sub->remaining();
     }
-    return UsageFailure(extras.empty() ? std::string(e.what())
-                                       : "unknown option '" + extras.front() + "'");
+    if (extras.empty()) return UsageFailure(e.what());
+    if (*p.patterns && extras.front().rfind('-', 0) != 0) {
+      return UsageFailure("'patterns' takes no deck or report: '" + extras.front() + "'");
+    }
+    return UsageFailure("unknown option '" + extras.front() + "'");
   } catch (const CLI::ParseError& e) {
     return UsageFailure(e.what());
   }
@@ -229,6 +248,12 @@ std::variant<Options, Failure> ParseCommandLine(const std::vector<std::string>& 
     o.command = Command::kDeck;
     return o;
   }
+  if (*p.patterns) {
+    if (!p.names.empty()) return UsageFailure("'patterns' takes no deck or report");
+    if (o.patterns_svg_dir.empty()) return UsageFailure("the --svg directory name is empty");
+    o.command = Command::kPatterns;
+    return o;
+  }
   if (app.got_subcommand("check")) {
     o.command = Command::kCheck;
     if (!p.names.empty()) {
@@ -253,6 +278,9 @@ std::variant<Options, Failure> ParseCommandLine(const std::vector<std::string>& 
     if (app.count(option) > 0 && name->empty()) {
       return UsageFailure(std::string(option) + " needs a file name");
     }
+  }
+  if (app.count("--html") > 0 && (o.html.empty() || o.html == kStandardStream)) {
+    return UsageFailure("--html needs the name of a file ('-' is not one)");
   }
 
   if (source_date_epoch) {

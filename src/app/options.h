@@ -35,6 +35,7 @@ enum class Command {
   kVersion,  // "footing VERSION" on standard output
   kDeck,     // `footing deck`: a JSON problem file as a deck, or a deck as JSON
   kCheck,    // the findings of the decks on standard output (check/check_command.h)
+  kPatterns,  // footing patterns --svg DIR: a picture of each pile pattern into DIR
 };
 
 struct Options {
@@ -57,6 +58,10 @@ struct Options {
   // kCheck: the decks ('-': standard input), and the notes too.
   std::vector<std::string> check_decks;
   bool verbose = false;
+  // The HTML report of the run (--html FILE); empty: none.
+  std::string html;
+  // kPatterns: the directory the pattern pictures go into.
+  std::string patterns_svg_dir;
   // From SOURCE_DATE_EPOCH: the run date and time, seconds since 1970 in
   // UTC; none: the local clock at the start of the run.
   std::optional<std::time_t> clock_epoch;

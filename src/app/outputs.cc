@@ -1,12 +1,25 @@
 #include "app/outputs.h"
 
-#include "export/result_files.h"
 #include "app/summary.h"
+#include "export/result_files.h"
+#include "html/html_report.h"
 
 namespace footing {
 
-std::optional<Failure> Outputs::Open(const Options& options) {
+std::optional<Failure> Outputs::Open(const Options& options, const RunIdentity& run) {
   if (std::optional<Failure> f = OpenResultFiles(options, &outputs_)) return f;
+  if (!options.html.empty()) {
+    for (const auto& [other, what] : {std::pair{&options.json, "the JSON results file"},
+                                      std::pair{&options.csv, "the CSV results file"}}) {
+      if (!other->empty() && *other != kStandardStream && NamesOneFile(options.html, *other)) {
+        return Failure{kExitFile, "the HTML report '" + Printable(options.html) + "' is " +
+                                      what + "; it would be destroyed"};
+      }
+    }
+    auto html = OpenHtmlReport(options.html, run);
+    if (Failure* f = std::get_if<Failure>(&html)) return *f;
+    outputs_.push_back(std::move(std::get<std::unique_ptr<OutputWriter>>(html)));
+  }
   if (options.summary) outputs_.push_back(std::make_unique<SummaryOutput>());
   // Last: a write failure of another output is reported before it.
   if (options.strict) outputs_.push_back(std::make_unique<StrictOutput>());

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "app/options.h"
@@ -26,11 +27,22 @@ class OutputWriter : public ResultWriter {
   virtual std::optional<Failure> Close() = 0;
 };
 
+// What the outputs say of the run besides its results: the deck as the
+// diagnostics name it, the run date and time of the report, and the
+// descriptors of the deck and the report, which no output may overwrite
+// (-1 when not known).
+struct RunIdentity {
+  std::string deck;
+  RunClock clock;
+  int deck_fd = -1;
+  int report_fd = -1;
+};
+
 class Outputs {
  public:
   // Opens every output the options name; a Failure when one cannot be
   // created (kExitFile) or makes no sense beside the others (kExitUsage).
-  std::optional<Failure> Open(const Options& options);
+  std::optional<Failure> Open(const Options& options, const RunIdentity& run = {});
   std::span<ResultWriter* const> writers() const { return writers_; }
   // Finishes every output; the first failure of one that could not be
   // written.

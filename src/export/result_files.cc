@@ -21,18 +21,6 @@ struct Wanted {
   std::string_view what;    // "JSON results"
 };
 
-// True when the two names are one file: the same file when both exist, the
-// same path when one does not exist yet.
-bool SameFile(const std::string& a, const std::string& b) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  if (fs::exists(a, ec) && fs::exists(b, ec)) return fs::equivalent(a, b, ec) && !ec;
-  fs::path x = fs::weakly_canonical(a, ec);
-  if (ec) return false;
-  fs::path y = fs::weakly_canonical(b, ec);
-  return !ec && x == y;
-}
-
 bool IsStdout(const std::string& path) { return path == kStandardStream; }
 
 // Standard output is usable for an output: open, and not a file the run
@@ -52,12 +40,22 @@ bool StdoutUsable(const std::string& deck, const std::string& report) {
 std::optional<Failure> Clash(const Wanted& w, const std::string& other_path,
                              std::string_view other) {
   if (IsStdout(w.path) || IsStdout(other_path) || other_path.empty()) return std::nullopt;
-  if (!SameFile(w.path, other_path)) return std::nullopt;
+  if (!NamesOneFile(w.path, other_path)) return std::nullopt;
   return Failure{kExitFile, "the " + std::string(w.what) + " file '" + Printable(w.path) + "' is " +
                                 std::string(other) + "; it would be destroyed"};
 }
 
 }  // namespace
+
+bool NamesOneFile(const std::string& a, const std::string& b) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (fs::exists(a, ec) && fs::exists(b, ec)) return fs::equivalent(a, b, ec) && !ec;
+  fs::path x = fs::weakly_canonical(a, ec);
+  if (ec) return false;
+  fs::path y = fs::weakly_canonical(b, ec);
+  return !ec && x == y;
+}
 
 std::optional<Failure> OpenResultFiles(const Options& options,
                                        std::vector<std::unique_ptr<OutputWriter>>* outputs) {

@@ -10,12 +10,17 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/options.h"
 #include "app/outputs.h"
 
 namespace footing {
+
+// True when the two names are one file: the same file when both exist, the
+// same path when one does not exist yet.
+bool NamesOneFile(const std::string& a, const std::string& b);
 
 // Opens the files the options name and adds their writers to *outputs.
 // `options` holds the deck and report names as the run uses them (the
