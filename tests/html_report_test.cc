@@ -108,6 +108,10 @@ TEST_F(HtmlReport, PagesThatCannotOrMustNotBeWritten) {
        "footing: cannot create HTML report 'no/such/dir/page.html': No such file or directory\n"},
       {{"-f", "--html", "/dev/full", "deck.dat", "out.rpt"}, 4,
        "footing: cannot write HTML report '/dev/full': No space left on device\n"},
+      {{"-f", "--json", "out.json", "--html", "out.json", "deck.dat", "out.rpt"}, 2,
+       "footing: the HTML report 'out.json' is the JSON results file; it would be destroyed\n"},
+      {{"-f", "--csv", "./out.json", "--html", "out.json", "deck.dat", "out.rpt"}, 2,
+       "footing: the HTML report 'out.json' is the CSV results file; it would be destroyed\n"},
       {{"--html", "-", "deck.dat", "out.rpt"}, 1,
        "footing: --html needs the name of a file ('-' is not one)\n"},
       {{"--html", "", "deck.dat", "out.rpt"}, 1,
@@ -115,11 +119,13 @@ TEST_F(HtmlReport, PagesThatCannotOrMustNotBeWritten) {
   };
   for (const auto& c : kCases) {
     WriteFile(dir_.File("out.rpt"), "OLD REPORT\n");
+    WriteFile(dir_.File("out.json"), "OLD RESULTS\n");
     Outcome o = Run(c.args);
     const std::string what = ::testing::PrintToString(c.args);
     EXPECT_EQ(o.exit_status, c.status) << what;
     EXPECT_EQ(o.stderr_text.substr(0, o.stderr_text.find('\n') + 1), c.message) << what;
     EXPECT_EQ(ReadFile(dir_.File("deck.dat")), deck) << what;
+    EXPECT_EQ(ReadFile(dir_.File("out.json")), "OLD RESULTS\n") << what;
   }
 }
 

@@ -7,15 +7,17 @@
 namespace footing {
 
 std::optional<Failure> Outputs::Open(const Options& options, const RunIdentity& run) {
+  // Names that clash are refused before any output is created.
+  for (const auto& [other, what] : {std::pair{&options.json, "the JSON results file"},
+                                    std::pair{&options.csv, "the CSV results file"}}) {
+    if (!options.html.empty() && !other->empty() && *other != kStandardStream &&
+        NamesOneFile(options.html, *other)) {
+      return Failure{kExitFile, "the HTML report '" + Printable(options.html) + "' is " + what +
+                                    "; it would be destroyed"};
+    }
+  }
   if (std::optional<Failure> f = OpenResultFiles(options, &outputs_)) return f;
   if (!options.html.empty()) {
-    for (const auto& [other, what] : {std::pair{&options.json, "the JSON results file"},
-                                      std::pair{&options.csv, "the CSV results file"}}) {
-      if (!other->empty() && *other != kStandardStream && NamesOneFile(options.html, *other)) {
-        return Failure{kExitFile, "the HTML report '" + Printable(options.html) + "' is " +
-                                      what + "; it would be destroyed"};
-      }
-    }
     auto html = OpenHtmlReport(options.html, run);
     if (Failure* f = std::get_if<Failure>(&html)) return *f;
     outputs_.push_back(std::move(std::get<std::unique_ptr<OutputWriter>>(html)));
