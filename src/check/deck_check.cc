@@ -9,6 +9,7 @@
 
 #include "deck/catalogue.h"
 #include "deck/deck_reader.h"
+#include "deck/problem_fields.h"
 #include "fields/field.h"
 #include "problem/constants.h"
 #include "problem/prepare.h"
@@ -253,36 +254,30 @@ ProblemKind KindOf(const DesignData& d, const FootingData* f) {
   return k;
 }
 
+// The values of a data line's numbers, put where the run keeps them.
+void ValuesInto(LineRead& r, DeckLine line, Problem* p) {
+  for (const NumberField& n : NumberFields(line)) {
+    const FieldRead& f = r.at(n.field->name);
+    NumberSlot slot = SlotOf(*p, line, n);
+    if (slot.real) *slot.real = f.value;
+    if (slot.integer) *slot.integer = f.integer;
+  }
+}
+
 DesignData DesignOf(LineRead& r) {
-  DesignData d;
-  d.IDMODE = Word::Of(r.at("IDMODE").text);
-  d.SLMODE = Word::Of(r.at("SLMODE").text);
-  float DesignData::*const reals[] = {&DesignData::N,     &DesignData::FPC,   &DesignData::FY,
-                                      &DesignData::FC,    &DesignData::FS,    &DesignData::WTS,
-                                      &DesignData::ASP,   &DesignData::CL,    &DesignData::CP,
-                                      &DesignData::PSMIN, &DesignData::PSMAX, &DesignData::DPL,
-                                      &DesignData::P1MAX, &DesignData::P3MIN};
-  const char* const names[] = {"N",  "FPC",   "FY",    "FC",  "FS",    "WTS",  "ASP",
-                               "CL", "CP",    "PSMIN", "PSMAX", "DPL", "P1MAX", "P3MIN"};
-  for (size_t i = 0; i < std::size(reals); ++i) d.*reals[i] = r.at(names[i]).value;
-  return d;
+  Problem p;
+  ValuesInto(r, DeckLine::kDesign, &p);
+  p.design.IDMODE = Word::Of(r.at("IDMODE").text);
+  p.design.SLMODE = Word::Of(r.at("SLMODE").text);
+  return p.design;
 }
 
 FootingData FootingOf(LineRead& r) {
-  FootingData f;
-  f.SPTYPE = Word::Of(r.at("SPTYPE").text);
-  f.NLC = r.at("NLC").integer;
-  f.NP = r.at("NP").integer;
-  f.S = r.at("S").integer;
-  float FootingData::*const reals[] = {&FootingData::B,   &FootingData::D,   &FootingData::T,
-                                       &FootingData::BC,  &FootingData::DC,  &FootingData::HS,
-                                       &FootingData::BP,  &FootingData::DP,  &FootingData::DB,
-                                       &FootingData::DD,  &FootingData::DT,  &FootingData::RBD,
-                                       &FootingData::RDB};
-  const char* const names[] = {"B", "D", "T", "BC", "DC", "HS", "BP",
-                               "DP", "DB", "DD", "DT", "RBD", "RDB"};
-  for (size_t i = 0; i < std::size(reals); ++i) f.*reals[i] = r.at(names[i]).value;
-  return f;
+  Problem p;
+  ValuesInto(r, DeckLine::kFooting, &p);
+  p.footing.SPTYPE = Word::Of(r.at("SPTYPE").text);
+  p.footing.NLC = r.at("NLC").integer;
+  return p.footing;
 }
 
 // The value a defaulted design field takes, as the run prepares it.
