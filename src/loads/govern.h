@@ -40,6 +40,11 @@ constexpr int kGovRows = 7;
 constexpr std::array<GovRow, kGovRows> kAllGovRows = {
     GovRow::kMaxP1, GovRow::kMaxMT, GovRow::kMaxVT, GovRow::kMaxVP,
     GovRow::kMaxML, GovRow::kMaxVL, GovRow::kMaxP3};
+// The rows that govern the plan (the pressures or pile loads) and those that
+// govern the sections (moments and shears).
+constexpr std::array<GovRow, 2> kPlanRows = {GovRow::kMaxP1, GovRow::kMaxP3};
+constexpr std::array<GovRow, 5> kSectionRows = {GovRow::kMaxMT, GovRow::kMaxVT, GovRow::kMaxVP,
+                                                GovRow::kMaxML, GovRow::kMaxVL};
 
 // Initial tracked value of the rows that keep the largest value (its
 // negative) and of the row that keeps the smallest.
@@ -81,6 +86,17 @@ GoverningTable CLRGOV();
 // either value is not a number). Among equally severe cases the earlier
 // stays.
 void UPDGOV(GoverningTable& TBL, GovRow k, const Row& ROW, int LCNO);
+
+// UPDGOV for each of kSectionRows (written out: each call is then made
+// for its own row, which the optimiser folds into it).
+inline void UpdateSectionRows(GoverningTable& TBL, const Row& ROW, int LCNO) {
+  static_assert(kSectionRows.size() == 5);
+  UPDGOV(TBL, kSectionRows[0], ROW, LCNO);
+  UPDGOV(TBL, kSectionRows[1], ROW, LCNO);
+  UPDGOV(TBL, kSectionRows[2], ROW, LCNO);
+  UPDGOV(TBL, kSectionRows[3], ROW, LCNO);
+  UPDGOV(TBL, kSectionRows[4], ROW, LCNO);
+}
 
 }  // namespace footing
 

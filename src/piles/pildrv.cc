@@ -142,17 +142,12 @@ class PileDriver : DriverFrame {
           continue;
         }
         if (EarlierCasesOutdated(changed)) {
-          for (GovRow k : {GovRow::kMaxMT, GovRow::kMaxVT, GovRow::kMaxVP, GovRow::kMaxML,
-                           GovRow::kMaxVL}) {
+          for (GovRow k : kSectionRows) {
             REGOV(TBL()[k], f(), g_, RNP_, v_.design);
           }
         }
       }
-      UPDGOV(TBL(), GovRow::kMaxMT, ROW, lc);
-      UPDGOV(TBL(), GovRow::kMaxVT, ROW, lc);
-      UPDGOV(TBL(), GovRow::kMaxVP, ROW, lc);
-      UPDGOV(TBL(), GovRow::kMaxML, ROW, lc);
-      UPDGOV(TBL(), GovRow::kMaxVL, ROW, lc);
+      UpdateSectionRows(TBL(), ROW, lc);
       return true;
     }
   }

@@ -1,6 +1,6 @@
 #include "spread/spread.h"
 
-#include <initializer_list>
+#include <span>
 
 #include "loads/driver.h"
 #include "spread/critsf.h"
@@ -100,7 +100,7 @@ class SpreadDriver : DriverFrame {
       }
       Forces(ROW);
       if (EarlierCasesOutdated(changed_)) {
-        if (!Reevaluate(ROW, {GovRow::kMaxP1, GovRow::kMaxP3})) return false;
+        if (!Reevaluate(ROW, kPlanRows)) return false;
         // An earlier case may now tip the footing, or press the soil beyond
         // its allowable, on the changed footing: enlarge again and take this
         // case up again.
@@ -142,10 +142,7 @@ class SpreadDriver : DriverFrame {
         }
       }
       if (EarlierCasesOutdated(changed_)) {
-        if (!Reevaluate(ROW, {GovRow::kMaxMT, GovRow::kMaxVT, GovRow::kMaxVP, GovRow::kMaxML,
-                              GovRow::kMaxVL})) {
-          return false;
-        }
+        if (!Reevaluate(ROW, kSectionRows)) return false;
         if (unstable_row_ != 0) {  // an earlier case's factored loads tip the footing
           if (!GrowForRow(ROW, unstable_row_)) return false;
           take_up_again();
@@ -153,11 +150,7 @@ class SpreadDriver : DriverFrame {
         }
       }
       if (changed_) last_change_ = lc;
-      UPDGOV(TBL(), GovRow::kMaxMT, ROW, lc);
-      UPDGOV(TBL(), GovRow::kMaxVT, ROW, lc);
-      UPDGOV(TBL(), GovRow::kMaxVP, ROW, lc);
-      UPDGOV(TBL(), GovRow::kMaxML, ROW, lc);
-      UPDGOV(TBL(), GovRow::kMaxVL, ROW, lc);
+      UpdateSectionRows(TBL(), ROW, lc);
       return true;
     }
   }
@@ -252,7 +245,7 @@ class SpreadDriver : DriverFrame {
   // Brings the listed governing rows up to the present footing. A row whose
   // case is that of the row re-evaluated just before it receives that
   // recomputed row.
-  bool Reevaluate(const Row& ROW, std::initializer_list<GovRow> rows) {
+  bool Reevaluate(const Row& ROW, std::span<const GovRow> rows) {
     Row row = ROW;
     int LCLAST = 0;
     for (GovRow k : rows) {
