@@ -33,9 +33,24 @@ for group in "${@:-build}"; do
   esac
 done
 
+# Node.js may come from elsewhere than Debian (NodeSource's nodejs carries its
+# own npm, and Debian's npm package cannot be installed beside it): a command
+# on the PATH answers for the package that would bring it.
+command_of() {
+  case "$1" in
+    nodejs) echo node ;;
+    npm) echo npm ;;
+    *) echo "" ;;
+  esac
+}
+
 missing=()
 for p in "${packages[@]}"; do
   [[ " ${missing[*]} " == *" $p "* ]] && continue
+  command=$(command_of "$p")
+  if [ -n "$command" ] && command -v "$command" >/dev/null 2>&1; then
+    continue
+  fi
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
