@@ -27,7 +27,8 @@ void SectionChecks(const Result& r, std::string_view direction, const DirectionR
                  std::string_view unit) {
     Check c = Demand(name, direction, TBL, row, cell, unit);
     c.capacity = capacity;
-    c.ratio = c.demand / capacity;
+    // A capacity of zero (a layer without bars) measures no demand.
+    if (capacity != 0) c.ratio = c.demand / capacity;
     c.ok = c.demand <= capacity;
     out->push_back(c);
   };
