@@ -134,7 +134,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     writer = std::thread(FeedPipe, pipe_fds[1], deck, hash);
   } else {
     options.deck = g_scratch + "/deck.dat";
-    std::ofstream(options.deck, std::ios::binary | std::ios::trunc).write(deck.data(), deck.size());
+    std::ofstream file(options.deck, std::ios::binary | std::ios::trunc);
+    if (!file.write(deck.data(), deck.size()).flush()) {
+      footing_fuzz::Finding("cannot write the deck to " + options.deck + " (is the disk full?)");
+    }
     if (way == Way::kFileReportBeside) {
       options.report.clear();
       report_path = g_scratch + "/deck.rpt";
