@@ -16,6 +16,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -40,8 +41,11 @@ constexpr int kWays = 3;
 
 // Largest piece written to the pipe at once, by the draw of the input: a
 // byte at a time, a line at a time, and more than the pipe holds (64 KiB),
-// so that the reader waits for the writer.
+// so that the reader waits for the writer. A large deck goes in some
+// kMostPieces pieces at most (they average half the limit), or feeding it
+// would take longer than running it.
 constexpr size_t kPieceLimits[] = {1, 16, 100, 4096, 100000};
+constexpr size_t kMostPieces = 4096;
 
 std::string g_scratch;  // this process's directory for decks and reports
 
@@ -79,7 +83,8 @@ bool WriteAll(int fd, const char* p, size_t n) {
 // Writes the deck into the pipe in pieces, then closes it.
 void FeedPipe(int fd, std::string_view deck, uint64_t hash) {
   uint64_t state = hash | 1;
-  const size_t limit = kPieceLimits[Next(&state) % std::size(kPieceLimits)];
+  const size_t limit = std::max(kPieceLimits[Next(&state) % std::size(kPieceLimits)],
+                                2 * deck.size() / kMostPieces + 1);
   size_t at = 0;
   while (at < deck.size()) {
     size_t n = std::min(deck.size() - at, 1 + static_cast<size_t>(Next(&state) % limit));

@@ -45,6 +45,20 @@ class Counter final : public footing::ResultWriter {
   MemoryRun* run_;
 };
 
+// A deck of thousands of problems cannot have each run alone in the time an
+// input is given: the problems at its ends are, and those whose lines cross
+// a chunk of the deck's reading (fields/line_reader.h reads 256 KiB at a
+// time), which alone begin a chunk.
+constexpr size_t kEndProblemsAlone = 8;  // at each end of the deck
+constexpr size_t kReadChunk = size_t{1} << 18;
+
+bool WorthRunningAlone(const std::vector<std::string_view>& pieces, size_t i) {
+  if (i < kEndProblemsAlone || i + kEndProblemsAlone >= pieces.size()) return true;
+  const size_t start = static_cast<size_t>(pieces[i].data() - pieces.front().data());
+  const size_t end = start + pieces[i].size();
+  return start / kReadChunk != (end - 1) / kReadChunk || end % kReadChunk == 0;
+}
+
 }  // namespace
 
 std::tm FixedClock() {
@@ -107,6 +121,7 @@ void CheckIndependence(std::string_view deck, const MemoryRun& whole) {
             report_lead);
   }
   for (size_t i = 0; i < pieces.size(); ++i) {
+    if (!WorthRunningAlone(pieces, i)) continue;
     RunInMemory(kPrimer, "primer.dat");
     const MemoryRun alone = RunInMemory(pieces[i], "problem.dat");
     if (alone.failure || alone.problems != 1 || alone.messages != 0 ||

@@ -44,7 +44,9 @@ MemoryRun RunInMemory(std::string_view deck, const std::string& name);
 void CheckRun(const MemoryRun& run);
 
 // For a deck of two or more problems that read without data messages: each
-// problem's part of the report is the report of that problem run alone.
+// problem's part of the report is the report of that problem run alone (of
+// a long deck, the problems at its ends and those whose lines cross a chunk
+// of its reading).
 void CheckIndependence(std::string_view deck, const MemoryRun& whole);
 
 }  // namespace footing_fuzz

@@ -43,7 +43,9 @@ root="$(cd "$here/../.." && pwd)"
 # means a search that does not end (the drivers' loops all have named step
 # limits). 2 GiB of resident memory is far beyond anything a deck needs. 1 MiB
 # holds thousands of problems, and lines that cross the 256 KiB chunks in
-# which the deck is read (fields/line_reader.h).
+# which the deck is read (fields/line_reader.h); the inputs may take any
+# length up to it from the start (-len_control=0), not only after the small
+# ones have been worn out.
 readonly kInputTimeoutSeconds=10
 readonly kRssLimitMb=2048
 readonly kMaxInputBytes=$((1 << 20))
@@ -98,9 +100,23 @@ work="${FUZZ_WORK:-$(mktemp -d /tmp/footing-fuzz.XXXXXX)}"
 mkdir -p "$work/findings" "$work/logs"
 shopt -s nullglob
 regressions=("$here"/regressions/*)
+# Two seeds larger than the 256 KiB chunks in which the deck is read, made
+# here rather than kept: the four-problem seed over and over, and a header
+# line of 300,000 characters before a problem.
+readonly kRepeats=300 kLongTitle=300000
+big="$work/big"
+mkdir -p "$big"
+for (( i = 0; i < kRepeats; i++ )); do cat "$here/corpus/four_problems.dat"; done \
+  >"$big/many_problems.dat"
+{
+  printf '*K72   1'
+  head -c "$kLongTitle" /dev/zero | tr '\0' 'T'
+  printf '\n'
+  tail -n +2 "$here/corpus/spread_inv_S.dat"
+} >"$big/long_header_line.dat"
 for target in "${targets[@]}"; do
   mkdir -p "$work/corpus-$target"
-  cp "$here"/corpus/* "${regressions[@]}" "$work/corpus-$target/"
+  cp "$here"/corpus/* "${regressions[@]}" "$big"/* "$work/corpus-$target/"
 done
 
 # Sanitizer findings abort with a stack trace; symbolized from the debug info.
@@ -139,6 +155,7 @@ fuzz() {
         -timeout="$kInputTimeoutSeconds" \
         -rss_limit_mb="$kRssLimitMb" \
         -max_len="$kMaxInputBytes" \
+        -len_control=0 \
         -artifact_prefix="$work/findings/worker-$id-$target-" \
         -print_final_stats=1 \
         >>"$log" 2>&1 || rc=$?
