@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "piles/patterns.h"
+#include "problem/quotients.h"
 
 namespace footing {
 
@@ -40,7 +41,7 @@ SectionForces PILSHR(float P, const PileShares& q, const Footing& f, const PileG
                 static_cast<float>(p.NPB2[k - 1]) * g.FB2P +
                 static_cast<float>(p.NPD1[k - 1]) * g.FD1P +
                 static_cast<float>(p.NPD2[k - 1]) * g.FD2P;
-  out.FVP = piles * QPN / (g.BPUN + g.DPUN);
+  out.FVP = PerFootOfPerimeter(piles * QPN, g.BPUN + g.DPUN);
   if (f.B <= g.BPUN || f.D <= g.DPUN) out.FVP = 0.0f;
   // Pile rows along D (moment MT).
   float RD1 = (QPN + q.QT) * static_cast<float>(p.KD1);

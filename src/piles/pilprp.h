@@ -24,6 +24,7 @@
 
 #include "piles/patterns.h"
 #include "problem/prepare.h"
+#include "problem/quotients.h"
 #include "problem/weights.h"
 
 namespace footing {
@@ -75,7 +76,7 @@ inline PileGeometry PILPRP(const Footing& f, const MethodValues& v) {
   g.HSQ = g.DBAR * g.DBAR;
   g.DBAR = g.DBAR - CL;
   g.DS = g.DBAR - HD0;
-  g.BETA = std::max(f.B, f.D) / std::min(f.B, f.D);
+  g.BETA = PlanSideRatio(f.B, f.D);
   g.XB1 = std::max(p.NB1 * f.BP - c.HBC, 0.0f);
   g.XD1 = std::max(p.ND1 * f.DP - c.HDC, 0.0f);
   g.group.SB1 = p.ZB1 * f.BP;

@@ -1,5 +1,7 @@
 #include "problem/checks.h"
 
+#include "problem/quotients.h"
+
 namespace footing {
 namespace {
 
@@ -27,7 +29,10 @@ void SectionChecks(const Result& r, std::string_view direction, const DirectionR
                  std::string_view unit) {
     Check c = Demand(name, direction, TBL, row, cell, unit);
     c.capacity = capacity;
-    c.ratio = c.demand / capacity;
+    // A section without depth has no capacity: any demand on it is
+    // infinitely over (nothing over nothing is no number), as IEEE division
+    // would say, without dividing by zero.
+    c.ratio = Ratio(c.demand, capacity);
     c.ok = c.demand <= capacity;
     out->push_back(c);
   };

@@ -35,7 +35,9 @@ struct Check {
   int load_case = 0;           // its load case (1-based; 0 when no case filled the row)
   float demand = 0;
   float capacity = 0;
-  std::optional<float> ratio;  // demand / capacity, where the check is an upper bound
+  // demand / capacity, where the check is an upper bound: infinite for a
+  // demand on no capacity, NaN for none on none
+  std::optional<float> ratio;
   bool ok = true;              // the demand is within the capacity as the method compares
   std::string_view unit;       // of demand and capacity
 };

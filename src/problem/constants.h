@@ -58,12 +58,18 @@ constexpr float kPiOver4 = 0.7853982f;  // a round column becomes the square of 
 // Punching-shear stress coefficients, times sqrt(f'c): 0.8 + 2/beta, at
 // most 1.8, in the service-load method; 2 + 4/beta, at most 4, in the
 // load-factor method; beta the ratio of the footing's longer side to its
-// shorter one.
+// shorter one. A ratio of zero (a side of no length beside a negative one,
+// or the quotient of two sides so unlike that it underflows) gives the
+// largest coefficient, the value each approaches as beta falls to zero.
+constexpr float kServicePunchingMax = 1.8f;
+constexpr float kFactoredPunchingMax = 4.0f;
 inline float ServicePunchingCoefficient(float BETA) {
-  return std::min(0.8f + 2.0f / BETA, 1.8f);
+  if (BETA == 0) return kServicePunchingMax;
+  return std::min(0.8f + 2.0f / BETA, kServicePunchingMax);
 }
 inline float FactoredPunchingCoefficient(float BETA) {
-  return std::min(2.0f + 4.0f / BETA, 4.0f);
+  if (BETA == 0) return kFactoredPunchingMax;
+  return std::min(2.0f + 4.0f / BETA, kFactoredPunchingMax);
 }
 
 // Soil-pressure solver.

@@ -39,15 +39,28 @@ bool RequiredSteel(float M, float DS, float HSQ, const DesignValues& v, const De
     for (int i = 0; i < kNewtonLimit; ++i) {
       float f = ((a * x + b) * x + c) * x + e;
       float g = ((3.0f * a) * x + 2.0f * b) * x + c;
+      if (g == 0) break;  // the cubic is flat here: no step to take
       float delta = f / g;
       x = x - delta;
       if (!(std::fabs(delta) > TOL)) break;
     }
     float JD = DS - x / 3.0f;
-    r.AS = kInPerFt * M / (d.FSD * JD);
-    r.FCACT = kTriangleInPerFt * M / (BW * x * JD);
+    // Steel whose allowable stress and lever arm make no couple carries no
+    // moment, however much of it there is.
+    const float steel_couple = d.FSD * JD;
+    if (steel_couple == 0) return false;
+    r.AS = kInPerFt * M / steel_couple;
+    // Concrete with no compression zone (or no lever arm) would have to
+    // take the moment at an unbounded stress.
+    const float concrete_couple = BW * x * JD;
+    r.FCACT = concrete_couple != 0 ? kTriangleInPerFt * M / concrete_couple
+                                   : std::numeric_limits<float>::infinity();
   } else {
-    float Q = kInPerFt * M / (PHIF * BW * v.FPC * (DS * DS));
+    // A section whose concrete strength and depth give it no strength
+    // (their product underflows) carries no moment with any steel.
+    const float strength = PHIF * BW * v.FPC * (DS * DS);
+    if (strength == 0) return false;
+    float Q = kInPerFt * M / strength;
     float root = kBlockFactorSquared - kTwiceBlockFactor * Q;
     if (!(root >= 0)) return false;
     r.AS = (kBlockFactor - std::sqrt(root)) * BW * DS * v.FPC / v.FY;

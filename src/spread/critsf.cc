@@ -1,5 +1,7 @@
 #include "spread/critsf.h"
 
+#include "problem/quotients.h"
+
 namespace footing {
 namespace {
 
@@ -51,7 +53,8 @@ SectionForces CRITSF(float P, const Corners& p, const Footing& f, const SpreadGe
   Strip T = Cantilever(A13, A12, g.HD, c.HDC, at.shear_D, g.WQ);
   out.FVT = T.shear;
   out.FMT = T.moment;
-  out.FVP = (P - (A13 - g.WF / g.FAREA) * at.BPUN * at.DPUN) / (2.0f * (at.BPUN + at.DPUN));
+  const float punching_load = P - (A13 - g.WF / g.FAREA) * at.BPUN * at.DPUN;
+  out.FVP = PerFootOfPerimeter(punching_load, 2.0f * (at.BPUN + at.DPUN));
   if (f.B <= at.BPUN || f.D <= at.DPUN) out.FVP = 0.0f;
   return out;
 }

@@ -1,7 +1,6 @@
 #include "spread/ftgeom.h"
 
-#include <algorithm>
-
+#include "problem/quotients.h"
 #include "problem/weights.h"
 
 namespace footing {
@@ -20,7 +19,7 @@ SpreadGeometry FTGEOM(const Footing& f, float CL, float AC, float WSH) {
   g.HSQ = g.DBAR * g.DBAR;
   g.DBAR = g.DBAR - CL;
   g.DS = g.DBAR - HD0;
-  g.BETA = std::max(f.B, f.D) / std::min(f.B, f.D);
+  g.BETA = PlanSideRatio(f.B, f.D);
   return g;
 }
 
