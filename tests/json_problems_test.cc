@@ -98,11 +98,20 @@ std::vector<std::string> EveryDeck(const ScratchDir& dir) {
 // A deck's problems that have no JSON form (data errors, lines out of
 // order, other footing types) are left out with a warning: the pages of
 // the others are still the deck's own.
-TEST(JsonRoundTrip, EveryDeckOfTheTests) {
+//
+// The decks are dealt out into shares, each a test of its own, so that the
+// shares run side by side.
+constexpr int kRoundTripShares = 4;
+
+class JsonRoundTripOfDecks : public testing::TestWithParam<int> {};
+
+TEST_P(JsonRoundTripOfDecks, EveryDeckOfTheTests) {
   ScratchDir dir;
   int compared_whole = 0;
   int compared_pages = 0;
-  for (const std::string& deck : EveryDeck(dir)) {
+  const std::vector<std::string> decks = EveryDeck(dir);
+  for (size_t i = GetParam(); i < decks.size(); i += kRoundTripShares) {
+    const std::string& deck = decks[i];
     SCOPED_TRACE(deck);
     WriteFile(dir.File("deck.dat"), ReadFile(deck));
     const Ran original = Footing(dir.path(), {"-q", "-f", "deck.dat", "deck.rpt"});
@@ -137,9 +146,12 @@ TEST(JsonRoundTrip, EveryDeckOfTheTests) {
       ++compared_pages;
     }
   }
-  EXPECT_GT(compared_whole, 50);
-  EXPECT_GT(compared_pages, 30);
+  // Both kinds of deck in every share: not a test that passes by skipping.
+  EXPECT_GT(compared_whole, 50 / kRoundTripShares);
+  EXPECT_GT(compared_pages, 30 / kRoundTripShares);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, JsonRoundTripOfDecks, testing::Range(0, kRoundTripShares));
 
 using Json = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t,
                                   std::uint64_t, float>;
