@@ -14,6 +14,7 @@ Debian's python3-html5lib and tidy (scripts/deps.sh test); exits 77, which
 CTest counts as skipped, without them.
 """
 
+import concurrent.futures
 import os
 import pathlib
 import shutil
@@ -61,6 +62,21 @@ def check_page(page):
     return faults
 
 
+def check_deck(job):
+    """The page of one deck, made by the program and checked: its faults."""
+    footing, scratch, deck = job
+    name = pathlib.Path(deck).stem
+    page = scratch / f"{name}.html"
+    result = run([footing, "-f", "--html", str(page), deck, str(scratch / f"{name}.rpt")])
+    # A deck whose field cannot be read stops the run (status 3): its page
+    # holds the problems before it and must be as valid as any other.
+    if result.returncode not in (0, 3) or not page.exists():
+        return [f"{deck}: status {result.returncode}: {result.stderr.decode()}"]
+    faults = check_page(page)
+    print(f"{page}: {page.stat().st_size} bytes checked", flush=True)
+    return faults
+
+
 def main():
     footing, scratch, decks = sys.argv[1], pathlib.Path(sys.argv[2]), sys.argv[3:]
     if shutil.which("tidy") is None:
@@ -75,18 +91,10 @@ def main():
                 [gendeck, "--profile", profile, GENERATED_PROBLEMS, GENERATED_SEED],
                 capture_output=True, check=True).stdout)
             decks.append(str(deck))
-    faults = []
-    for deck in decks:
-        name = pathlib.Path(deck).stem
-        page = scratch / f"{name}.html"
-        result = run([footing, "-f", "--html", str(page), deck, str(scratch / f"{name}.rpt")])
-        # A deck whose field cannot be read stops the run (status 3): its page
-        # holds the problems before it and must be as valid as any other.
-        if result.returncode not in (0, 3) or not page.exists():
-            faults.append(f"{deck}: status {result.returncode}: {result.stderr.decode()}")
-            continue
-        faults += check_page(page)
-        print(f"{page}: {page.stat().st_size} bytes checked")
+    # The pages are made and parsed one process per core.
+    with concurrent.futures.ProcessPoolExecutor() as pool:
+        checked = list(pool.map(check_deck, [(footing, scratch, deck) for deck in decks]))
+    faults = [fault for deck_faults in checked for fault in deck_faults]
 
     patterns = scratch / "patterns"
     result = run([footing, "patterns", "--svg", str(patterns)])
