@@ -336,7 +336,7 @@ class Checker {
   void DataErrors(const DesignData& d, const FootingData& f);
   void FootingNotes(const DesignData& d, const FootingData& f);
 
-  const FindingSink& sink_;
+  const FindingSink sink_;  // a copy: a checker may outlive the sink it was given
   const bool notes_;  // notes are wanted
   std::vector<Finding> pending_;  // of the problem being read
   int problems_ = 0;

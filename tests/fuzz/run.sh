@@ -85,6 +85,7 @@ echo "== building ${targets[*]} in $build_dir with $cxx"
 mkdir -p "$build_dir"
 if ! cmake -S "$root" -B "$build_dir" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=Release \
        -DFOOTING_FUZZ=ON -DFOOTING_TESTS=OFF -DFOOTING_FUZZ_EXTRA_FLAGS="${FUZZ_EXTRA_FLAGS:-}" \
+       -DFOOTING_IPO=OFF \
        >"$build_dir/configure.log" 2>&1; then
   cat "$build_dir/configure.log" >&2
   echo "$0: configure failed" >&2
