@@ -114,8 +114,7 @@ TEST_F(HtmlReport, PagesThatCannotOrMustNotBeWritten) {
        "footing: the HTML report 'out.json' is the CSV results file; it would be destroyed\n"},
       {{"--html", "-", "deck.dat", "out.rpt"}, 1,
        "footing: --html needs the name of a file ('-' is not one)\n"},
-      {{"--html", "", "deck.dat", "out.rpt"}, 1,
-       "footing: --html needs the name of a file ('-' is not one)\n"},
+      {{"--html", "", "deck.dat", "out.rpt"}, 1, "footing: --html needs a file name\n"},
   };
   for (const auto& c : kCases) {
     WriteFile(dir_.File("out.rpt"), "OLD REPORT\n");

@@ -279,7 +279,10 @@ std::variant<Options, Failure> ParseCommandLine(const std::vector<std::string>& 
       return UsageFailure(std::string(option) + " needs a file name");
     }
   }
-  if (app.count("--html") > 0 && (o.html.empty() || o.html == kStandardStream)) {
+  if (app.count("--html") > 0 && o.html.empty()) return UsageFailure("--html needs a file name");
+  // The page's head, with the counts of the run, is written again once the
+  // run is over: the page needs a file it can go back in.
+  if (app.count("--html") > 0 && o.html == kStandardStream) {
     return UsageFailure("--html needs the name of a file ('-' is not one)");
   }
 
