@@ -367,7 +367,7 @@ std::string FormOf(const Problem& problem) {
     loads.push_back(std::move(row));
   }
   form[std::string(kLoadsKey)] = std::move(loads);
-  return form.dump();
+  return form.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 std::vector<DeckForm> FormsOfDeck(std::string_view deck, const std::string& deck_name,
