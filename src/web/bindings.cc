@@ -30,6 +30,7 @@
 //     message}], idle: [key]}          (web_form.h)
 //   formsOfDeck(deck, deckName) -> {problems: [{line, label, title, form,
 //     why}], error}                    (web_form.h)
+//   loadCases() -> {least, most}: the rows the load-case table may have
 //   pageStyle() -> the HTML report's style sheet (screen and print);
 //   drawingDefs() -> the SVG definitions its drawings refer to
 //
@@ -227,6 +228,15 @@ val FormsOfDeckValue(const std::string& deck, const std::string& deck_name) {
   return result;
 }
 
+// The fewest and most rows of the load-case table: NLC's range.
+val LoadCases() {
+  const DeckField* nlc = FindField(DeckLine::kFooting, "NLC");
+  val v = val::object();
+  v.set("least", static_cast<int>(nlc->range.low));
+  v.set("most", static_cast<int>(nlc->range.high));
+  return v;
+}
+
 std::string PageStyle() { return std::string(kPageStyle) + kDrawingStyle; }
 std::string DrawingDefs() { return kArrowMarker; }
 
@@ -240,6 +250,7 @@ EMSCRIPTEN_BINDINGS(footing) {
   emscripten::function("formFields", &footing::FormFieldsValue);
   emscripten::function("linesOfForm", &footing::LinesOfFormValue);
   emscripten::function("formsOfDeck", &footing::FormsOfDeckValue);
+  emscripten::function("loadCases", &footing::LoadCases);
   emscripten::function("pageStyle", &footing::PageStyle);
   emscripten::function("drawingDefs", &footing::DrawingDefs);
 }
