@@ -371,9 +371,14 @@ function showMarks(lines) {
 }
 
 // The chosen problem's lines in the deck replaced by `lines` (each ended by
-// a line feed); the problems after it move.
+// a line feed); the problems after it move. A new problem has no lines yet:
+// its lines go at the deck's end.
 function spliceDeck(lines) {
   const problem = forms.problems[forms.selected];
+  if (problem.lineCount === 0 && forms.selected === forms.problems.length - 1) {
+    if (editor.value && !editor.value.endsWith('\n')) editor.value += '\n';
+    problem.line = editor.value.split('\n').length;
+  }
   const deckLines = editor.value.split('\n');
   const fresh = lines.split('\n');
   fresh.pop();
@@ -415,7 +420,23 @@ function editLoads(change) {
   formChanged();
 }
 
+// A new problem at the deck's end: the form's blank fields (each blank
+// takes its default), the first choice of every list, one load case.
+function newProblem() {
+  if (!ready) return;
+  const blank = (f) => f.choices[0]?.value ?? '';
+  const form = Object.fromEntries(forms.fields.filter((f) => !f.load).map((f) => [f.key, blank(f)]));
+  form.loads = [Object.fromEntries(loadFields().map((f) => [f.key, blank(f)]))];
+  forms.problems.push({ line: 0, label: '', title: '', form, why: '', lineCount: 0 });
+  showProblemList();
+  $('problem-list').selectedIndex = forms.problems.length - 1;
+  chooseProblem(forms.problems.length - 1);
+  formChanged();
+  $(fieldId(forms.fields[0].key)).focus();
+}
+
 function wireForm() {
+  $('new-problem').addEventListener('click', newProblem);
   const formView = $('form');
   formView.addEventListener('submit', (event) => event.preventDefault());
   const take = (event) => {
@@ -469,6 +490,7 @@ let lastReport = null;
 let lastRun = null;
 let runs = 0;
 let timer = 0;
+let runScheduled = false;  // a run waits for the quiet time after an edit
 
 function startEngine() {
   let started = false;
@@ -563,9 +585,11 @@ let runToken = 0;
 
 async function runNow() {
   clearTimeout(timer);
+  runScheduled = false;
   const module = await engine.catch(() => null);
   if (!module) return;
   const token = ++runToken;
+  document.body.dataset.pending = '1';
   const started = performance.now();
   const input = deckBytes();
   let result;
@@ -613,12 +637,19 @@ async function runNow() {
       statusLine.textContent = describeRun(reportText, { count: input.replaced, first: input.first }, ms);
       document.body.dataset.runs = String(++runs);
       document.body.dataset.lastRunMs = ms.toFixed(3);
+      if (token === runToken && document.body.dataset.pending === '1' && !runScheduled) {
+        document.body.dataset.pending = '0';
+      }
     });
   }, 0);
 }
 
+// While a run is due or under way, the body says so (data-pending), for
+// whoever waits for the results of an edit.
 function scheduleRun() {
   clearTimeout(timer);
+  document.body.dataset.pending = '1';
+  runScheduled = true;
   timer = setTimeout(runNow, kDebounceMs);
 }
 
