@@ -501,10 +501,7 @@ function startEngine() {
   engine.then((module) => {
     started = true;
     ready = module;
-    if (!forms.built) {
-      forms.fields = module.formFields();
-      forms.loadCases = module.loadCases();
-      buildForm();
+    if (document.adoptedStyleSheets.length === 0) {
       // The HTML report's own style for its section, kept to the section.
       const sheet = new CSSStyleSheet();
       sheet.replaceSync(`@scope (#section) { ${module.pageStyle()} }`);
@@ -577,10 +574,11 @@ function describeRun(reportText, replaced, ms) {
   return text;
 }
 
-// A run in two steps, so that the results show as soon as they are made:
-// the run itself (report, the chosen problem's section), then what follows
-// the deck (its problems read into forms when it changed other than through
-// the form, and the check's findings) in the next task.
+// A run in two steps: the run itself (report, the chosen problem's
+// section), then what follows the deck (its problems read into forms when it
+// changed other than through the form, and the check's findings). The first
+// time, the second step waits for the next task, so that the first results
+// show as soon as they are made.
 let runToken = 0;
 
 async function runNow() {
@@ -618,9 +616,14 @@ async function runNow() {
   requestAnimationFrame(() => {
     if (performance.getEntriesByName('footing:first-result').length === 0) performance.mark('footing:first-result');
   });
-  setTimeout(() => {
+  const follow = () => {
     if (token !== runToken) return;  // a later run has begun
     try {
+      if (!forms.built) {
+        forms.fields = module.formFields();
+        forms.loadCases = module.loadCases();
+        buildForm();
+      }
       if (deck.formsStale) {
         readForms(input.bytes);
         showSection();
@@ -632,8 +635,11 @@ async function runNow() {
       return;
     }
     showProblemList(result.problems.map((p) => p.outcome));
+    // The time of a run: until its results are laid out (the layout forced
+    // here is the one the next frame would do), not the wait for the frame.
+    void document.body.offsetHeight;
+    const ms = performance.now() - started;
     requestAnimationFrame(() => {
-      const ms = performance.now() - started;
       statusLine.textContent = describeRun(reportText, { count: input.replaced, first: input.first }, ms);
       document.body.dataset.runs = String(++runs);
       document.body.dataset.lastRunMs = ms.toFixed(3);
@@ -641,7 +647,11 @@ async function runNow() {
         document.body.dataset.pending = '0';
       }
     });
-  }, 0);
+  };
+  // The first results are painted before the form is filled; later ones
+  // come with the rest in one frame.
+  if (runs === 0) setTimeout(follow, 0);
+  else follow();
 }
 
 // While a run is due or under way, the body says so (data-pending), for
