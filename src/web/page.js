@@ -166,7 +166,7 @@ function setControl(control, value) {
   if (control.tagName === 'SELECT' && ![...control.options].some((o) => o.value === value)) {
     control.add(new Option(`${value} (as read)`, value));
   }
-  control.value = value;
+  if (control.value !== value) control.value = value;
 }
 
 function buildForm() {
@@ -545,9 +545,13 @@ function showReport(reportText) {
 
 // The chosen problem's section of the HTML report: its summary card,
 // messages, checks and drawings, made by the engine.
+let shownSection = null;
+
 function showSection() {
-  const problem = lastRun?.problems?.[forms.selected];
-  $('section').innerHTML = problem ? problem.section : '';
+  const section = lastRun?.problems?.[forms.selected]?.section ?? '';
+  if (section === shownSection) return;
+  $('section').innerHTML = section;
+  shownSection = section;
 }
 
 function showFindings(checked) {
