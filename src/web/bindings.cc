@@ -13,11 +13,12 @@
 //               names no moment, 3 for a deck field that is not a number
 //     message   the diagnostic of a failure ("" when status is 0)
 //
-//   runWith(deck, deckName, clock, parts) -> the same, and as `parts` asks
-//     (bits: 1 problems, 2 json, 4 html):
+//   runWith(deck, deckName, clock, parts, focus) -> the same, and as
+//     `parts` asks (bits: 1 problems, 2 json, 4 html):
 //     problems  [{line, outcome, json, section}]: each problem's JSON record
 //               and its section of the HTML report (summary card, messages,
-//               checks, drawings)
+//               checks, drawings); with a focus above 0, the focus-th
+//               problem's alone (the others' are "")
 //     json      the text `--json` writes;  html  the page `--html` writes
 //
 //   check(deck, deckName) -> {problems, error, findings: [{line, firstColumn,
@@ -90,11 +91,11 @@ val Bytes(const std::string& text) {
 }
 
 val RunWith(const std::string& deck, const std::string& deck_name, const val& clock,
-            unsigned parts) {
+            unsigned parts, int focus) {
   WebRun run;
   std::string error;
   if (std::optional<std::tm> t = ClockFromValue(clock, &error)) {
-    run = RunDeck(deck, deck_name, *t, parts);
+    run = RunDeck(deck, deck_name, *t, parts, focus);
   } else {
     run.status = kExitUsage;
     run.message = error;
@@ -121,7 +122,7 @@ val RunWith(const std::string& deck, const std::string& deck_name, const val& cl
 }
 
 val Run(const std::string& deck, const std::string& deck_name, const val& clock) {
-  return RunWith(deck, deck_name, clock, kWebReport);
+  return RunWith(deck, deck_name, clock, kWebReport, 0);
 }
 
 val Check(const std::string& deck, const std::string& deck_name) {

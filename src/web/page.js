@@ -472,7 +472,7 @@ function wireForm() {
   });
   $('problem-list').addEventListener('change', (event) => {
     chooseProblem(Number(event.target.value));
-    showSection();
+    runNow();  // for the chosen problem's section
   });
 }
 
@@ -594,9 +594,11 @@ async function runNow() {
   document.body.dataset.pending = '1';
   const started = performance.now();
   const input = deckBytes();
+  const focus = forms.selected + 1;
   let result;
   try {
-    result = module.runWith(input.bytes, deck.name, clock, kParts.problems);
+    // The chosen problem's section and record alone are made.
+    result = module.runWith(input.bytes, deck.name, clock, kParts.problems, focus);
   } catch (error) {
     // The engine aborted (out of memory, a bug): report it and start anew.
     showFailure('The engine stopped. The results below are from an earlier run.', String(error));
@@ -630,7 +632,11 @@ async function runNow() {
       }
       if (deck.formsStale) {
         readForms(input.bytes);
-        showSection();
+        // The deck has fewer problems now: the one chosen has no section yet.
+        if (forms.selected + 1 !== focus) {
+          runScheduled = true;
+          timer = setTimeout(runNow, 0);
+        }
       }
       showFindings(module.check(input.bytes, deck.name));
     } catch (error) {
@@ -688,7 +694,7 @@ function outputName(deckName, extension) {
 // asked for: the same run as the report's.
 function downloadRun(part, extension) {
   if (!ready) return;
-  const result = ready.runWith(deckBytes().bytes, deck.name, clock, part);
+  const result = ready.runWith(deckBytes().bytes, deck.name, clock, part, 0);
   download(part === kParts.json ? result.json : result.html, outputName(deck.name, extension));
 }
 

@@ -59,7 +59,7 @@ namespace {
 // the run, as `--json` writes it: its header line, then a line per record.
 class WebResults final : public ResultWriter {
  public:
-  WebResults(WebRun* run, unsigned parts) : run_(run), parts_(parts) {
+  WebResults(WebRun* run, unsigned parts, int focus) : run_(run), parts_(parts), focus_(focus) {
     if (parts_ & kWebJson) run_->json = ResultsJsonHeader() + "\n";
   }
 
@@ -68,28 +68,34 @@ class WebResults final : public ResultWriter {
   }
 
   void Write(const Result& r) override {
-    std::string json = ResultJson(r);
+    const int index = static_cast<int>(run_->problems.size()) + 1;
+    const bool shown = (parts_ & kWebProblems) && (focus_ == 0 || focus_ == index);
+    std::string json;
+    if ((parts_ & kWebJson) || shown) json = ResultJson(r);
     if (parts_ & kWebJson) run_->json += json + "\n";
     if ((parts_ & kWebProblems) == 0) return;
     WebProblem p;
     p.line = r.problem.header_line;
     p.outcome = std::string(OutcomeWords(r.outcome()));
-    p.json = std::move(json);
-    Markup section;
-    AppendProblemSection(r, static_cast<int>(run_->problems.size()) + 1, &section);
-    p.section = std::string(section.view());
+    if (shown) {
+      p.json = std::move(json);
+      Markup section;
+      AppendProblemSection(r, index, &section);
+      p.section = std::string(section.view());
+    }
     run_->problems.push_back(std::move(p));
   }
 
  private:
   WebRun* run_;
   unsigned parts_;
+  int focus_;
 };
 
 }  // namespace
 
 WebRun RunDeck(std::string_view deck, const std::string& deck_name, const std::tm& clock,
-               unsigned parts) {
+               unsigned parts, int focus) {
   WebRun run;
   MemorySource source(deck);
   Deck input(&source, deck_name);
@@ -99,7 +105,7 @@ WebRun RunDeck(std::string_view deck, const std::string& deck_name, const std::t
     Report report(&sink);
     const RunClock run_clock = RunClockOf(clock);
     ReportWriter writer(&report, run_clock);
-    WebResults results(&run, parts);
+    WebResults results(&run, parts, focus);
     std::unique_ptr<OutputWriter> html;
     std::vector<ResultWriter*> writers = {&writer};
     if (parts & (kWebProblems | kWebJson)) writers.push_back(&results);

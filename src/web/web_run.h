@@ -48,8 +48,8 @@ std::tm ClockNow();
 struct WebProblem {
   int line = 0;         // of its header in the deck
   std::string outcome;  // how it ended, in words ("designed")
-  std::string json;     // its JSON record, without a line end
-  std::string section;  // its HTML section
+  std::string json;     // its JSON record, without a line end (see RunDeck's `focus`)
+  std::string section;  // its HTML section (see RunDeck's `focus`)
 };
 
 // The outputs a run makes besides the report, as bits.
@@ -73,8 +73,11 @@ struct WebRun {
 // Runs every problem of `deck` (the bytes of a deck file) with the run date
 // and time `clock`. `deck_name` names the deck in diagnostics and in the
 // HTML page's header (as the batch program names it: the path it was given).
+// With kWebProblems and a `focus` above 0, only the focus-th problem (from
+// 1) has its JSON record and section made, the one the page shows: a deck
+// of thousands of problems re-runs without making thousands of sections.
 WebRun RunDeck(std::string_view deck, const std::string& deck_name, const std::tm& clock,
-               unsigned parts = kWebReport);
+               unsigned parts = kWebReport, int focus = 0);
 
 }  // namespace footing
 

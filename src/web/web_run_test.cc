@@ -138,6 +138,14 @@ TEST(RunDeck, TheResultsOfEachProblem) {
   EXPECT_NE(run.problems[1].section.find("id=\"p2\""), std::string::npos);
   EXPECT_NE(run.html.find(run.problems[1].section), std::string::npos);
   EXPECT_NE(run.html.find("piers.dat"), std::string::npos);
+  // The page's focus: the second problem's record and section alone.
+  const WebRun focused = RunDeck(deck, "piers.dat", clock, kWebProblems, 2);
+  ASSERT_EQ(focused.problems.size(), 2u);
+  EXPECT_EQ(focused.problems[0].outcome, "investigated");
+  EXPECT_EQ(focused.problems[0].section, "");
+  EXPECT_EQ(focused.problems[0].json, "");
+  EXPECT_EQ(focused.problems[1].section, run.problems[1].section);
+  EXPECT_EQ(focused.problems[1].json, run.problems[1].json);
 }
 
 }  // namespace
