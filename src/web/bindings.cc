@@ -29,8 +29,9 @@
 //     format, unit, fallback, range, choices: [{value, text}], blank, help}]
 //   linesOfForm(formJson) -> {ok, lines, marks: [{key, load, severity,
 //     message}], idle: [key]}          (web_form.h)
-//   formsOfDeck(deck, deckName) -> {problems: [{line, label, title, form,
-//     why}], error}                    (web_form.h)
+//   formsOfDeck(deck, deckName, focus) -> {problems: [{line, label, title,
+//     form, why}], error}: with a focus above 0, the focus-th problem's form
+//     alone (the others' are "")        (web_form.h)
 //   loadCases() -> {least, most}: the rows the load-case table may have
 //   pageStyle() -> the HTML report's style sheet (screen and print);
 //   drawingDefs() -> the SVG definitions its drawings refer to
@@ -211,10 +212,10 @@ val LinesOfFormValue(const std::string& form) {
   return result;
 }
 
-val FormsOfDeckValue(const std::string& deck, const std::string& deck_name) {
+val FormsOfDeckValue(const std::string& deck, const std::string& deck_name, int focus) {
   std::string error;
   val problems = val::array();
-  for (const DeckForm& f : FormsOfDeck(deck, deck_name, &error)) {
+  for (const DeckForm& f : FormsOfDeck(deck, deck_name, &error, focus)) {
     val v = val::object();
     v.set("line", f.line);
     v.set("label", Bytes(f.label));

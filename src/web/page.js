@@ -307,9 +307,14 @@ function showProblemList(outcomes = []) {
   if (options.length > 0) list.selectedIndex = forms.selected;
 }
 
-// The deck's problems read again (the deck was typed, pasted or opened).
+// The deck's problems read again (the deck was typed, pasted or opened, or
+// another problem was chosen): the chosen one's form alone is made.
 function readForms(bytes) {
-  const read = ready.formsOfDeck(bytes, deck.name);
+  let read = ready.formsOfDeck(bytes, deck.name, forms.selected + 1);
+  if (read.problems.length > 0 && forms.selected >= read.problems.length) {
+    forms.selected = read.problems.length - 1;  // the deck has fewer problems now
+    read = ready.formsOfDeck(bytes, deck.name, forms.selected + 1);
+  }
   forms.problems = read.problems.map((p) => {
     const form = p.form ? JSON.parse(p.form) : null;
     return { line: p.line, label: bytesToText(p.label), title: bytesToText(p.title), form, why: p.why,
@@ -471,8 +476,9 @@ function wireForm() {
     $(fieldId(loadFields()[1].key, forms.form.loads.length))?.focus();
   });
   $('problem-list').addEventListener('change', (event) => {
-    chooseProblem(Number(event.target.value));
-    runNow();  // for the chosen problem's section
+    forms.selected = Number(event.target.value);
+    readForms(deckBytes().bytes);  // for its form
+    runNow();  // for its section
   });
 }
 

@@ -371,7 +371,7 @@ std::string FormOf(const Problem& problem) {
 }
 
 std::vector<DeckForm> FormsOfDeck(std::string_view deck, const std::string& deck_name,
-                                  std::string* error) {
+                                  std::string* error, int focus) {
   std::vector<DeckForm> forms;
   MemorySource source(deck);
   Deck input(&source, deck_name);
@@ -397,7 +397,8 @@ std::vector<DeckForm> FormsOfDeck(std::string_view deck, const std::string& deck
     f.title = std::string(problem.TITLE.data(), problem.TITLE.size());
     while (!f.title.empty() && (f.title.back() == ' ' || f.title.back() == '\0')) f.title.pop_back();
     f.why = WhyNoJsonForm(problem);
-    if (f.why.empty()) f.form = FormOf(problem);
+    const bool shown = focus == 0 || focus == static_cast<int>(forms.size()) + 1;
+    if (f.why.empty() && shown) f.form = FormOf(problem);
     forms.push_back(std::move(f));
   }
   return forms;

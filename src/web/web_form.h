@@ -97,8 +97,11 @@ struct DeckForm {
 // The problems of the deck `deck` (its bytes), in deck order, as the run
 // reads them; *error holds the reader's diagnostic when the deck cannot be
 // read on (a field that is not a number), the problems before it kept.
+// With a `focus` above 0 only the focus-th problem (from 1) has its form
+// made, the one the page shows: a deck of thousands of problems is listed
+// without making thousands of forms.
 std::vector<DeckForm> FormsOfDeck(std::string_view deck, const std::string& deck_name,
-                                  std::string* error);
+                                  std::string* error, int focus = 0);
 
 // A number as the form takes it: blanks around it dropped, a sign, digits
 // with at most one decimal point, an exponent with E or D. False for any

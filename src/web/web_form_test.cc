@@ -166,6 +166,14 @@ TEST(FormsOfDeck, EveryProblemInDeckOrder) {
   EXPECT_EQ(forms[2].label, "77");
   EXPECT_EQ(forms[2].form, "");
   EXPECT_NE(forms[2].why, "");
+  // The page's focus: the form of the third problem alone.
+  const std::vector<DeckForm> focused =
+      FormsOfDeck(kSpread + kPiles + "*K72  77CUT SHORT\n", "d", &error, 2);
+  ASSERT_EQ(focused.size(), 3u);
+  EXPECT_EQ(focused[0].form, "");
+  EXPECT_EQ(focused[0].why, "");
+  EXPECT_EQ(focused[1].form, forms[1].form);
+  EXPECT_EQ(focused[2].why, forms[2].why);
   // A field that is not a number stops the reading, as it stops a run.
   const std::vector<DeckForm> cut = FormsOfDeck(kSpread + "*K72   9\n1IS     3.0  4X.0\n", "d", &error);
   EXPECT_EQ(cut.size(), 2u);
