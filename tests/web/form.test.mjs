@@ -214,6 +214,37 @@ describe('the deck', () => {
     await page.close();
   });
 
+  test('a deck of 500 problems is listed, and re-runs after an edit', async (t) => {
+    const corpus = filesUnder(process.env.FOOTING_WEB_CORPUS ?? '').filter((f) => f.endsWith('.dat'));
+    if (corpus.length === 0) {
+      t.skip('no generated decks (run.sh makes them)');
+      return;
+    }
+    const { page, problems } = await openPage();
+    const path = corpus[0];
+    await page.setInputFiles('#deck-file', path);
+    await page.waitForFunction((name) => document.getElementById('deck-name').textContent === name, basename(path));
+    await waitIdle(page);
+    const native = runNativeOutputs(readFileSync(path));
+    const taken = native.json.toString('utf8').trim().split('\n').slice(1).filter((l) => JSON.parse(l).input !== null);
+    assert.equal(await page.locator('#problem-list option').count(), taken.length);
+    const opened = Number(await page.evaluate(() => document.body.dataset.lastRunMs));
+    await page.locator('#deck').press('Control+End');
+    await page.keyboard.type(' ');
+    await waitIdle(page);
+    const edited = Number(await page.evaluate(() => document.body.dataset.lastRunMs));
+    console.log(`${basename(path)}, ${taken.length} problems: opened in ${opened.toFixed(0)} ms, ` +
+                `re-run after an edit in ${edited.toFixed(0)} ms`);
+    const deckText = Buffer.from(await page.locator('#deck').inputValue(), 'latin1');
+    assertSameReport(await shownReport(page), runNative(deckText).report, basename(path));
+    await page.locator('#problem-list').selectOption({ index: taken.length - 1 });
+    await waitIdle(page);
+    assert.match(await page.locator('#section h2').first().textContent(), new RegExp(`^Problem `));
+    assert.equal(await page.locator('#section section').getAttribute('id'), `p${taken.length}`);
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
   test('choosing a problem from the list shows its form and its results', async () => {
     const { page } = await openPage();
     await page.locator('#problem-list').selectOption({ index: 1 });
