@@ -108,6 +108,39 @@ TEST(LinesOfForm, MarksOnTheirFields) {
   }
 }
 
+// Forms no page makes, as a script could send them: each gets lines or
+// marks, never a fault.
+TEST(LinesOfForm, HostileForms) {
+  const std::string form = FormsOfDeck(kSpread, "d", nullptr).at(0).form;
+  auto with = [&](const char* key, const Json& value) {
+    Json f = Json::parse(form);
+    f[key] = value;
+    return f.dump();
+  };
+  auto with_load = [&](const char* key, const Json& value) {
+    Json f = Json::parse(form);
+    f["loads"][0][key] = value;
+    return f.dump();
+  };
+  const std::string kForms[] = {
+      with("FPC", "1e40"),          with("FPC", "-1e-40"),       with("FPC", 3.5),
+      with("FPC", Json::array()),   with("FPC", nullptr),        with("NP", "99999999999999999999"),
+      with("loads", Json::array()), with("loads", "none"),       with("loads", Json::array({1, 2})),
+      with("mode", "d"),            with("kind", 7),             with("title", std::string(300, 'T')),
+      with("problem", "12345"),     with("unknown", "1"),        with_load("group", "9"),
+      with_load("PS", "1e9"),       with_load("id", "TOO LONG"), with_load("MTS", Json::object()),
+  };
+  for (const std::string& text : kForms) {
+    const FormLines lines = LinesOfForm(text);
+    EXPECT_TRUE(lines.ok || !lines.marks.empty()) << text.substr(0, 200);
+  }
+  // Twenty-six load cases: one more than a problem may have.
+  Json f = Json::parse(form);
+  while (f["loads"].size() < 26) f["loads"].push_back(f["loads"][0]);
+  const FormLines lines = LinesOfForm(f.dump());
+  EXPECT_FALSE(lines.marks.empty());
+}
+
 TEST(LinesOfForm, NotAFormAtAll) {
   for (const char* text : {"", "[1]", "{\"loads\": 3", "\"x\""}) {
     const FormLines lines = LinesOfForm(text);
