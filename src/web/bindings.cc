@@ -15,7 +15,9 @@
 //
 //   runWith(deck, deckName, clock, parts, focus) -> the same, and as
 //     `parts` asks (bits: 1 problems, 2 json, 4 html):
-//     problems  [{line, outcome, json, section}]: each problem's JSON record
+//     problems  [{line, outcome, summary, json, section}]: how each problem
+//               ended, its summary values ({B, D, T, ratio}: the footing in
+//               ft and P1/PA; null without results), its JSON record
 //               and its section of the HTML report (summary card, messages,
 //               checks, drawings); with a focus above 0, the focus-th
 //               problem's alone (the others' are "")
@@ -111,6 +113,16 @@ val RunWith(const std::string& deck, const std::string& deck_name, const val& cl
       val v = val::object();
       v.set("line", p.line);
       v.set("outcome", p.outcome);
+      if (p.has_results) {
+        val summary = val::object();
+        summary.set("B", p.B);
+        summary.set("D", p.D);
+        summary.set("T", p.T);
+        summary.set("ratio", p.ratio);
+        v.set("summary", summary);
+      } else {
+        v.set("summary", val::null());
+      }
       v.set("json", p.json);
       v.set("section", p.section);
       problems.call<void>("push", v);

@@ -77,6 +77,13 @@ class WebResults final : public ResultWriter {
     WebProblem p;
     p.line = r.problem.header_line;
     p.outcome = std::string(OutcomeWords(r.outcome()));
+    if (r.has_pages()) {
+      p.has_results = true;
+      p.B = r.driver.footing.B;
+      p.D = r.driver.footing.D;
+      p.T = r.driver.footing.T;
+      p.ratio = r.ratio;
+    }
     if (shown) {
       p.json = std::move(json);
       Markup section;

@@ -48,6 +48,10 @@ std::tm ClockNow();
 struct WebProblem {
   int line = 0;         // of its header in the deck
   std::string outcome;  // how it ended, in words ("designed")
+  // The summary values of a problem that has results (has_results): the
+  // footing's B, D and T (ft) and the governing P1/PA.
+  bool has_results = false;
+  float B = 0, D = 0, T = 0, ratio = 0;
   std::string json;     // its JSON record, without a line end (see RunDeck's `focus`)
   std::string section;  // its HTML section (see RunDeck's `focus`)
 };

@@ -126,6 +126,15 @@ TEST(RunDeck, TheResultsOfEachProblem) {
   // No footing thickness: a check of the footing data fails.
   EXPECT_EQ(run.problems[1].line, 6);
   EXPECT_EQ(run.problems[1].outcome, "data error");
+  // An investigation keeps its plan, 10 ft x 8 ft x 2 ft; a data error has
+  // no results.
+  EXPECT_TRUE(run.problems[0].has_results);
+  EXPECT_EQ(run.problems[0].B, 10.0f);
+  EXPECT_EQ(run.problems[0].D, 8.0f);
+  EXPECT_EQ(run.problems[0].T, 2.0f);
+  EXPECT_GT(run.problems[0].ratio, 0.0f);
+  EXPECT_NE(run.problems[0].json.find("\"P1/PA\":"), std::string::npos);
+  EXPECT_FALSE(run.problems[1].has_results);
   std::vector<std::string> lines;
   for (size_t at = 0, end; (end = run.json.find('\n', at)) != std::string::npos; at = end + 1) {
     lines.push_back(run.json.substr(at, end - at));
