@@ -270,7 +270,8 @@ function showForm() {
   if (!form) {
     note.textContent = problem
       ? `The problem at line ${problem.line} has no form: ${problem.why}. Edit it in the deck.`
-      : 'The deck holds no problem (no line begins with *K72). Type or paste one in the deck.';
+      : 'The deck holds no problem (no line begins with *K72): New problem starts one, ' +
+        'or type, paste or open a deck.';
     return;
   }
   for (const f of forms.fields) {
