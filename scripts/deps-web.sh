@@ -8,10 +8,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-packages=(emscripten chromium)
-command -v node >/dev/null || packages+=(nodejs)
-command -v npm >/dev/null || packages+=(npm)
-"$root/scripts/deps.sh" "${packages[@]}"
+"$root/scripts/deps.sh" web
 
 if [[ ! -f "$root/tests/web/node_modules/.package-lock.json" ]]; then
   echo "installing the npm packages of tests/web"

@@ -548,4 +548,15 @@ std::string ProblemLabel(const Problem& p) {
   return trimmed.empty() ? "" : JsonText(trimmed);
 }
 
+std::vector<CodeWord> CodeWordsOf(std::string_view key) {
+  std::vector<CodeWord> words;
+  auto add = [&](const auto& codes) {
+    for (const Code& c : codes) words.push_back({c.word, c.letter.view().substr(0, 1)});
+  };
+  if (key == kKindKey) add(kKinds);
+  if (key == kModeKey) add(kModes);
+  if (key == kMethodKey) add(kMethods);
+  return words;
+}
+
 }  // namespace footing

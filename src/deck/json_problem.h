@@ -32,6 +32,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "problem/problem.h"
@@ -60,6 +61,16 @@ std::string WhyNoJsonForm(const Problem& problem);
 
 // The JSON form of such a problem: one line, without a line end.
 std::string ProblemToJson(const Problem& problem);
+
+// The words of a code key ("kind", "mode", "method") in their order, each
+// with the deck letter it stands for ("design" and "D"); empty for any
+// other key. A problem read from a deck with any other letter takes the
+// last word.
+struct CodeWord {
+  std::string_view word;
+  std::string_view letter;
+};
+std::vector<CodeWord> CodeWordsOf(std::string_view key);
 
 // The problem number as messages show it: the text without its blanks,
 // quoted ("201"), or empty when it is blank.

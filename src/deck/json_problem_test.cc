@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "problem/constants.h"
 
@@ -98,6 +100,36 @@ TEST(ProblemToJson, CodesAsTheProgramTakesThem) {
   p.design.SLMODE = Word::Of(" ");
   const std::string json = ProblemToJson(p);
   EXPECT_NE(json.find(R"("mode": "investigate", "method": "load-factor")"), std::string::npos);
+}
+
+// Each word of a code key gives its letter in the problem read, and the
+// problem written back gives the word again.
+TEST(CodeWordsOf, TheWordsAndTheirLetters) {
+  const struct {
+    const char* key;
+    std::vector<std::pair<std::string, std::string>> words;
+  } kCases[] = {
+      {"kind", {{"spread", "S"}, {"pile", "P"}}},
+      {"mode", {{"design", "D"}, {"investigate", "I"}}},
+      {"method", {{"service-load", "S"}, {"load-factor", "L"}}},
+      {"loads", {}},
+  };
+  for (const auto& c : kCases) {
+    std::vector<std::pair<std::string, std::string>> got;
+    for (const CodeWord& w : CodeWordsOf(c.key)) got.emplace_back(w.word, w.letter);
+    EXPECT_EQ(got, c.words) << c.key;
+    for (const auto& [word, letter] : c.words) {
+      ProblemJson v = ProblemJson::parse("{" + kMinimal + "}");
+      v[c.key] = word;
+      JsonProblem j = ProblemFromJson(v);
+      ASSERT_TRUE(j.errors.empty()) << word;
+      const Word& read = std::string(c.key) == "kind"   ? j.problem.footing.SPTYPE
+                         : std::string(c.key) == "mode" ? j.problem.design.IDMODE
+                                                        : j.problem.design.SLMODE;
+      EXPECT_EQ(read.first(), letter[0]) << word;
+      EXPECT_NE(ProblemToJson(j.problem).find("\"" + word + "\""), std::string::npos) << word;
+    }
+  }
 }
 
 TEST(WhyNoJsonForm, ProblemsThatCannotRun) {

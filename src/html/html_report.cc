@@ -133,6 +133,55 @@ void AppendCount(Markup* out, int n) {
   out->append(digits);
 }
 
+// The index of the problems, after them, and the end of the page.
+const char kIndexHead[] =
+    "</main>\n<nav id=\"index\">\n<h2>Index of the problems</h2>\n<table class=\"index\">"
+    "<thead><tr><th>Problem</th><th class=\"t\">Title</th><th class=\"t\">Footing</th>"
+    "<th class=\"t\">Outcome</th><th>P1/PA</th></tr></thead><tbody>\n";
+const char kPageEnd[] = "</tbody></table></nav>\n</body>\n</html>\n";
+
+// Everything before the problems. Its length does not depend on the
+// counts: an outcome no problem had is a hidden row, and "<tr hidden>"
+// and "<tr       >" are the same length.
+void AppendHead(const RunIdentity& run, const RunSummary& summary, Markup* out) {
+  out->append("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+              "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+              "<meta name=\"generator\" content=\"footing " FOOTING_VERSION "\">\n<title>");
+  out->append("footing: ");
+  AppendDeckText(out, run.deck);
+  out->append("</title>\n<style>");
+  out->append(kPageStyle);
+  out->append(kDrawingStyle);
+  out->append("</style>\n</head>\n<body>\n");
+  out->append(kArrowMarker);
+  out->append("\n<header class=\"run\">\n"
+              "<h1>footing &mdash; the analysis and design of footings</h1>\n<dl>"
+              "<dt>Program</dt><dd>footing " FOOTING_VERSION "</dd><dt>Deck</dt><dd>");
+  AppendDeckText(out, run.deck);
+  out->append("</dd><dt>Run</dt><dd>");
+  AppendDeckText(out, std::string_view(run.clock.RUNDATE.data(), run.clock.RUNDATE.size()));
+  out->append(" ");
+  AppendDeckText(out, std::string_view(run.clock.RUNTIME.data(), run.clock.RUNTIME.size()));
+  out->append("</dd><dt>Problems</dt><dd>");
+  AppendCount(out, summary.problems);
+  out->append(" (<a href=\"#index\">index at the end</a>)</dd></dl>\n"
+              "<table class=\"counts\"><thead><tr><th class=\"t\">Outcome</th>"
+              "<th>Problems</th></tr></thead><tbody>");
+  for (int i = 0; i <= static_cast<int>(Outcome::kPileCount); ++i) {
+    const Outcome o = static_cast<Outcome>(i);
+    out->append(summary.count(o) == 0 ? "<tr hidden>" : "<tr       >");
+    out->append("<td class=\"t\">");
+    out->append(OutcomeWords(o));
+    out->append("</td><td>");
+    AppendCount(out, summary.count(o));
+    out->append("</td></tr>");
+  }
+  out->append("</tbody></table>\n");
+  out->append(kReadingGuide);
+  AppendFieldGuide(out);
+  out->append("</header>\n<main>\n");
+}
+
 class HtmlReport final : public OutputWriter {
  public:
   // `body` is `page` when the page is a regular file: the problems go
@@ -141,7 +190,7 @@ class HtmlReport final : public OutputWriter {
       : path_(std::move(path)), run_(run), page_(page), body_(body), index_(index) {
     if (body_ == page_) {
       Markup head;
-      Head(RunSummary{}, &head);
+      AppendHead(run_, RunSummary{}, &head);
       WriteAll(page_, head.view(), &error_);
     }
   }
@@ -174,7 +223,7 @@ class HtmlReport final : public OutputWriter {
     Flush(index_, &index_text_);
     if (!ok()) return;
     Markup head;
-    Head(summary, &head);
+    AppendHead(run_, summary, &head);
     if (body_ == page_) {
       if (!WriteAt(page_, head.view(), 0)) return;
     } else {
@@ -183,7 +232,7 @@ class HtmlReport final : public OutputWriter {
     }
     if (!WriteAll(page_, kIndexHead, &error_)) return;
     if (!CopyAll(index_, page_, &error_)) return;
-    WriteAll(page_, "</tbody></table></nav>\n</body>\n</html>\n", &error_);
+    WriteAll(page_, kPageEnd, &error_);
   }
 
   std::optional<Failure> Close() override {
@@ -195,11 +244,6 @@ class HtmlReport final : public OutputWriter {
   }
 
  private:
-  static constexpr const char* kIndexHead =
-      "</main>\n<nav id=\"index\">\n<h2>Index of the problems</h2>\n<table class=\"index\">"
-      "<thead><tr><th>Problem</th><th class=\"t\">Title</th><th class=\"t\">Footing</th>"
-      "<th class=\"t\">Outcome</th><th>P1/PA</th></tr></thead><tbody>\n";
-
   void FlushIfFull() {
     if (body_text_.size() >= kFlushBytes) Flush(body_, &body_text_);
     if (index_text_.size() >= kFlushBytes) Flush(index_, &index_text_);
@@ -224,54 +268,48 @@ class HtmlReport final : public OutputWriter {
     return true;
   }
 
-  // Everything before the problems. Its length does not depend on the
-  // counts: an outcome no problem had is a hidden row, and "<tr hidden>"
-  // and "<tr       >" are the same length.
-  void Head(const RunSummary& summary, Markup* out) const {
-    out->append("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-                "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-                "<meta name=\"generator\" content=\"footing " FOOTING_VERSION "\">\n<title>");
-    out->append("footing: ");
-    AppendDeckText(out, run_.deck);
-    out->append("</title>\n<style>");
-    out->append(kPageStyle);
-    out->append(kDrawingStyle);
-    out->append("</style>\n</head>\n<body>\n");
-    out->append(kArrowMarker);
-    out->append("\n<header class=\"run\">\n"
-                "<h1>footing &mdash; the analysis and design of footings</h1>\n<dl>"
-                "<dt>Program</dt><dd>footing " FOOTING_VERSION "</dd><dt>Deck</dt><dd>");
-    AppendDeckText(out, run_.deck);
-    out->append("</dd><dt>Run</dt><dd>");
-    AppendDeckText(out, std::string_view(run_.clock.RUNDATE.data(), run_.clock.RUNDATE.size()));
-    out->append(" ");
-    AppendDeckText(out, std::string_view(run_.clock.RUNTIME.data(), run_.clock.RUNTIME.size()));
-    out->append("</dd><dt>Problems</dt><dd>");
-    AppendCount(out, summary.problems);
-    out->append(" (<a href=\"#index\">index at the end</a>)</dd></dl>\n"
-                "<table class=\"counts\"><thead><tr><th class=\"t\">Outcome</th>"
-                "<th>Problems</th></tr></thead><tbody>");
-    for (int i = 0; i <= static_cast<int>(Outcome::kPileCount); ++i) {
-      const Outcome o = static_cast<Outcome>(i);
-      out->append(summary.count(o) == 0 ? "<tr hidden>" : "<tr       >");
-      out->append("<td class=\"t\">");
-      out->append(OutcomeWords(o));
-      out->append("</td><td>");
-      AppendCount(out, summary.count(o));
-      out->append("</td></tr>");
-    }
-    out->append("</tbody></table>\n");
-    out->append(kReadingGuide);
-    AppendFieldGuide(out);
-    out->append("</header>\n<main>\n");
-  }
-
   std::string path_;
   RunIdentity run_;
   int page_, body_, index_;
   Markup body_text_, index_text_;
   int problems_ = 0;
   std::string error_;  // the first failure to write, empty while all is well
+};
+
+// The page made in memory: the problems and the index gathered as they
+// come, the page put together once the counts are known.
+class HtmlReportText final : public OutputWriter {
+ public:
+  HtmlReportText(const RunIdentity& run, std::string* page) : run_(run), page_(page) {}
+
+  void OutOfOrder(const DeckMessage& m) override { AppendDeckMessage(m, &body_); }
+
+  void Write(const Result& r) override {
+    ++problems_;
+    AppendProblemSection(r, problems_, &body_);
+    AppendIndexRow(r, problems_, &index_);
+  }
+
+  void Finish(const RunSummary& summary) override {
+    Markup head;
+    AppendHead(run_, summary, &head);
+    page_->clear();
+    page_->reserve(head.size() + body_.size() + index_.size() + sizeof kIndexHead +
+                   sizeof kPageEnd);
+    *page_ += head.view();
+    *page_ += body_.view();
+    *page_ += kIndexHead;
+    *page_ += index_.view();
+    *page_ += kPageEnd;
+  }
+
+  std::optional<Failure> Close() override { return std::nullopt; }
+
+ private:
+  RunIdentity run_;
+  std::string* page_;
+  Markup body_, index_;
+  int problems_ = 0;
 };
 
 bool SameFile(const struct stat& a, const struct stat& b) {
@@ -326,6 +364,10 @@ std::variant<std::unique_ptr<OutputWriter>, Failure> OpenHtmlReport(const std::s
   const int index = fds[0];
   const int body = regular ? page : fds[1];
   return std::unique_ptr<OutputWriter>(new HtmlReport(path, run, page, body, index));
+}
+
+std::unique_ptr<OutputWriter> HtmlReportInMemory(const RunIdentity& run, std::string* page) {
+  return std::make_unique<HtmlReportText>(run, page);
 }
 
 }  // namespace footing

@@ -38,6 +38,11 @@ namespace footing {
 std::variant<std::unique_ptr<OutputWriter>, Failure> OpenHtmlReport(const std::string& path,
                                                                     const RunIdentity& run);
 
+// The same page made in memory, for a caller without files (the web page):
+// `*page` holds it, byte for byte the page OpenHtmlReport writes for the
+// same run, once the writer is finished.
+std::unique_ptr<OutputWriter> HtmlReportInMemory(const RunIdentity& run, std::string* page);
+
 }  // namespace footing
 
 #endif  // FOOTING_HTML_HTML_REPORT_H_

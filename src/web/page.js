@@ -1,6 +1,16 @@
-// The footing page: a deck editor whose deck runs through the engine (the
-// batch program's own code, compiled to WebAssembly by footing.js) as it is
-// typed, and the report it writes.
+// The footing page: a form for one problem of a deck, the deck itself in an
+// editor with a column ruler, and the results of the deck's run through the
+// engine (the batch program's own code, compiled to WebAssembly by
+// footing.js): the problem's section of the HTML report (summary card,
+// messages, checks, drawings) and the 132-column report.
+//
+// The form and the deck follow each other. The form holds one problem as a
+// JSON problem whose numbers are the texts typed; the engine makes its deck
+// lines (linesOfForm), which replace the problem's lines in the deck. A
+// deck typed, pasted or opened is read into forms by the engine
+// (formsOfDeck), one per problem, chosen from the list. Every rule (what a
+// number is, what fits a column, what the check says) is the engine's: the
+// page only moves values.
 //
 // A deck file is bytes, and the program reads it by column, byte by byte.
 // The page shows each byte as one character (ISO 8859-1), so the ruler's
@@ -15,6 +25,7 @@
 // program takes them; the address may fix them instead, in seconds since
 // 1970-01-01 00:00:00 UTC shown as UTC: index.html?epoch=1204726079.
 
+
 const kDebounceMs = 150;           // quiet time after the last keystroke before a run
 const kChunkChars = 0x2000;        // characters converted per String.fromCharCode call
 const kReplacement = 0x3f;         // "?", for a character with no single byte
@@ -24,6 +35,10 @@ const kProblemLabelColumn = 104;   // index of the label in a page header's firs
 const kUrlLifetimeMs = 10000;      // a download's object URL outlives the download's start
 const kRulerColumns = 256;         // the columns of a line the program keeps
 const kDeckFault = 3;              // the batch program's exit status for a field that is no number
+const kDataLines = 3;              // header, design data, footing data: the lines before the loads
+const kListRows = 4;               // rows the problem list shows at most before it scrolls
+// What a run makes besides the report (web_run.h, WebParts).
+const kParts = { problems: 1, json: 2, html: 4 };
 
 const $ = (id) => document.getElementById(id);
 const editor = $('deck');
@@ -69,7 +84,8 @@ function lineAndColumn(text, at) {
 
 const deck = {
   name: $('deck-name').textContent,
-  read: null,  // the bytes of the opened file, until the first edit
+  read: null,         // the bytes of the opened file, until the first edit
+  formsStale: true,   // the deck changed other than through the form: read its problems again
 };
 
 function deckBytes() {
@@ -95,12 +111,376 @@ async function openDeck(file) {
   editor.value = text;
   deck.name = file.name;
   deck.read = bytes;
+  deck.formsStale = true;
+  forms.selected = 0;
   $('deck-name').textContent = file.name;
   const shownAsIs = editor.value === text.replaceAll('\r\n', '\n');
   showNotice(shownAsIs ? '' : `${file.name} has bytes that the editor cannot show as they are ` +
                               '(a carriage return alone shows as a line end); ' +
                               'it runs as read until you edit it.');
   runNow();
+}
+
+// --- The form ----------------------------------------------------------------
+
+// The problems of the deck (formsOfDeck), the one chosen, and its form: a
+// JSON problem of texts, every key present (web_form.h).
+const forms = {
+  fields: [],        // the engine's description of every field (formFields)
+  loadCases: { least: 1, most: 1 },
+  problems: [],      // {line, label, title, form, why, lineCount}
+  selected: 0,
+  form: null,        // the chosen problem's form, as edited
+  built: false,
+};
+
+function fieldId(key, load) { return load ? `f-${key}-${load}` : `f-${key}`; }
+
+function fieldCaption(f) {
+  const parts = [f.name];
+  if (f.label && f.label !== f.name) parts.push(`(${f.label})`);
+  return parts.join(' ');
+}
+
+function inputFor(f, id) {
+  let control;
+  if (f.choices.length > 0) {
+    control = document.createElement('select');
+    for (const c of f.choices) control.add(new Option(c.text, c.value));
+  } else {
+    control = document.createElement('input');
+    control.type = 'text';
+    control.spellcheck = false;
+    control.placeholder = f.fallback;
+    control.size = Math.max(f.width, 4);
+    if (f.format.startsWith('F') || f.format.startsWith('I')) control.inputMode = 'decimal';
+  }
+  control.id = id;
+  control.dataset.key = f.key;
+  return control;
+}
+
+// A select shows the value it holds even when that is none of its choices
+// (a problem read from a deck may hold any code the program reads).
+function setControl(control, value) {
+  if (control.tagName === 'SELECT' && ![...control.options].some((o) => o.value === value)) {
+    control.add(new Option(`${value} (as read)`, value));
+  }
+  if (control.value !== value) control.value = value;
+}
+
+function buildForm() {
+  for (const f of forms.fields) {
+    if (f.load) continue;
+    const box = document.createElement('div');
+    box.className = 'field';
+    box.id = `box-${f.key}`;
+    const label = document.createElement('label');
+    label.htmlFor = fieldId(f.key);
+    const name = document.createElement('span');
+    name.className = 'name';
+    name.textContent = fieldCaption(f);
+    label.append(name);
+    if (f.unit) {
+      const unit = document.createElement('span');
+      unit.className = 'unit';
+      unit.textContent = f.unit;
+      label.append(' ', unit);
+    }
+    const control = inputFor(f, fieldId(f.key));
+    const help = document.createElement('small');
+    help.className = 'help';
+    help.id = `h-${f.key}`;
+    help.textContent = f.help + (f.range ? ` Range ${f.range}${f.unit ? ` ${f.unit}` : ''}.` : '');
+    help.title = help.textContent;
+    const mark = document.createElement('span');
+    mark.className = 'mark';
+    mark.id = `m-${f.key}`;
+    mark.setAttribute('aria-live', 'polite');
+    control.setAttribute('aria-describedby', `m-${f.key} h-${f.key}`);
+    box.append(label, control, mark, help);
+    $(`group-${f.line}`).querySelector('.fields').append(box);
+  }
+  const head = $('loads').tHead.rows[0];
+  const number = document.createElement('th');
+  number.textContent = 'Case';
+  number.scope = 'col';
+  head.append(number);
+  for (const f of forms.fields) {
+    if (!f.load) continue;
+    const th = document.createElement('th');
+    th.scope = 'col';
+    th.textContent = f.name;
+    if (f.unit) {
+      const unit = document.createElement('span');
+      unit.className = 'unit';
+      unit.textContent = f.unit;
+      th.append(document.createElement('br'), unit);
+    }
+    th.title = `${fieldCaption(f)}: ${f.help}`;
+    head.append(th);
+  }
+  const actions = document.createElement('th');
+  actions.textContent = 'Row';
+  head.append(actions);
+  forms.built = true;
+}
+
+function loadFields() { return forms.fields.filter((f) => f.load); }
+
+function loadRow(index) {
+  const row = document.createElement('tr');
+  const number = document.createElement('th');
+  number.scope = 'row';
+  number.textContent = String(index);
+  row.append(number);
+  for (const f of loadFields()) {
+    const cell = document.createElement('td');
+    const control = inputFor(f, fieldId(f.key, index));
+    control.dataset.load = String(index);
+    control.setAttribute('aria-label', `Load case ${index}, ${fieldCaption(f)}${f.unit ? `, ${f.unit}` : ''}`);
+    control.dataset.help = f.help;
+    control.title = f.help;
+    cell.append(control);
+    row.append(cell);
+  }
+  const actions = document.createElement('td');
+  actions.className = 'row-actions';
+  for (const [action, text] of [['duplicate', 'Duplicate'], ['remove', 'Remove']]) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.textContent = text;
+    button.dataset.action = action;
+    button.dataset.load = String(index);
+    button.setAttribute('aria-label', `${text} load case ${index}`);
+    actions.append(button);
+  }
+  row.append(actions);
+  return row;
+}
+
+// The form's controls show `forms.form`; the load-case table is rebuilt only
+// when its number of rows changes.
+function showForm() {
+  const form = forms.form;
+  const problem = forms.problems[forms.selected];
+  $('form').hidden = !form;
+  const note = $('form-note');
+  note.hidden = !!form;
+  if (!form) {
+    note.textContent = problem
+      ? `The problem at line ${problem.line} has no form: ${problem.why}. Edit it in the deck.`
+      : 'The deck holds no problem (no line begins with *K72): New problem starts one, ' +
+        'or type, paste or open a deck.';
+    return;
+  }
+  for (const f of forms.fields) {
+    if (!f.load) setControl($(fieldId(f.key)), form[f.key] ?? '');
+  }
+  const body = $('loads').tBodies[0];
+  if (body.rows.length !== form.loads.length) {
+    body.replaceChildren(...form.loads.map((_, i) => loadRow(i + 1)));
+  }
+  form.loads.forEach((load, i) => {
+    for (const f of loadFields()) setControl($(fieldId(f.key, i + 1)), load[f.key] ?? '');
+  });
+  const count = form.loads.length;
+  $('add-load').disabled = count >= forms.loadCases.most;
+  for (const button of body.querySelectorAll('button[data-action="remove"]')) {
+    button.disabled = count <= forms.loadCases.least;
+  }
+  for (const button of body.querySelectorAll('button[data-action="duplicate"]')) {
+    button.disabled = count >= forms.loadCases.most;
+  }
+}
+
+function problemText(p, outcome) {
+  const label = [p.label, p.title].filter(Boolean).join(' ') || '(no number or title)';
+  return `line ${p.line}: ${label}${outcome ? ` \u2014 ${outcome}` : ''}`;
+}
+
+function showProblemList(outcomes = []) {
+  const list = $('problem-list');
+  const options = forms.problems.map((p, i) => new Option(problemText(p, outcomes[i]), String(i)));
+  list.replaceChildren(...options);
+  list.size = Math.max(2, Math.min(kListRows, options.length));
+  list.disabled = options.length === 0;
+  if (options.length > 0) list.selectedIndex = forms.selected;
+}
+
+// The deck's problems read again (the deck was typed, pasted or opened, or
+// another problem was chosen): the chosen one's form alone is made.
+function readForms(bytes) {
+  let read = ready.formsOfDeck(bytes, deck.name, forms.selected + 1);
+  if (read.problems.length > 0 && forms.selected >= read.problems.length) {
+    forms.selected = read.problems.length - 1;  // the deck has fewer problems now
+    read = ready.formsOfDeck(bytes, deck.name, forms.selected + 1);
+  }
+  forms.problems = read.problems.map((p) => {
+    const form = p.form ? JSON.parse(p.form) : null;
+    return { line: p.line, label: bytesToText(p.label), title: bytesToText(p.title), form, why: p.why,
+             lineCount: form ? kDataLines + form.loads.length : 0 };
+  });
+  forms.selected = Math.min(forms.selected, Math.max(0, forms.problems.length - 1));
+  chooseProblem(forms.selected);
+  deck.formsStale = false;
+}
+
+function chooseProblem(index) {
+  forms.selected = index;
+  const problem = forms.problems[index];
+  forms.form = problem?.form ? structuredClone(problem.form) : null;
+  showForm();
+  showMarks(forms.form ? ready.linesOfForm(JSON.stringify(forms.form)) : { marks: [], idle: [] });
+}
+
+// What the engine says of the form's fields, on the fields.
+function showMarks(lines) {
+  for (const control of $('form').querySelectorAll('[aria-invalid]')) {
+    control.removeAttribute('aria-invalid');
+    control.classList.remove('error', 'warning', 'note');
+    if (control.dataset.load) control.title = control.dataset.help;
+  }
+  for (const mark of $('form').querySelectorAll('.mark')) mark.textContent = '';
+  const loadMarks = [];
+  const problemMarks = [];
+  for (const m of lines.marks) {
+    const control = m.key ? $(fieldId(m.key, m.load)) : null;
+    if (control) {
+      control.setAttribute('aria-invalid', m.severity === 'error' ? 'true' : 'false');
+      control.classList.add(m.severity);
+      if (m.load) control.title = m.message;
+    }
+    if (control && !m.load) {
+      const mark = $(`m-${m.key}`);
+      mark.textContent = mark.textContent ? `${mark.textContent} ${m.message}` : m.message;
+      mark.className = `mark ${m.severity}`;
+    } else if (m.load) {
+      loadMarks.push(m);
+    } else {
+      problemMarks.push(m);
+    }
+  }
+  const item = (m, text) => {
+    const li = document.createElement('li');
+    li.className = m.severity;
+    li.textContent = `${m.severity}: ${text}`;
+    return li;
+  };
+  $('load-marks').replaceChildren(...loadMarks.map((m) =>
+    item(m, m.message.startsWith('load case') ? m.message : `load case ${m.load}${m.key ? ` ${m.key}` : ''}: ${m.message}`)));
+  $('problem-marks').replaceChildren(...problemMarks.map((m) => item(m, m.message)));
+  const idle = new Set(lines.idle);
+  for (const f of forms.fields) {
+    if (!f.load) $(`box-${f.key}`).classList.toggle('idle', idle.has(f.key));
+  }
+}
+
+// The chosen problem's lines in the deck replaced by `lines` (each ended by
+// a line feed); the problems after it move. A new problem has no lines yet:
+// its lines go at the deck's end.
+function spliceDeck(lines) {
+  const problem = forms.problems[forms.selected];
+  if (problem.lineCount === 0 && forms.selected === forms.problems.length - 1) {
+    if (editor.value && !editor.value.endsWith('\n')) editor.value += '\n';
+    problem.line = editor.value.split('\n').length;
+  }
+  const deckLines = editor.value.split('\n');
+  const fresh = lines.split('\n');
+  fresh.pop();
+  deckLines.splice(problem.line - 1, problem.lineCount, ...fresh);
+  const moved = fresh.length - problem.lineCount;
+  problem.lineCount = fresh.length;
+  for (const later of forms.problems.slice(forms.selected + 1)) later.line += moved;
+  const caret = editor.selectionStart;
+  editor.value = deckLines.join('\n');
+  editor.setSelectionRange(caret, caret);
+  deck.read = null;
+  showNotice('');
+}
+
+// The form changed: its lines into the deck when they can be made, and the
+// marks on its fields either way.
+function formChanged() {
+  const form = forms.form;
+  const lines = ready.linesOfForm(JSON.stringify(form));
+  showMarks(lines);
+  if (!lines.ok) {
+    statusLine.textContent = 'The form has a field the deck cannot hold; the deck keeps its last lines.';
+    return;
+  }
+  const problem = forms.problems[forms.selected];
+  problem.form = structuredClone(form);
+  problem.label = (form.problem ?? '').replaceAll(' ', '');
+  problem.title = (form.title ?? '').trimEnd();
+  spliceDeck(lines.lines);
+  const option = $('problem-list').options[forms.selected];
+  if (option) option.textContent = problemText(problem);
+  scheduleRun();
+}
+
+function editLoads(change) {
+  const loads = forms.form.loads;
+  change(loads);
+  showForm();
+  formChanged();
+}
+
+// A new problem at the deck's end: the form's blank fields (each blank
+// takes its default), the first choice of every list, one load case.
+function newProblem() {
+  if (!ready) return;
+  const blank = (f) => f.choices[0]?.value ?? '';
+  const form = Object.fromEntries(forms.fields.filter((f) => !f.load).map((f) => [f.key, blank(f)]));
+  form.loads = [Object.fromEntries(loadFields().map((f) => [f.key, blank(f)]))];
+  forms.problems.push({ line: 0, label: '', title: '', form, why: '', lineCount: 0 });
+  showProblemList();
+  $('problem-list').selectedIndex = forms.problems.length - 1;
+  chooseProblem(forms.problems.length - 1);
+  formChanged();
+  $(fieldId(forms.fields[0].key)).focus();
+}
+
+function wireForm() {
+  $('new-problem').addEventListener('click', newProblem);
+  const formView = $('form');
+  formView.addEventListener('submit', (event) => event.preventDefault());
+  const take = (event) => {
+    const control = event.target;
+    const key = control.dataset.key;
+    if (!key || !forms.form) return;
+    if (control.dataset.load) {
+      forms.form.loads[Number(control.dataset.load) - 1][key] = control.value;
+    } else {
+      forms.form[key] = control.value;
+    }
+    formChanged();
+  };
+  formView.addEventListener('input', take);
+  formView.addEventListener('change', (event) => { if (event.target.tagName === 'SELECT') take(event); });
+  $('loads').addEventListener('click', (event) => {
+    const button = event.target.closest('button[data-action]');
+    if (!button) return;
+    const index = Number(button.dataset.load) - 1;
+    if (button.dataset.action === 'remove') {
+      editLoads((loads) => loads.splice(index, 1));
+      const next = $(fieldId(loadFields()[0].key, Math.min(index + 1, forms.form.loads.length)));
+      next?.focus();
+    } else {
+      editLoads((loads) => loads.splice(index + 1, 0, structuredClone(loads[index])));
+      $(fieldId(loadFields()[0].key, index + 2))?.focus();
+    }
+  });
+  $('add-load').addEventListener('click', () => {
+    const blank = Object.fromEntries(loadFields().map((f) => [f.key, f.choices[0]?.value ?? '']));
+    editLoads((loads) => loads.push(blank));
+    $(fieldId(loadFields()[1].key, forms.form.loads.length))?.focus();
+  });
+  $('problem-list').addEventListener('change', (event) => {
+    forms.selected = Number(event.target.value);
+    readForms(deckBytes().bytes);  // for its form
+    runNow();  // for its section
+  });
 }
 
 // --- Running ---------------------------------------------------------------
@@ -112,9 +492,12 @@ const clock = (() => {
 })();
 
 let engine = null;
+let ready = null;        // the engine, once started
 let lastReport = null;
+let lastRun = null;
 let runs = 0;
 let timer = 0;
+let runScheduled = false;  // a run waits for the quiet time after an edit
 
 function startEngine() {
   let started = false;
@@ -122,7 +505,17 @@ function startEngine() {
     if (typeof createFootingEngine !== 'function') throw new Error('footing.js did not load');
     createFootingEngine({ onAbort: (what) => reject(new Error(`aborted: ${what}`)) }).then(resolve, reject);
   });
-  engine.then(() => { started = true; }, (error) => showFailure('The engine could not start.', String(error)));
+  engine.then((module) => {
+    started = true;
+    ready = module;
+    if (document.adoptedStyleSheets.length === 0) {
+      // The HTML report's own style for its section, kept to the section.
+      const sheet = new CSSStyleSheet();
+      sheet.replaceSync(`@scope (#section) { ${module.pageStyle()} }`);
+      document.adoptedStyleSheets = [...document.adoptedStyleSheets, sheet];
+      $('section').insertAdjacentHTML('beforebegin', module.drawingDefs());
+    }
+  }, (error) => showFailure('The engine could not start.', String(error)));
   // A fault inside the engine's start that rejects nothing still gets said.
   addEventListener('error', (event) => {
     if (!started) showFailure('The engine could not start.', event.message);
@@ -157,6 +550,28 @@ function showReport(reportText) {
   reportView.replaceChildren(...blocks);
 }
 
+// The chosen problem's section of the HTML report: its summary card,
+// messages, checks and drawings, made by the engine.
+let shownSection = null;
+
+function showSection() {
+  const section = lastRun?.problems?.[forms.selected]?.section ?? '';
+  if (section === shownSection) return;
+  $('section').innerHTML = section;
+  shownSection = section;
+}
+
+function showFindings(checked) {
+  const counts = { error: 0, warning: 0, note: 0 };
+  const shown = checked.findings.filter((f) => f.severity !== 'note');
+  for (const f of checked.findings) ++counts[f.severity];
+  const plural = (n, word) => `${n} ${word}${n === 1 ? '' : 's'}`;
+  $('findings-count').textContent = `Check: ${plural(checked.problems, 'problem')}, ` +
+    `${plural(counts.error, 'error')}, ${plural(counts.warning, 'warning')}`;
+  $('findings-text').textContent = shown.map((f) => f.text).join('');
+  $('findings-text').hidden = shown.length === 0;
+}
+
 function describeRun(reportText, replaced, ms) {
   const problems = problemCount(reportText);
   const lines = reportText ? reportText.split('\n').length - 1 : 0;
@@ -170,24 +585,38 @@ function describeRun(reportText, replaced, ms) {
   return text;
 }
 
+// A run in two steps: the run itself (report, the chosen problem's
+// section), then what follows the deck (its problems read into forms when it
+// changed other than through the form, and the check's findings). The first
+// time, the second step waits for the next task, so that the first results
+// show as soon as they are made.
+let runToken = 0;
+
 async function runNow() {
   clearTimeout(timer);
-  const ready = await engine.catch(() => null);
-  if (!ready) return;
+  runScheduled = false;
+  const module = await engine.catch(() => null);
+  if (!module) return;
+  const token = ++runToken;
+  document.body.dataset.pending = '1';
   const started = performance.now();
   const input = deckBytes();
+  const focus = forms.selected + 1;
   let result;
   try {
-    result = ready.run(input.bytes, deck.name, clock);
+    // The chosen problem's section and record alone are made.
+    result = module.runWith(input.bytes, deck.name, clock, kParts.problems, focus);
   } catch (error) {
     // The engine aborted (out of memory, a bug): report it and start anew.
-    showFailure('The engine stopped. The report below is from an earlier run.', String(error));
+    showFailure('The engine stopped. The results below are from an earlier run.', String(error));
     startEngine();
     return;
   }
   const reportText = bytesToText(result.report);
   lastReport = result.report;
+  lastRun = result;
   showReport(reportText);
+  showSection();
   if (result.status === 0) {
     showFailure('', '');
   } else if (result.status === kDeckFault) {
@@ -196,18 +625,58 @@ async function runNow() {
   } else {
     showFailure('The deck could not be run.', result.message);
   }
-  $('save-report').disabled = false;
+  for (const id of ['save-report', 'save-json', 'save-html']) $(id).disabled = false;
   requestAnimationFrame(() => {
-    const ms = performance.now() - started;
-    statusLine.textContent = describeRun(reportText, { count: input.replaced, first: input.first }, ms);
-    if (++runs === 1) performance.mark('footing:first-result');
-    document.body.dataset.runs = String(runs);
-    document.body.dataset.lastRunMs = ms.toFixed(3);
+    if (performance.getEntriesByName('footing:first-result').length === 0) performance.mark('footing:first-result');
   });
+  const follow = () => {
+    if (token !== runToken) return;  // a later run has begun
+    try {
+      if (!forms.built) {
+        forms.fields = module.formFields();
+        forms.loadCases = module.loadCases();
+        buildForm();
+      }
+      if (deck.formsStale) {
+        readForms(input.bytes);
+        // The deck has fewer problems now: the one chosen has no section yet.
+        if (forms.selected + 1 !== focus) {
+          runScheduled = true;
+          timer = setTimeout(runNow, 0);
+        }
+      }
+      showFindings(module.check(input.bytes, deck.name));
+    } catch (error) {
+      showFailure('The engine stopped. The results below are from an earlier run.', String(error));
+      startEngine();
+      return;
+    }
+    showProblemList(result.problems.map((p) => p.outcome));
+    // The time of a run: until its results are laid out (the layout forced
+    // here is the one the next frame would do), not the wait for the frame.
+    void document.body.offsetHeight;
+    const ms = performance.now() - started;
+    requestAnimationFrame(() => {
+      statusLine.textContent = describeRun(reportText, { count: input.replaced, first: input.first }, ms);
+      document.body.dataset.runs = String(++runs);
+      document.body.dataset.lastRunMs = ms.toFixed(3);
+      if (token === runToken && document.body.dataset.pending === '1' && !runScheduled) {
+        document.body.dataset.pending = '0';
+      }
+    });
+  };
+  // The first results are painted before the form is filled; later ones
+  // come with the rest in one frame.
+  if (runs === 0) setTimeout(follow, 0);
+  else follow();
 }
 
+// While a run is due or under way, the body says so (data-pending), for
+// whoever waits for the results of an edit.
 function scheduleRun() {
   clearTimeout(timer);
+  document.body.dataset.pending = '1';
+  runScheduled = true;
   timer = setTimeout(runNow, kDebounceMs);
 }
 
@@ -222,10 +691,18 @@ function download(bytes, name) {
   setTimeout(() => URL.revokeObjectURL(url), kUrlLifetimeMs);
 }
 
-// piers.dat -> piers.rpt, piers -> piers.rpt
-function reportName(deckName) {
+// piers.dat -> piers.rpt (extension .rpt), piers -> piers.rpt
+function outputName(deckName, extension) {
   const dot = deckName.lastIndexOf('.');
-  return `${dot > 0 ? deckName.slice(0, dot) : deckName || 'deck'}.rpt`;
+  return `${dot > 0 ? deckName.slice(0, dot) : deckName || 'deck'}${extension}`;
+}
+
+// The JSON results or the HTML page of the deck as it stands, made when
+// asked for: the same run as the report's.
+function downloadRun(part, extension) {
+  if (!ready) return;
+  const result = ready.runWith(deckBytes().bytes, deck.name, clock, part, 0);
+  download(part === kParts.json ? result.json : result.html, outputName(deck.name, extension));
 }
 
 // --- The editor's column ruler and caret -------------------------------------
@@ -249,6 +726,7 @@ function showCaret() {
 function wire() {
   editor.addEventListener('input', () => {
     deck.read = null;
+    deck.formsStale = true;
     showNotice('');
     scheduleRun();
     showCaret();
@@ -282,8 +760,11 @@ function wire() {
 
   $('save-deck').addEventListener('click', () => download(deckBytes().bytes, deck.name));
   $('save-report').addEventListener('click', () => {
-    if (lastReport) download(lastReport, reportName(deck.name));
+    if (lastReport) download(lastReport, outputName(deck.name, '.rpt'));
   });
+  $('save-json').addEventListener('click', () => downloadRun(kParts.json, '.jsonl'));
+  $('save-html').addEventListener('click', () => downloadRun(kParts.html, '.html'));
+  wireForm();
 }
 
 $('ruler').textContent = rulerText(kRulerColumns);

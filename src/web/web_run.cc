@@ -4,10 +4,15 @@
 #include <cmath>
 #include <cstdint>
 
+#include "app/outputs.h"
 #include "app/run.h"
 #include "deck/deck_reader.h"
+#include "export/results_json.h"
 #include "fields/line_reader.h"
 #include "fields/report.h"
+#include "html/html_report.h"
+#include "html/markup.h"
+#include "html/problem_page.h"
 #include "report/report_writer.h"
 
 namespace footing {
@@ -48,7 +53,56 @@ std::tm ClockNow() {
   return local;
 }
 
-WebRun RunDeck(std::string_view deck, const std::string& deck_name, const std::tm& clock) {
+namespace {
+
+// Each problem's JSON record and HTML section, and the JSON results file of
+// the run, as `--json` writes it: its header line, then a line per record.
+class WebResults final : public ResultWriter {
+ public:
+  WebResults(WebRun* run, unsigned parts, int focus) : run_(run), parts_(parts), focus_(focus) {
+    if (parts_ & kWebJson) run_->json = ResultsJsonHeader() + "\n";
+  }
+
+  void OutOfOrder(const DeckMessage& m) override {
+    if (parts_ & kWebJson) run_->json += DeckMessageJson(m) + "\n";
+  }
+
+  void Write(const Result& r) override {
+    const int index = static_cast<int>(run_->problems.size()) + 1;
+    const bool shown = (parts_ & kWebProblems) && (focus_ == 0 || focus_ == index);
+    std::string json;
+    if ((parts_ & kWebJson) || shown) json = ResultJson(r);
+    if (parts_ & kWebJson) run_->json += json + "\n";
+    if ((parts_ & kWebProblems) == 0) return;
+    WebProblem p;
+    p.line = r.problem.header_line;
+    p.outcome = std::string(OutcomeWords(r.outcome()));
+    if (r.has_pages()) {
+      p.has_results = true;
+      p.B = r.driver.footing.B;
+      p.D = r.driver.footing.D;
+      p.T = r.driver.footing.T;
+      p.ratio = r.ratio;
+    }
+    if (shown) {
+      p.json = std::move(json);
+      Markup section;
+      AppendProblemSection(r, index, &section);
+      p.section = std::string(section.view());
+    }
+    run_->problems.push_back(std::move(p));
+  }
+
+ private:
+  WebRun* run_;
+  unsigned parts_;
+  int focus_;
+};
+
+}  // namespace
+
+WebRun RunDeck(std::string_view deck, const std::string& deck_name, const std::tm& clock,
+               unsigned parts, int focus) {
   WebRun run;
   MemorySource source(deck);
   Deck input(&source, deck_name);
@@ -56,9 +110,19 @@ WebRun RunDeck(std::string_view deck, const std::string& deck_name, const std::t
   std::optional<Failure> failure;
   {
     Report report(&sink);
-    ReportWriter writer(&report, RunClockOf(clock));
-    ResultWriter* const writers[] = {&writer};
-    failure = RunProblems(input, writers);
+    const RunClock run_clock = RunClockOf(clock);
+    ReportWriter writer(&report, run_clock);
+    WebResults results(&run, parts, focus);
+    std::unique_ptr<OutputWriter> html;
+    std::vector<ResultWriter*> writers = {&writer};
+    if (parts & (kWebProblems | kWebJson)) writers.push_back(&results);
+    if (parts & kWebHtml) {
+      html = HtmlReportInMemory(RunIdentity{deck_name, run_clock}, &run.html);
+      writers.push_back(html.get());
+    }
+    RunSummary summary;
+    failure = RunProblems(input, writers, &summary);
+    if (html) html->Finish(summary);
   }
   run.report = std::move(sink.text);
   if (failure) {

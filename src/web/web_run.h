@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace footing {
 
@@ -40,16 +41,47 @@ std::string BadClockMessage();
 // The local date and time now.
 std::tm ClockNow();
 
+// One problem of a run as the page shows it, made by the code of the other
+// outputs: its record of the JSON results (export/results_json.h) and its
+// section of the HTML report (html/problem_page.h), summary card, messages,
+// checks and drawings.
+struct WebProblem {
+  int line = 0;         // of its header in the deck
+  std::string outcome;  // how it ended, in words ("designed")
+  // The summary values of a problem that has results (has_results): the
+  // footing's B, D and T (ft) and the governing P1/PA.
+  bool has_results = false;
+  float B = 0, D = 0, T = 0, ratio = 0;
+  std::string json;     // its JSON record, without a line end (see RunDeck's `focus`)
+  std::string section;  // its HTML section (see RunDeck's `focus`)
+};
+
+// The outputs a run makes besides the report, as bits.
+enum WebParts : unsigned {
+  kWebReport = 0,       // the report alone
+  kWebProblems = 1,     // WebRun::problems
+  kWebJson = 2,         // WebRun::json
+  kWebHtml = 4,         // WebRun::html
+};
+
 // What a run leaves: the report and how the batch program would have ended.
 struct WebRun {
   std::string report;   // every report line written, those before a failure too
   int status = 0;       // the batch program's exit status (0, or 3 for a deck fault)
   std::string message;  // the diagnostic of a failure; empty when status is 0
+  std::vector<WebProblem> problems;  // with kWebProblems: each problem, in deck order
+  std::string json;     // with kWebJson: the file `--json` writes for the deck
+  std::string html;     // with kWebHtml: the page `--html` writes for the deck
 };
 
 // Runs every problem of `deck` (the bytes of a deck file) with the run date
-// and time `clock`. `deck_name` names the deck in diagnostics.
-WebRun RunDeck(std::string_view deck, const std::string& deck_name, const std::tm& clock);
+// and time `clock`. `deck_name` names the deck in diagnostics and in the
+// HTML page's header (as the batch program names it: the path it was given).
+// With kWebProblems and a `focus` above 0, only the focus-th problem (from
+// 1) has its JSON record and section made, the one the page shows: a deck
+// of thousands of problems re-runs without making thousands of sections.
+WebRun RunDeck(std::string_view deck, const std::string& deck_name, const std::tm& clock,
+               unsigned parts = kWebReport, int focus = 0);
 
 }  // namespace footing
 

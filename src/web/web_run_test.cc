@@ -8,6 +8,7 @@
 
 #include "app/run.h"
 #include "app/run_testing.h"
+#include "export/results_json.h"
 
 namespace footing {
 namespace {
@@ -99,6 +100,61 @@ TEST(RunDeck, NamesTheDeckInADiagnostic) {
   EXPECT_EQ(run.status, kExitDeck);
   EXPECT_EQ(run.message.rfind("piers.dat:2: columns 12-17", 0), 0u) << run.message;
   EXPECT_NE(run.report.find("01-JAN-70"), std::string::npos);  // lines before the fault stay
+}
+
+// With the results asked for, each problem comes with its JSON record and
+// its HTML section, and the run with the JSON results file (a header line,
+// then a line per problem or line out of order) and the HTML page.
+TEST(RunDeck, TheResultsOfEachProblem) {
+  const std::string kProblem =
+      "1IS     3.0  40.0      20.00.12  4.0  3.0\n"
+      "2S 1 10.0  8.0  2.0  2.0  2.0  3.0\n"
+      "31DL    200.0               100.0        300.0               150.0\n";
+  const std::string deck =
+      "A STRAY LINE\n*K72   1FIRST\n" + kProblem + "*K72   2SECOND\n1IS\n2S 1 10.0\n";
+  std::string error;
+  const std::tm clock = *ClockAtEpoch(0, &error);
+  const WebRun bare = RunDeck(deck, "piers.dat", clock);
+  EXPECT_TRUE(bare.problems.empty());
+  EXPECT_EQ(bare.json, "");
+  EXPECT_EQ(bare.html, "");
+  const WebRun run = RunDeck(deck, "piers.dat", clock, kWebProblems | kWebJson | kWebHtml);
+  EXPECT_EQ(run.report, bare.report);
+  ASSERT_EQ(run.problems.size(), 2u);
+  EXPECT_EQ(run.problems[0].line, 2);
+  EXPECT_EQ(run.problems[0].outcome, "investigated");
+  // No footing thickness: a check of the footing data fails.
+  EXPECT_EQ(run.problems[1].line, 6);
+  EXPECT_EQ(run.problems[1].outcome, "data error");
+  // An investigation keeps its plan, 10 ft x 8 ft x 2 ft; a data error has
+  // no results.
+  EXPECT_TRUE(run.problems[0].has_results);
+  EXPECT_EQ(run.problems[0].B, 10.0f);
+  EXPECT_EQ(run.problems[0].D, 8.0f);
+  EXPECT_EQ(run.problems[0].T, 2.0f);
+  EXPECT_GT(run.problems[0].ratio, 0.0f);
+  EXPECT_NE(run.problems[0].json.find("\"P1/PA\":"), std::string::npos);
+  EXPECT_FALSE(run.problems[1].has_results);
+  std::vector<std::string> lines;
+  for (size_t at = 0, end; (end = run.json.find('\n', at)) != std::string::npos; at = end + 1) {
+    lines.push_back(run.json.substr(at, end - at));
+  }
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], ResultsJsonHeader());
+  EXPECT_NE(lines[1].find("\"out-of-order\""), std::string::npos);
+  EXPECT_EQ(lines[2], run.problems[0].json);
+  EXPECT_EQ(lines[3], run.problems[1].json);
+  EXPECT_NE(run.problems[1].section.find("id=\"p2\""), std::string::npos);
+  EXPECT_NE(run.html.find(run.problems[1].section), std::string::npos);
+  EXPECT_NE(run.html.find("piers.dat"), std::string::npos);
+  // The page's focus: the second problem's record and section alone.
+  const WebRun focused = RunDeck(deck, "piers.dat", clock, kWebProblems, 2);
+  ASSERT_EQ(focused.problems.size(), 2u);
+  EXPECT_EQ(focused.problems[0].outcome, "investigated");
+  EXPECT_EQ(focused.problems[0].section, "");
+  EXPECT_EQ(focused.problems[0].json, "");
+  EXPECT_EQ(focused.problems[1].section, run.problems[1].section);
+  EXPECT_EQ(focused.problems[1].json, run.problems[1].json);
 }
 
 }  // namespace

@@ -49,15 +49,30 @@ describe('the engine', () => {
         const run = window.testEngine.run(bytes, 'deck.dat', epoch);
         let report = '';
         for (const byte of run.report) report += String.fromCharCode(byte);
-        return { report: btoa(report), status: run.status, message: run.message };
+        // The page's other calls on the same deck: its problems as forms
+        // (every one's on a small deck), each form's lines again, the
+        // results of each problem (the page's list pairs them with the
+        // forms one to one), and the check.
+        const kAllForms = 64 * 1024;
+        const forms = window.testEngine.formsOfDeck(bytes, 'deck.dat', bytes.length < kAllForms ? 0 : 1);
+        let unwritten = 0;
+        for (const p of forms.problems) {
+          if (p.form && !window.testEngine.linesOfForm(p.form).ok) ++unwritten;
+        }
+        const results = window.testEngine.runWith(bytes, 'deck.dat', epoch, 1, 1);
+        window.testEngine.check(bytes, 'deck.dat');
+        return { report: btoa(report), status: run.status, message: run.message, unwritten,
+                 forms: forms.problems.length, results: results.problems.length };
       }, [deck.toString('base64'), kEpoch]);
       const native = runNative(deck);
       const same = maskClock(Buffer.from(web.report, 'base64')).equals(maskClock(native.report)) &&
                    web.status === native.status &&
-                   (web.status === 0 ? native.stderr === '' : native.stderr === `footing: ${web.message}\n`);
+                   (web.status === 0 ? native.stderr === '' : native.stderr === `footing: ${web.message}\n`) &&
+                   web.unwritten === 0 && web.forms === web.results;
       if (!same) {
         ++differ;
-        console.log(`differs: ${relative(kRoot, path)} (status ${native.status} -> ${web.status})`);
+        console.log(`differs: ${relative(kRoot, path)} (status ${native.status} -> ${web.status}; ` +
+                    `${web.forms} forms, ${web.results} results, ${web.unwritten} forms unwritten)`);
       }
     }
     assert.equal(differ, 0, `${differ} of ${kCorpus.length} decks differ`);

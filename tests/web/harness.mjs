@@ -99,6 +99,13 @@ export async function waitForRun(page, runs) {
   await page.waitForFunction((n) => Number(document.body.dataset.runs ?? 0) > n, runs);
 }
 
+// Waits until no run is due or under way (the page's data-pending), and at
+// least one run has been shown.
+export async function waitIdle(page) {
+  await page.waitForFunction(
+    () => document.body.dataset.pending === '0' && Number(document.body.dataset.runs ?? 0) > 0);
+}
+
 // The file that the button `selector` downloads: {name, bytes}.
 export async function downloadFrom(page, selector) {
   const [download] = await Promise.all([page.waitForEvent('download'), page.click(selector)]);
@@ -150,6 +157,42 @@ export function runNative(deckBytes) {
   } finally {
     rmSync(scratch, { recursive: true, force: true });
   }
+}
+
+// The batch program on `deckBytes` (as deck.dat) with the JSON results and
+// the HTML page asked for too, the run clock fixed at kEpoch
+// (SOURCE_DATE_EPOCH): {report, json, html, status}.
+export function runNativeOutputs(deckBytes) {
+  const scratch = mkdtempSync(join(tmpdir(), 'footing-native-'));
+  try {
+    writeFileSync(join(scratch, 'deck.dat'), deckBytes);
+    const run = spawnSync(kFooting, ['--quiet', '--json', 'results.jsonl', '--html', 'report.html',
+                                     'deck.dat', 'report.rpt'],
+                          { cwd: scratch, stdio: 'ignore', env: { ...process.env, SOURCE_DATE_EPOCH: String(kEpoch) } });
+    const read = (name) => { try { return readFileSync(join(scratch, name)); } catch { return Buffer.alloc(0); } };
+    return { report: read('report.rpt'), json: read('results.jsonl'), html: read('report.html'), status: run.status };
+  } finally {
+    rmSync(scratch, { recursive: true, force: true });
+  }
+}
+
+// The findings of `footing check` on `deckBytes` (as deck.dat), one line
+// each as it prints them: "deck.dat:2: columns 7-11 (FPC): warning: ...".
+export function nativeCheck(deckBytes) {
+  const scratch = mkdtempSync(join(tmpdir(), 'footing-check-'));
+  try {
+    writeFileSync(join(scratch, 'deck.dat'), deckBytes);
+    const run = spawnSync(kFooting, ['check', 'deck.dat'], { cwd: scratch, stdio: ['ignore', 'pipe', 'pipe'] });
+    return `${run.stdout}${run.stderr}`.split('\n').filter((l) => l.startsWith('deck.dat:'));
+  } finally {
+    rmSync(scratch, { recursive: true, force: true });
+  }
+}
+
+// The JSON problems of a deck, as `footing deck --json` writes them.
+export function nativeProblems(path) {
+  const run = spawnSync(kFooting, ['deck', '--json', path], { stdio: ['ignore', 'pipe', 'pipe'] });
+  return JSON.parse(run.stdout.toString('utf8'));
 }
 
 export function screenshotPath(name) {

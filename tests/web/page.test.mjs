@@ -270,20 +270,43 @@ describe('use', () => {
 
   test('every control is reached with the keyboard, in reading order', async () => {
     const { page } = await openPage();
+    // Every control a user may use, in document order, which is the order
+    // they are read in.
+    const count = await page.evaluate(() => {
+      const controls = [...document.querySelectorAll(
+        'a[href], button, input, select, textarea, summary, [tabindex="0"]')]
+        .filter((e) => !e.disabled && !e.hidden && e.type !== 'file' && e.getClientRects().length > 0);
+      controls.forEach((e, i) => { e.dataset.order = String(i); });
+      return controls.length;
+    });
+    assert.ok(count > 100, `${count} controls`);  // the form's fields and the load table's cells
+    // Tab from the top to the last control. Besides the controls the
+    // browser stops on a box that scrolls with no control in it (a wide
+    // table of the results), so the keyboard scrolls it too.
+    const kExtraStops = 20;
     const order = [];
-    for (let i = 0; i < 6; ++i) {
+    for (let i = 0; i < count + kExtraStops && order.at(-1) !== count - 1; ++i) {
       await page.keyboard.press('Tab');
-      order.push(await page.evaluate(() => document.activeElement.id || document.activeElement.className));
+      const stop = await page.evaluate(() => {
+        const e = document.activeElement;
+        if (e.dataset.order) return Number(e.dataset.order);
+        const style = getComputedStyle(e);
+        return /auto|scroll/.test(style.overflowX + style.overflowY) ? 'scroller' : `${e.tagName}.${e.className}`;
+      });
+      if (stop !== 'scroller') order.push(stop);
     }
-    assert.deepEqual(order, ['skip', 'open-deck', 'save-deck', 'save-report', 'deck', 'report']);
+    assert.deepEqual(order, [...Array(count).keys()]);
     await page.close();
   });
 
-  test('prints the report alone, a new sheet for each page of the report', async () => {
+  test('prints the problem\'s results and the report, a new sheet for each page of the report', async () => {
     const { page } = await openPage();
     await page.emulateMedia({ media: 'print' });
     await page.screenshot({ path: screenshotPath('print'), fullPage: true });
-    for (const hidden of ['.bar', '#deck', '#status']) assert.ok(await page.locator(hidden).isHidden(), hidden);
+    for (const hidden of ['header.bar', '#form', '#deck', '#status']) {
+      assert.ok(await page.locator(hidden).isHidden(), hidden);
+    }
+    for (const shown of ['#section .card', '#report']) assert.ok(await page.locator(shown).isVisible(), shown);
     const breaks = await page.locator('#report .new-page').evaluateAll(
       (blocks) => blocks.map((b) => [b.textContent.slice(0, 1), getComputedStyle(b).breakBefore]));
     const pageStarts = (await shownReport(page)).toString('latin1').split('\n').filter((l) => l.startsWith('1'));
