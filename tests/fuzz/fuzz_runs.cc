@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "deck/deck_reader.h"
+#include "deck/input_form.h"
 #include "fields/line_reader.h"
 #include "fields/report.h"
 #include "problem/checks.h"
@@ -70,14 +71,17 @@ std::tm FixedClock() {
 MemoryRun RunInMemory(std::string_view deck_text, const std::string& name) {
   MemoryRun run;
   footing::MemorySource source(deck_text);
-  footing::Deck deck(&source, name);
+  // Told apart by content as the program tells a file: an input that begins
+  // with '[' or '{' is read as a JSON problem file.
+  footing::ProblemInput input(&source, name, [](const footing::Notice&) {});
+  run.deck = input.form() == footing::InputForm::kDeck;
   footing::StringSink sink;
   {
     footing::Report report(&sink);
     footing::ReportWriter writer(&report, footing::RunClockOf(FixedClock()));
     Counter counter(&run);
     footing::ResultWriter* const writers[] = {&writer, &counter};
-    run.failure = footing::RunProblems(deck, writers);
+    run.failure = footing::RunProblems(input.problems(), writers);
     report.Flush();  // a sink in memory cannot fail
   }
   run.report = std::move(sink.text);
@@ -106,7 +110,7 @@ void CheckRun(const MemoryRun& run) {
 }
 
 void CheckIndependence(std::string_view deck, const MemoryRun& whole) {
-  if (whole.failure || whole.problems < 2 || whole.messages > 0) return;
+  if (!whole.deck || whole.failure || whole.problems < 2 || whole.messages > 0) return;
   std::string_view deck_lead, report_lead;
   const std::vector<std::string_view> pieces = ProblemPieces(deck, &deck_lead);
   const std::vector<std::string_view> sections = ReportSections(whole.report, &report_lead);

@@ -24,13 +24,15 @@ constexpr std::time_t kFixedEpoch = 1204726079;
 std::tm FixedClock();
 
 struct MemoryRun {
+  bool deck = true;  // read as a deck; false: as a JSON problem file
   std::string report;
   std::optional<footing::Failure> failure;
   int problems = 0;  // accepted header lines
   int messages = 0;  // data messages: lines out of order, data errors, decks ended early
 };
 
-// The problem loop on a deck held in memory (named `name` in diagnostics),
+// The problem loop on a deck (or a JSON problem file) held in memory (named
+// `name` in diagnostics),
 // the report in memory. Every Result is also handed to the checks of the
 // results (problem/checks.h), so that the sanitizers watch them too.
 MemoryRun RunInMemory(std::string_view deck, const std::string& name);
@@ -46,7 +48,7 @@ void CheckRun(const MemoryRun& run);
 // For a deck of two or more problems that read without data messages: each
 // problem's part of the report is the report of that problem run alone (of
 // a long deck, the problems at its ends and those whose lines cross a chunk
-// of its reading).
+// of its reading). A JSON problem file is not cut into problems here.
 void CheckIndependence(std::string_view deck, const MemoryRun& whole);
 
 }  // namespace footing_fuzz
