@@ -1,6 +1,7 @@
 #include "deck/json_file.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace footing {
 namespace {
@@ -17,6 +18,42 @@ bool IsBlank(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 // (which counts within the value, not the file):
 // "[json.exception.parse_error.101] parse error at line 1, column 11: syntax
 // error ..." -> "syntax error ...".
+// Builds the value as nlohmann/json's own parser does, but keeps the first
+// fault instead of throwing it.
+class FaultKeepingParser : public nlohmann::detail::json_sax_dom_parser<ProblemJson> {
+ public:
+  explicit FaultKeepingParser(ProblemJson* value)
+      : json_sax_dom_parser(*value, /*allow_exceptions=*/false) {}
+
+  // Hides the base's: sax_parse calls it on this type.
+  template <class Exception>
+  bool parse_error(std::size_t position, const std::string& /*last_token*/,
+                   const Exception& ex) {
+    if (!fault_) {
+      fault_ = true;
+      what_ = ex.what();
+      if constexpr (std::is_same_v<Exception, nlohmann::detail::parse_error>) {
+        syntax_ = true;
+        byte_ = ex.byte;
+      } else {
+        byte_ = position;
+      }
+    }
+    return false;
+  }
+
+  bool fault() const { return fault_; }
+  bool fault_is_syntax() const { return syntax_; }
+  size_t byte() const { return byte_; }
+  const std::string& what() const { return what_; }
+
+ private:
+  bool fault_ = false;
+  bool syntax_ = false;
+  size_t byte_ = 0;
+  std::string what_;
+};
+
 std::string Detail(const std::string& what) {
   std::string d = what;
   if (d.starts_with("[json.exception.")) d.erase(0, d.find("] ") + 2);
@@ -195,12 +232,17 @@ JsonProblemFile::Status JsonProblemFile::Value(ProblemJson* value) {
     return Fail(which + " is not valid JSON: unexpected '" + static_cast<char>(Peek()) + "'");
   }
 
-  try {
-    *value = ProblemJson::parse(text);
-  } catch (const ProblemJson::parse_error& e) {
+  // Parsed without exceptions: the fault comes to the handler, which keeps
+  // it (the WebAssembly build of the page cannot catch an exception).
+  FaultKeepingParser parser(value);
+  if (!ProblemJson::sax_parse(text, &parser) || parser.fault()) {
+    *value = ProblemJson();
+    if (!parser.fault_is_syntax()) {
+      return Fail(value_line_, first_column, which + " cannot be read: " + Detail(parser.what()));
+    }
     // The position of the fault in the file: the value's start plus the
     // lines and columns up to the byte nlohmann/json stopped at.
-    const size_t at = std::min(e.byte > 0 ? e.byte - 1 : 0, text.size());
+    const size_t at = std::min(parser.byte() > 0 ? parser.byte() - 1 : 0, text.size());
     int line = value_line_;
     int column = first_column;
     for (size_t i = 0; i < at; ++i) {
@@ -211,9 +253,7 @@ JsonProblemFile::Status JsonProblemFile::Value(ProblemJson* value) {
         ++column;
       }
     }
-    return Fail(line, column, which + " is not valid JSON: " + Detail(e.what()));
-  } catch (const ProblemJson::exception& e) {
-    return Fail(value_line_, first_column, which + " cannot be read: " + Detail(e.what()));
+    return Fail(line, column, which + " is not valid JSON: " + Detail(parser.what()));
   }
   return Status::kValue;
 }

@@ -6,7 +6,7 @@
 
 #include "app/outputs.h"
 #include "app/run.h"
-#include "deck/deck_reader.h"
+#include "deck/input_form.h"
 #include "export/results_json.h"
 #include "fields/line_reader.h"
 #include "fields/report.h"
@@ -105,7 +105,10 @@ WebRun RunDeck(std::string_view deck, const std::string& deck_name, const std::t
                unsigned parts, int focus) {
   WebRun run;
   MemorySource source(deck);
-  Deck input(&source, deck_name);
+  // Told apart by content, as the batch program tells its input: text that
+  // begins with '[' or '{' is a JSON problem file. Its warnings are the
+  // batch program's standard error, which the page does not show.
+  ProblemInput input(&source, deck_name, [](const Notice&) {});
   StringSink sink;
   std::optional<Failure> failure;
   {
@@ -121,7 +124,7 @@ WebRun RunDeck(std::string_view deck, const std::string& deck_name, const std::t
       writers.push_back(html.get());
     }
     RunSummary summary;
-    failure = RunProblems(input, writers, &summary);
+    failure = RunProblems(input.problems(), writers, &summary);
     if (html) html->Finish(summary);
   }
   run.report = std::move(sink.text);

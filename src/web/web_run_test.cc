@@ -8,6 +8,7 @@
 
 #include "app/run.h"
 #include "app/run_testing.h"
+#include "deck/json_problem.h"
 #include "export/results_json.h"
 
 namespace footing {
@@ -92,6 +93,30 @@ TEST(RunDeck, IsTheProblemLoop) {
     EXPECT_EQ(web.status, batch.failure ? batch.failure->status : kExitOk) << deck;
     EXPECT_EQ(web.message, batch.failure ? batch.failure->message : "") << deck;
   }
+}
+
+// Text that begins with '[' or '{' is a JSON problem file, in the page as
+// in the batch program: the problems of a deck written as JSON report as
+// the deck does, and a deck line that happens to begin with '[' is JSON
+// that does not parse.
+TEST(RunDeck, TellsAJsonProblemFileByItsContent) {
+  const std::string kDeck =
+      "*K72   1SPREAD FOOTING\n"
+      "1IS     3.0  40.0      20.00.12  4.0  3.0\n"
+      "2S 1 10.0  8.0  2.0  2.0  2.0  3.0\n"
+      "31DL    200.0               100.0        300.0               150.0\n";
+  const TestRun batch = RunDeckText(kDeck);
+  ASSERT_EQ(batch.results.size(), 1u);
+  const std::string json = "[" + ProblemToJson(batch.last().problem) + "]";
+  std::string error;
+  const std::tm clock = *ClockAtEpoch(1204726079, &error);  // the tests' clock
+  WebRun web = RunDeck(json, "problems.json", clock);
+  EXPECT_EQ(web.status, kExitOk) << web.message;
+  EXPECT_EQ(web.report, batch.report);
+
+  web = RunDeck("[K72   1\n", "deck.dat", clock);
+  EXPECT_EQ(web.status, kExitDeck);
+  EXPECT_EQ(web.message.rfind("deck.dat:1:2: problem 1 is not valid JSON", 0), 0u) << web.message;
 }
 
 TEST(RunDeck, NamesTheDeckInADiagnostic) {

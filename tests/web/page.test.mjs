@@ -94,6 +94,18 @@ describe('the page', () => {
     await page.close();
   });
 
+  test('runs a JSON problem file opened as the batch program runs it', async () => {
+    const { page, problems } = await openPage();
+    const path = join(kRoot, 'examples/problems.json');
+    await openDeck(page, path);
+    const native = runNative(readFileSync(path));
+    assert.equal(native.status, 0);
+    assertSameReport(await shownReport(page), native.report, 'problems.json');
+    assert.ok(await page.locator('#failure').isHidden());
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
   test(`re-runs an edit of a 25-load-case problem in under ${kRerunLimitMs} ms`, async () => {
     const { page, problems } = await openPage();
     await openDeck(page, kTwentyFive);
