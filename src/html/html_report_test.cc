@@ -55,17 +55,8 @@ Pages BothPages(const std::string& deck) {
 // designed spread footing, a pile investigation, a line out of order
 // before the first problem, a data error, a field that stops the run.
 TEST(HtmlReportInMemory, IsTheStreamedPage) {
-  const std::string kSpread =
-      "*K72 201ABUTMENT\n"
-      "1DL     3.5  60.0          0.12  5.0  3.0\n"
-      "2S 2  6.0  6.0  1.5  2.0  3.0  3.0              0.5 0.50.25 1.5 1.5\n"
-      "31DL    300.0               100.0        420.0               140.0\n"
-      "32W     350.0  200.0  10.0  300.0  15.0  450.0  260.0  13.0  390.0  20.0\n";
-  const std::string kPiles =
-      "*K72 501PILE CAP\n"
-      "1IS     3.0  40.0      20.00.12       3.0                 140.0   0.0\n"
-      "2P 1  7.5  7.5  3.0  2.0  2.0  2.0 4   2.5  2.5\n"
-      "31DL    400.0   50.0  10.0  100.0  20.0  560.0   70.0  14.0  140.0  28.0\n";
+  const std::string kSpread(kTwoCaseSpreadDesign);
+  const std::string kPiles(kOneCasePileInvestigation);
   const std::string kDataError = "*K72   3NO THICKNESS\n1IS\n2S 1 10.0  8.0\n31DL    200.0\n";
   const std::string kDecks[] = {
       "",

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/run.h"
+#include "app/run_testing.h"
 #include "web/web_run.h"
 
 namespace footing {
@@ -15,19 +16,8 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Two problems of two load cases each: a spread footing designed by load
-// factors, and a pile cap investigated under service loads.
-const std::string kSpread =
-    "*K72 201ABUTMENT\n"
-    "1DL     3.5  60.0          0.12  5.0  3.0\n"
-    "2S 2  6.0  6.0  1.5  2.0  3.0  3.0              0.5 0.50.25 1.5 1.5\n"
-    "31DL    300.0               100.0        420.0               140.0\n"
-    "32W     350.0  200.0  10.0  300.0  15.0  450.0  260.0  13.0  390.0  20.0\n";
-const std::string kPiles =
-    "*K72 501PILE CAP\n"
-    "1IS     3.0  40.0      20.00.12       3.0                 140.0   0.0\n"
-    "2P 1  7.5  7.5  3.0  2.0  2.0  2.0 4   2.5  2.5\n"
-    "31DL    400.0   50.0  10.0  100.0  20.0  560.0   70.0  14.0  140.0  28.0\n";
+const std::string kSpread(kTwoCaseSpreadDesign);
+const std::string kPiles(kOneCasePileInvestigation);
 
 std::tm Clock() {
   std::string error;

@@ -6,10 +6,10 @@ import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { existsSync, readFileSync } from 'node:fs';
 import { join, relative } from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
 import {
-  filesUnder, kDist, kEpoch, kRoot, launch, maskClock, runNative, serve, watchedPage,
+  filesUnder, kDist, kEpoch, kRoot, maskClock, runNative, servedPage, watchedPage
 } from './harness.mjs';
 
 const kBuild = join(kRoot, 'build-web');
@@ -26,20 +26,11 @@ const kCorpus = [
 ];
 
 describe('the engine', () => {
-  let server;
-  let browser;
-  before(async () => {
-    server = await serve(kDist);
-    browser = await launch();
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const served = servedPage();
 
   test(`runs every deck of the corpus as the batch program does (${kCorpus.length} decks)`, async () => {
-    const { page, problems } = await watchedPage(browser.context);
-    await page.goto(`${server.url}index.html?epoch=${kEpoch}`);
+    const { page, problems } = await watchedPage(served.browser.context);
+    await page.goto(`${served.server.url}index.html?epoch=${kEpoch}`);
     await page.evaluate(async () => { window.testEngine = await createFootingEngine(); });
     let differ = 0;
     for (const path of kCorpus) {
@@ -81,8 +72,8 @@ describe('the engine', () => {
   });
 
   test('takes "now" as the local clock and refuses a clock out of range', async () => {
-    const { page } = await watchedPage(browser.context);
-    await page.goto(`${server.url}index.html`);
+    const { page } = await watchedPage(served.browser.context);
+    await page.goto(`${served.server.url}index.html`);
     const runs = await page.evaluate(async () => {
       const engine = await createFootingEngine();
       const deck = new TextEncoder().encode('*K72   1\n');  // a header alone: the page header, then the end

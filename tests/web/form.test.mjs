@@ -7,12 +7,12 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { basename, join } from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
 import {
-  clocksOf, downloadFrom, filesUnder, kEpoch, kEpochDate, kEpochTime, kRoot, kDist, launch, maskClock,
-  nativeCheck, nativeProblems, runNative, runNativeOutputs, screenshotPath, serve, shownReport,
-  waitIdle, watchedPage,
+  clocksOf, downloadFrom, filesUnder, kEpoch, kEpochDate, kEpochTime, kRoot, maskClock,
+  nativeCheck, nativeProblems, runNative, runNativeOutputs, screenshotPath, servedPage,
+  shownReport, waitIdle, watchedPage
 } from './harness.mjs';
 
 const kExamples = filesUnder(join(kRoot, 'examples')).filter((f) => f.endsWith('.dat'));
@@ -21,20 +21,11 @@ const kFormRerunLimitMs = 50;  // an edit in the form of a 25-load-case problem 
 const kEdits = 5;
 const kTablet = { width: 820, height: 1180 };
 
-let server;
-let browser;
-before(async () => {
-  server = await serve(kDist);
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const served = servedPage();
 
 async function openPage() {
-  const watched = await watchedPage(browser.context);
-  await watched.page.goto(`${server.url}index.html?epoch=${kEpoch}`);
+  const watched = await watchedPage(served.browser.context);
+  await watched.page.goto(`${served.server.url}index.html?epoch=${kEpoch}`);
   await waitIdle(watched.page);
   return watched;
 }

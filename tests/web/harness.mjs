@@ -13,6 +13,8 @@ import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, wr
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize, resolve } from 'node:path';
+import { after, before } from 'node:test';
+
 import { chromium } from 'playwright-core';
 
 export const kRoot = resolve(process.env.FOOTING_ROOT ?? join(import.meta.dirname, '../..'));
@@ -209,4 +211,20 @@ export function filesUnder(dir) {
     return [];
   }
   return names.map((name) => join(dir, name)).filter((path) => statSync(path).isFile()).sort();
+}
+
+// The built page served on loopback and a Chromium to open it in, for the
+// tests of a file: started before them and closed after them. The two are
+// the returned object's `server` and `browser` once the tests run.
+export function servedPage() {
+  const served = {};
+  before(async () => {
+    served.server = await serve(kDist);
+    served.browser = await launch();
+  });
+  after(async () => {
+    await served.browser?.close();
+    await served.server?.close();
+  });
+  return served;
 }

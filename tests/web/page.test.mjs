@@ -5,12 +5,12 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { basename, join } from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
 import {
-  clocksOf, downloadFrom, filesUnder, kDist, kEpoch, kEpochDate, kEpochTime, kRoot, launch,
-  maskClock, runNative, runsShown, screenshotPath, serve, shownReport, waitForRun, watchedPage,
+  clocksOf, downloadFrom, filesUnder, kDist, kEpoch, kEpochDate, kEpochTime, kRoot, maskClock,
+  runNative, runsShown, screenshotPath, servedPage, shownReport, waitForRun, watchedPage
 } from './harness.mjs';
 
 const kFirstResultLimitMs = 1000;  // page load to the first report shown
@@ -20,22 +20,13 @@ const kLoads = 3;                  // page loads timed
 const kExamples = filesUnder(join(kRoot, 'examples')).filter((f) => f.endsWith('.dat'));
 const kTwentyFive = join(import.meta.dirname, 'decks/twenty_five_cases.dat');
 
-let server;
-let browser;
-before(async () => {
-  server = await serve(kDist);
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const served = servedPage();
 
 // A fresh page on the served build, the example run; `query` is added to
 // the address.
 async function openPage(query = `?epoch=${kEpoch}`) {
-  const watched = await watchedPage(browser.context);
-  await watched.page.goto(`${server.url}index.html${query}`);
+  const watched = await watchedPage(served.browser.context);
+  await watched.page.goto(`${served.server.url}index.html${query}`);
   await waitForRun(watched.page, 0);
   return watched;
 }
@@ -138,7 +129,7 @@ describe('the page', () => {
   });
 
   test('works from file:// with nothing served', async () => {
-    const { page, problems } = await watchedPage(browser.context);
+    const { page, problems } = await watchedPage(served.browser.context);
     await page.goto(`${pathToFileURL(join(kDist, 'index.html'))}?epoch=${kEpoch}`);
     await waitForRun(page, 0);
     assert.deepEqual(problems, []);
@@ -262,7 +253,7 @@ describe('use', () => {
     await waitForRun(page, runs);
     assert.equal(await page.locator('#deck-name').textContent(), 'dropped.dat');
     assertSameReport(await shownReport(page), runNative(readFileSync(path)).report, 'dropped');
-    assert.equal(page.url().split('?')[0], `${server.url}index.html`, 'the page stays');
+    assert.equal(page.url().split('?')[0], `${served.server.url}index.html`, 'the page stays');
     assert.deepEqual(problems, []);
     await page.close();
   });
