@@ -75,7 +75,7 @@ struct LineRead {
 using LinePtr = std::unique_ptr<LineRead>;
 
 // How each field of a line is read: the catalogue's format taken apart once.
-struct FieldSpec {
+struct FieldColumns {
   const DeckField* field;
   char kind;     // A, I or F
   int decimals;  // of an F field
@@ -83,28 +83,28 @@ struct FieldSpec {
   size_t width;
 };
 
-std::vector<FieldSpec> SpecsOf(DeckLine line) {
-  std::vector<FieldSpec> specs;
+std::vector<FieldColumns> ColumnsOf(DeckLine line) {
+  std::vector<FieldColumns> fields;
   for (const DeckField& f : CatalogueLine(line)) {
-    FieldSpec spec{&f, 'A', 0, static_cast<size_t>(f.first_column - 1),
-                   static_cast<size_t>(f.last_column - f.first_column + 1)};
+    FieldColumns place{&f, 'A', 0, static_cast<size_t>(f.first_column - 1),
+                       static_cast<size_t>(f.last_column - f.first_column + 1)};
     const std::string_view format = f.format;  // "F5.3", "I2", "18A4"
     const size_t letter = format.find_first_not_of("0123456789");
-    if (letter != std::string_view::npos) spec.kind = format[letter];
+    if (letter != std::string_view::npos) place.kind = format[letter];
     const size_t point = format.find('.');
     if (point != std::string_view::npos) {
-      std::from_chars(format.data() + point + 1, format.data() + format.size(), spec.decimals);
+      std::from_chars(format.data() + point + 1, format.data() + format.size(), place.decimals);
     }
-    specs.push_back(spec);
+    fields.push_back(place);
   }
-  return specs;
+  return fields;
 }
 
-const std::vector<FieldSpec>& Specs(DeckLine line) {
-  static const std::vector<FieldSpec> kSpecs[] = {
-      SpecsOf(DeckLine::kHeader), SpecsOf(DeckLine::kDesign), SpecsOf(DeckLine::kFooting),
-      SpecsOf(DeckLine::kLoad)};
-  return kSpecs[static_cast<int>(line)];
+const std::vector<FieldColumns>& FieldsOf(DeckLine line) {
+  static const std::vector<FieldColumns> kLines[] = {
+      ColumnsOf(DeckLine::kHeader), ColumnsOf(DeckLine::kDesign), ColumnsOf(DeckLine::kFooting),
+      ColumnsOf(DeckLine::kLoad)};
+  return kLines[static_cast<int>(line)];
 }
 
 // One pass over the characters of a field.
@@ -133,13 +133,13 @@ void ReadLineInto(LineRead* r, DeckLine kind, int number, std::string_view text)
   r->text.assign(text);
   r->fields.clear();
   const std::string_view line = r->text;
-  const std::vector<FieldSpec>& specs = Specs(kind);
-  for (const FieldSpec& spec : specs) {
+  const std::vector<FieldColumns>& fields = FieldsOf(kind);
+  for (const FieldColumns& place : fields) {
     FieldRead fr;
-    fr.field = spec.field;
-    fr.kind = spec.kind;
-    fr.decimals = spec.decimals;
-    if (spec.column < line.size()) fr.text = line.substr(spec.column, spec.width);
+    fr.field = place.field;
+    fr.kind = place.kind;
+    fr.decimals = place.decimals;
+    if (place.column < line.size()) fr.text = line.substr(place.column, place.width);
     Shape(&fr);
     if (fr.kind == 'F') {
       fr.converted = ParseReal(fr.text, fr.decimals, &fr.value);

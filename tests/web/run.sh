@@ -60,5 +60,5 @@ echo "== browser tests (Chromium $(/usr/bin/chromium --version 2>/dev/null | awk
 cd "$tests"
 FOOTING="$footing" FOOTING_ROOT="$root" FOOTING_DIST="$root/web/dist" FOOTING_SHOTS="$build/screenshots" \
 FOOTING_WEB_CORPUS="$corpus" \
-  node --test --test-reporter=spec --test-concurrency=1 page.test.mjs form.test.mjs engine.test.mjs
+  node --test --test-concurrency=1 page.test.mjs form.test.mjs engine.test.mjs
 echo "screenshots in $build/screenshots"
