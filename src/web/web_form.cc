@@ -175,7 +175,11 @@ class FormReader {
   }
 
   // A value of another kind, in the JSON problem's own types.
-  static ProblemJson Copy(const Json& value) { return ProblemJson::parse(value.dump()); }
+  // A number beyond any float is no value (the WebAssembly build cannot
+  // catch the parser's exception): the problem then says what it expected.
+  static ProblemJson Copy(const Json& value) {
+    return ProblemJson::parse(value.dump(), nullptr, /*allow_exceptions=*/false);
+  }
 
   FormLines* out_;
   bool bad_ = false;

@@ -119,6 +119,7 @@ TEST(LinesOfForm, HostileForms) {
       with("mode", "d"),            with("kind", 7),             with("title", std::string(300, 'T')),
       with("problem", "12345"),     with("unknown", "1"),        with_load("group", "9"),
       with_load("PS", "1e9"),       with_load("id", "TOO LONG"), with_load("MTS", Json::object()),
+      with("FPC", 1e300),           with_load("PS", -1e300),  // numbers beyond any float
   };
   for (const std::string& text : kForms) {
     const FormLines lines = LinesOfForm(text);
