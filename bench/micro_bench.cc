@@ -26,8 +26,8 @@
 #include <string_view>
 #include <utility>
 
-#include "app/run.h"
-#include "app/solve.h"
+#include "solve/run.h"
+#include "solve/solve.h"
 #include "deck/deck_reader.h"
 #include "deck/problem_reader.h"
 #include "deck_gen.h"
@@ -39,12 +39,12 @@
 #include "fields/line_reader.h"
 #include "fields/report.h"
 #include "loads/govern.h"
-#include "piles/pildrv.h"
+#include "solve/pildrv.h"
 #include "section/reinf.h"
 #include "spread/ftgeom.h"
 #include "spread/soilp.h"
 #include "report/report_writer.h"
-#include "spread/spread.h"
+#include "solve/spread.h"
 
 namespace footing {
 namespace {

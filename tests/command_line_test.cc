@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/version.h"
+#include "base/version.h"
 #include "session.h"
 
 namespace footing_test {

@@ -12,7 +12,7 @@
 
 #include "app/deck_command.h"
 #include "app/outputs.h"
-#include "check/check_command.h"
+#include "app/check_command.h"
 #include "check/run_warnings.h"
 #include "deck/deck_reader.h"
 #include "deck/input_form.h"

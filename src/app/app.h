@@ -11,7 +11,7 @@
 
 #include "app/console.h"
 #include "app/options.h"
-#include "app/run.h"
+#include "solve/run.h"
 
 namespace footing {
 

@@ -18,7 +18,7 @@
 #include <optional>
 
 #include "app/options.h"
-#include "app/run.h"
+#include "solve/run.h"
 #include "deck/json_source.h"
 
 namespace footing {

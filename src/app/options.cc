@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "app/version.h"
+#include "base/version.h"
 
 namespace footing {
 

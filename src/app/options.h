@@ -24,7 +24,8 @@
 #include <variant>
 #include <vector>
 
-#include "app/run.h"
+#include "base/failure.h"
+#include "base/standard_stream.h"
 
 namespace footing {
 
@@ -34,7 +35,7 @@ enum class Command {
   kHelp,     // the help text on standard output
   kVersion,  // "footing VERSION" on standard output
   kDeck,     // `footing deck`: a JSON problem file as a deck, or a deck as JSON
-  kCheck,    // the findings of the decks on standard output (check/check_command.h)
+  kCheck,    // the findings of the decks on standard output (app/check_command.h)
   kPatterns,  // footing patterns --svg DIR: a picture of each pile pattern into DIR
 };
 
@@ -49,7 +50,7 @@ struct Options {
   // No warnings about the deck, nor the line that says it
   // holds no problems.
   bool quiet = false;
-  // The machine-readable results beside the report (export/result_files.h):
+  // The machine-readable results beside the report (app/result_files.h):
   // a file name, kStandardStream for standard output; empty: not written.
   std::string json;  // --json FILE: JSON Lines, one record per problem
   std::string csv;   // --csv FILE: the summary table
@@ -70,10 +71,6 @@ struct Options {
   std::string convert_input;     // kStandardStream: standard input
   bool convert_to_json = false;  // --json: the deck as a JSON problem file
 };
-
-// The name that stands for standard input (as the deck) or standard output
-// (as the report) on the command line.
-inline constexpr std::string_view kStandardStream = "-";
 
 // The synopsis printed after a command-line error.
 extern const char kUsage[];

@@ -1,7 +1,8 @@
 #include "app/outputs.h"
 
 #include "app/summary.h"
-#include "export/result_files.h"
+#include "deck/deck_reader.h"
+#include "app/result_files.h"
 #include "html/html_report.h"
 
 namespace footing {

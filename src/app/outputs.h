@@ -13,30 +13,10 @@
 #include <vector>
 
 #include "app/options.h"
-#include "problem/result.h"
+#include "base/failure.h"
+#include "solve/writer.h"
 
 namespace footing {
-
-// A writer of one output file: besides the results, it learns how the run
-// ended, and says whether everything reached its file.
-class OutputWriter : public ResultWriter {
- public:
-  // The run has ended (summary: every problem taken up).
-  virtual void Finish(const RunSummary& summary) = 0;
-  // The failure of the output, if it could not be written.
-  virtual std::optional<Failure> Close() = 0;
-};
-
-// What the outputs say of the run besides its results: the deck as the
-// diagnostics name it, the run date and time of the report, and the
-// descriptors of the deck and the report, which no output may overwrite
-// (-1 when not known).
-struct RunIdentity {
-  std::string deck;
-  RunClock clock;
-  int deck_fd = -1;
-  int report_fd = -1;
-};
 
 class Outputs {
  public:

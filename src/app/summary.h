@@ -1,6 +1,6 @@
 // A run in brief: --summary prints one line per problem on standard output,
 // and --strict ends the run with status 6 when a problem did not pass. Both
-// are outputs of the run (app/outputs.h), fed the same Results as the report.
+// are outputs of the run (solve/writer.h, opened by app/outputs.h), fed the same Results as the report.
 //
 // A summary line, its parts two blanks apart, those that do not apply left
 // out:
@@ -31,8 +31,8 @@
 #include <string>
 #include <vector>
 
-#include "app/outputs.h"
-#include "problem/result.h"
+#include "solve/writer.h"
+#include "solve/result.h"
 
 namespace footing {
 

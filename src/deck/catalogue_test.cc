@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/run_testing.h"
+#include "testing/run_testing.h"
 #include "fields/layout.h"
 #include "loads/govern.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "app/run_testing.h"
+#include "testing/run_testing.h"
 
 namespace footing {
 namespace {

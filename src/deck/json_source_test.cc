@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/run_testing.h"
+#include "testing/run_testing.h"
 
 namespace footing {
 namespace {

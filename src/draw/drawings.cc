@@ -7,7 +7,7 @@
 #include "draw/frame.h"
 #include "draw/pile_rows.h"
 #include "draw/svg.h"
-#include "html/markup.h"
+#include "markup/markup.h"
 #include "problem/constants.h"
 #include "spread/critsf.h"
 

@@ -29,8 +29,8 @@
 #include <string>
 
 #include "draw/section_view.h"
-#include "html/markup.h"
-#include "problem/result.h"
+#include "markup/markup.h"
+#include "solve/result.h"
 
 namespace footing {
 

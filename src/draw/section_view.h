@@ -16,7 +16,7 @@
 #include <cstdint>
 
 #include "draw/pile_rows.h"
-#include "problem/result.h"
+#include "solve/result.h"
 
 namespace footing {
 

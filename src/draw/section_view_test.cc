@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/run_testing.h"
+#include "testing/run_testing.h"
 #include "problem/constants.h"
 
 namespace footing {

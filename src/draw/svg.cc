@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "html/markup.h"
+#include "markup/markup.h"
 
 namespace footing {
 namespace {

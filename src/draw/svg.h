@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "html/markup.h"
+#include "markup/markup.h"
 
 namespace footing {
 

@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "app/options.h"
+#include "base/standard_stream.h"
 #include "deck/deck_reader.h"
 
 namespace footing {

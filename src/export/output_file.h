@@ -12,7 +12,7 @@
 #include <string_view>
 #include <variant>
 
-#include "app/run.h"
+#include "base/failure.h"
 #include "fields/report.h"
 
 namespace footing {

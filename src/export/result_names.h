@@ -22,7 +22,7 @@
 #include <optional>
 #include <string_view>
 
-#include "problem/result.h"
+#include "solve/result.h"
 
 namespace footing {
 

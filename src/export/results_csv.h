@@ -27,9 +27,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/outputs.h"
+#include "solve/writer.h"
 #include "export/output_file.h"
-#include "problem/result.h"
+#include "solve/result.h"
 
 namespace footing {
 

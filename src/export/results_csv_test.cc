@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/run_testing.h"
+#include "testing/run_testing.h"
 
 namespace footing {
 namespace {

@@ -1,10 +1,10 @@
 #include "export/results_json.h"
 
-#include "app/version.h"
+#include "base/version.h"
 #include "deck/catalogue.h"
 #include "export/json_text.h"
 #include "export/result_names.h"
-#include "problem/checks.h"
+#include "solve/checks.h"
 #include "report/report_writer.h"
 #include "report/results.h"
 

@@ -24,10 +24,10 @@
 #include <optional>
 #include <string>
 
-#include "app/outputs.h"
+#include "solve/writer.h"
 #include "export/json_text.h"
 #include "export/output_file.h"
-#include "problem/result.h"
+#include "solve/result.h"
 
 namespace footing {
 

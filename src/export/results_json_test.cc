@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "app/run_testing.h"
+#include "testing/run_testing.h"
 #include "deck/catalogue.h"
 
 namespace footing {

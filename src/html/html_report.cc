@@ -9,10 +9,10 @@
 #include <cstring>
 #include <filesystem>
 
-#include "app/version.h"
+#include "base/version.h"
 #include "draw/drawings.h"
 #include "draw/svg.h"
-#include "html/markup.h"
+#include "markup/markup.h"
 #include "html/problem_page.h"
 
 namespace footing {

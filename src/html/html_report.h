@@ -28,7 +28,7 @@
 #include <string>
 #include <variant>
 
-#include "app/outputs.h"
+#include "solve/writer.h"
 
 namespace footing {
 

@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "app/run.h"
-#include "app/run_testing.h"
+#include "solve/run.h"
+#include "testing/run_testing.h"
 
 namespace footing {
 namespace {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "app/run.h"
+#include "base/failure.h"
 
 namespace footing {
 

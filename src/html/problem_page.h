@@ -21,8 +21,8 @@
 #include <string>
 #include <string_view>
 
-#include "problem/result.h"
-#include "html/markup.h"
+#include "solve/result.h"
+#include "markup/markup.h"
 
 namespace footing {
 

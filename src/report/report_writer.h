@@ -21,7 +21,7 @@
 #define FOOTING_REPORT_REPORT_WRITER_H_
 
 #include "fields/report.h"
-#include "problem/result.h"
+#include "solve/writer.h"
 
 namespace footing {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "fields/line.h"
-#include "problem/result.h"
+#include "solve/result.h"
 
 namespace footing {
 

@@ -50,7 +50,7 @@
 #include <optional>
 #include <string>
 
-#include "app/run.h"
+#include "solve/run.h"
 #include "check/deck_check.h"
 #include "check/finding.h"
 #include "deck/catalogue.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/run.h"
-#include "app/run_testing.h"
+#include "solve/run.h"
+#include "testing/run_testing.h"
 #include "web/web_run.h"
 
 namespace footing {

@@ -4,14 +4,14 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/outputs.h"
-#include "app/run.h"
+#include "solve/writer.h"
+#include "solve/run.h"
 #include "deck/input_form.h"
 #include "export/results_json.h"
 #include "fields/line_reader.h"
 #include "fields/report.h"
 #include "html/html_report.h"
-#include "html/markup.h"
+#include "markup/markup.h"
 #include "html/problem_page.h"
 #include "report/report_writer.h"
 

@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
-#include "app/run.h"
-#include "app/run_testing.h"
+#include "solve/run.h"
+#include "testing/run_testing.h"
 #include "deck/json_problem.h"
 #include "export/results_json.h"
 

@@ -8,7 +8,7 @@
 #include "deck/input_form.h"
 #include "fields/line_reader.h"
 #include "fields/report.h"
-#include "problem/checks.h"
+#include "solve/checks.h"
 #include "report/report_writer.h"
 #include "report_checks.h"
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/run.h"
+#include "solve/run.h"
 
 namespace footing_fuzz {
 
@@ -34,7 +34,7 @@ struct MemoryRun {
 // The problem loop on a deck (or a JSON problem file) held in memory (named
 // `name` in diagnostics),
 // the report in memory. Every Result is also handed to the checks of the
-// results (problem/checks.h), so that the sanitizers watch them too.
+// results (solve/checks.h), so that the sanitizers watch them too.
 MemoryRun RunInMemory(std::string_view deck, const std::string& name);
 
 // Describes a finding on standard error and stops the process.

@@ -11,8 +11,8 @@
 // of the float to the decimals asked for, a value that rounds to zero
 // without its minus sign. A value that is not finite is written as a word.
 
-#ifndef FOOTING_HTML_MARKUP_H_
-#define FOOTING_HTML_MARKUP_H_
+#ifndef FOOTING_MARKUP_MARKUP_H_
+#define FOOTING_MARKUP_MARKUP_H_
 
 #include <cstddef>
 #include <cstring>
@@ -172,4 +172,4 @@ class Pieces {
 
 }  // namespace footing
 
-#endif  // FOOTING_HTML_MARKUP_H_
+#endif  // FOOTING_MARKUP_MARKUP_H_

@@ -1,9 +1,9 @@
-#include "app/run.h"
+#include "solve/run.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "app/solve.h"
+#include "solve/solve.h"
 #include "deck/problem_reader.h"
 
 namespace footing {

@@ -13,10 +13,10 @@
 // pressures come from the service loads and the section forces from the
 // factored loads. A design ends on a footing that carries every case.
 
-#ifndef FOOTING_SPREAD_SPREAD_H_
-#define FOOTING_SPREAD_SPREAD_H_
+#ifndef FOOTING_SOLVE_SPREAD_H_
+#define FOOTING_SOLVE_SPREAD_H_
 
-#include "problem/result.h"
+#include "solve/result.h"
 
 namespace footing {
 
@@ -24,4 +24,4 @@ DriverOutcome SPREAD(const MethodValues& v);
 
 }  // namespace footing
 
-#endif  // FOOTING_SPREAD_SPREAD_H_
+#endif  // FOOTING_SOLVE_SPREAD_H_

@@ -1,6 +1,6 @@
 // The spread-footing driver on small decks.
 
-#include "spread/spread.h"
+#include "solve/spread.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/run_testing.h"
+#include "testing/run_testing.h"
 
 namespace footing {
 namespace {

@@ -2,8 +2,8 @@
 // returns the report, with a fixed run date and time (05-MAR-08 14:07:59),
 // and the Result of every problem.
 
-#ifndef FOOTING_APP_RUN_TESTING_H_
-#define FOOTING_APP_RUN_TESTING_H_
+#ifndef FOOTING_TESTING_RUN_TESTING_H_
+#define FOOTING_TESTING_RUN_TESTING_H_
 
 #include <ctime>
 #include <optional>
@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/run.h"
+#include "solve/run.h"
 #include "deck/deck_reader.h"
 #include "fields/line_reader.h"
 #include "fields/report.h"
@@ -82,4 +82,4 @@ inline TestRun RunDeckText(std::string_view deck) {
 
 }  // namespace footing
 
-#endif  // FOOTING_APP_RUN_TESTING_H_
+#endif  // FOOTING_TESTING_RUN_TESTING_H_

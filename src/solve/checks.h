@@ -17,14 +17,14 @@
 // stresses of the method: in the service-load method they are already
 // raised by the group factors of their governing cases.
 
-#ifndef FOOTING_PROBLEM_CHECKS_H_
-#define FOOTING_PROBLEM_CHECKS_H_
+#ifndef FOOTING_SOLVE_CHECKS_H_
+#define FOOTING_SOLVE_CHECKS_H_
 
 #include <optional>
 #include <string_view>
 #include <vector>
 
-#include "problem/result.h"
+#include "solve/result.h"
 
 namespace footing {
 
@@ -47,4 +47,4 @@ std::vector<Check> Checks(const Result& r);
 
 }  // namespace footing
 
-#endif  // FOOTING_PROBLEM_CHECKS_H_
+#endif  // FOOTING_SOLVE_CHECKS_H_

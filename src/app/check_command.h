@@ -1,15 +1,15 @@
 // `footing check DECK...`, which prints every finding of its decks on
 // standard output and closes with their count.
 
-#ifndef FOOTING_CHECK_CHECK_COMMAND_H_
-#define FOOTING_CHECK_CHECK_COMMAND_H_
+#ifndef FOOTING_APP_CHECK_COMMAND_H_
+#define FOOTING_APP_CHECK_COMMAND_H_
 
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "app/run.h"
+#include "solve/run.h"
 
 namespace footing {
 
@@ -21,4 +21,4 @@ std::optional<Failure> RunCheck(const std::vector<std::string>& decks, bool verb
 
 }  // namespace footing
 
-#endif  // FOOTING_CHECK_CHECK_COMMAND_H_
+#endif  // FOOTING_APP_CHECK_COMMAND_H_

@@ -1,4 +1,4 @@
-#include "problem/result.h"
+#include "solve/result.h"
 
 namespace footing {
 

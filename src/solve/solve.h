@@ -3,10 +3,10 @@
 // footing carries every load case its reinforcement is designed and the
 // ratio of its largest corner value to the allowable found.
 
-#ifndef FOOTING_APP_SOLVE_H_
-#define FOOTING_APP_SOLVE_H_
+#ifndef FOOTING_SOLVE_SOLVE_H_
+#define FOOTING_SOLVE_SOLVE_H_
 
-#include "problem/result.h"
+#include "solve/result.h"
 
 namespace footing {
 
@@ -14,4 +14,4 @@ Result Solve(const Problem& problem);
 
 }  // namespace footing
 
-#endif  // FOOTING_APP_SOLVE_H_
+#endif  // FOOTING_SOLVE_SOLVE_H_

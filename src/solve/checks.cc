@@ -1,4 +1,4 @@
-#include "problem/checks.h"
+#include "solve/checks.h"
 
 #include "problem/quotients.h"
 

@@ -1,4 +1,4 @@
-#include "check/check_command.h"
+#include "app/check_command.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

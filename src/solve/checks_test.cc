@@ -1,9 +1,8 @@
-#include "problem/checks.h"
+#include "solve/checks.h"
 
 #include <gtest/gtest.h>
 
-#include "app/run_testing.h"
-#include "report/results.h"
+#include "testing/run_testing.h"
 
 namespace footing {
 namespace {
@@ -41,8 +40,8 @@ TEST(Checks, NoneWithoutPages) {
   deck.replace(deck.find("2S 1 10.0"), 9, "2S 0 10.0");  // NLC 0: a data error
   TestRun run = RunDeckText(deck);
   EXPECT_TRUE(Checks(run.last()).empty());
-  EXPECT_EQ(MessageLines(run.last()),
-            std::vector<std::string>{"DATA ERROR IN LINE 2 PROBLEM    1"});
+  EXPECT_EQ(run.last().outcome(), Outcome::kDataError);
+  EXPECT_NE(run.report.find("DATA ERROR IN LINE 2 PROBLEM    1"), std::string::npos);
 }
 
 }  // namespace

@@ -6,35 +6,19 @@
 // The loop works on any deck source and writers: the console and the file
 // system stay at the edge of the program.
 
-#ifndef FOOTING_APP_RUN_H_
-#define FOOTING_APP_RUN_H_
+#ifndef FOOTING_SOLVE_RUN_H_
+#define FOOTING_SOLVE_RUN_H_
 
 #include <ctime>
 #include <optional>
 #include <span>
 #include <string>
 
+#include "base/failure.h"
 #include "deck/deck_reader.h"
-#include "problem/result.h"
+#include "solve/writer.h"
 
 namespace footing {
-
-// Exit statuses of the program.
-constexpr int kExitOk = 0;        // normal end (also: overwrite refused, no file names)
-constexpr int kExitUsage = 1;     // bad command line
-constexpr int kExitFile = 2;      // the deck or the report cannot be opened or created
-constexpr int kExitDeck = 3;      // a deck field cannot be converted, or the deck cannot be read
-constexpr int kExitReport = 4;    // the report cannot be written (for example a full disk)
-constexpr int kExitNoAnswer = 5;  // end of input at the overwrite question
-// footing check: warnings only; --strict: a problem that did not pass, or no problem at all.
-constexpr int kExitWarnings = 6;
-
-// A failure that stops the run: its exit status and the diagnostic (none
-// when what was printed before has said it).
-struct Failure {
-  int status;
-  std::string message;
-};
 
 // RUNDATE (dd-MON-yy) and RUNTIME (hh:mm:ss) of a local time.
 RunClock RunClockOf(const std::tm& local);
@@ -52,4 +36,4 @@ std::optional<Failure> RunProblems(Deck& deck, std::span<ResultWriter* const> wr
 
 }  // namespace footing
 
-#endif  // FOOTING_APP_RUN_H_
+#endif  // FOOTING_SOLVE_RUN_H_

@@ -1,11 +1,11 @@
-#include "app/run.h"
+#include "solve/run.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/run_testing.h"
+#include "testing/run_testing.h"
 
 namespace footing {
 namespace {

@@ -1,10 +1,10 @@
-#include "piles/pildrv.h"
+#include "solve/pildrv.h"
 
 #include <array>
 
 #include "piles/patterns.h"
 #include "piles/pilld.h"
-#include "loads/driver.h"
+#include "solve/driver_frame.h"
 
 namespace footing {
 namespace {

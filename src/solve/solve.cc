@@ -1,7 +1,7 @@
-#include "app/solve.h"
+#include "solve/solve.h"
 
-#include "piles/pildrv.h"
-#include "spread/spread.h"
+#include "solve/pildrv.h"
+#include "solve/spread.h"
 
 namespace footing {
 

@@ -1,4 +1,4 @@
-#include "html/markup.h"
+#include "markup/markup.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,13 +1,13 @@
 // The pile-footing driver on small decks.
 
-#include "piles/pildrv.h"
+#include "solve/pildrv.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "app/run_testing.h"
+#include "testing/run_testing.h"
 
 namespace footing {
 namespace {

@@ -5,8 +5,8 @@
 // existing FILE is replaced; a FILE that is the deck, the report or the
 // other output is refused before anything is written to it.
 
-#ifndef FOOTING_EXPORT_RESULT_FILES_H_
-#define FOOTING_EXPORT_RESULT_FILES_H_
+#ifndef FOOTING_APP_RESULT_FILES_H_
+#define FOOTING_APP_RESULT_FILES_H_
 
 #include <memory>
 #include <optional>
@@ -32,4 +32,4 @@ std::optional<Failure> OpenResultFiles(const Options& options,
 
 }  // namespace footing
 
-#endif  // FOOTING_EXPORT_RESULT_FILES_H_
+#endif  // FOOTING_APP_RESULT_FILES_H_

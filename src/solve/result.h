@@ -1,15 +1,15 @@
 // One problem in, one result out: everything the writers (the report, the
 // JSON results, the HTML pages) need to say about a problem, as values. The
-// run builds one Result per accepted header line (app/solve.h) and hands
-// it to each writer.
+// run builds one Result per accepted header line (solve/solve.h) and hands
+// it to each writer (solve/writer.h).
 //
 // The road of a problem: the deck gives a Problem (as read), its values are
 // prepared (problem/prepare.h), a driver runs the load cases and sizes the
 // footing (DriverOutcome), the reinforcement is designed (Reinforcement),
 // and the Result holds all of it.
 
-#ifndef FOOTING_PROBLEM_RESULT_H_
-#define FOOTING_PROBLEM_RESULT_H_
+#ifndef FOOTING_SOLVE_RESULT_H_
+#define FOOTING_SOLVE_RESULT_H_
 
 #include <array>
 #include <cstdint>
@@ -76,31 +76,6 @@ struct Result {
   bool has_pages() const { return ran && driver.end == DriverEnd::kDone; }
 };
 
-// A writer of the run's output: the report, and the other forms of it. It
-// receives, in deck order, every problem's Result and every line where a
-// header was due that is not one.
-class ResultWriter {
- public:
-  virtual ~ResultWriter() = default;
-  virtual void OutOfOrder(const DeckMessage& m) = 0;
-  virtual void Write(const Result& r) = 0;
-  // False once the writer can no longer write (a full disk): the run stops.
-  virtual bool ok() const { return true; }
-};
-
-// How many problems a run took up, by how they ended.
-struct RunSummary {
-  int problems = 0;  // accepted header lines (problems of other input)
-  int outcomes[static_cast<int>(Outcome::kPileCount) + 1] = {};
-  int count(Outcome o) const { return outcomes[static_cast<int>(o)]; }
-};
-
-// The run date and time, as every page header prints them.
-struct RunClock {
-  std::array<char, 9> RUNDATE{};  // dd-MON-yy
-  std::array<char, 8> RUNTIME{};  // hh:mm:ss
-};
-
 }  // namespace footing
 
-#endif  // FOOTING_PROBLEM_RESULT_H_
+#endif  // FOOTING_SOLVE_RESULT_H_

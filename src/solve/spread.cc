@@ -1,8 +1,8 @@
-#include "spread/spread.h"
+#include "solve/spread.h"
 
 #include <span>
 
-#include "loads/driver.h"
+#include "solve/driver_frame.h"
 #include "spread/critsf.h"
 
 namespace footing {

@@ -14,10 +14,10 @@
 // up again from the thickness read, with the piles reached (one fewer when
 // they grew by more than one).
 
-#ifndef FOOTING_PILES_PILDRV_H_
-#define FOOTING_PILES_PILDRV_H_
+#ifndef FOOTING_SOLVE_PILDRV_H_
+#define FOOTING_SOLVE_PILDRV_H_
 
-#include "problem/result.h"
+#include "solve/result.h"
 
 namespace footing {
 
@@ -25,4 +25,4 @@ DriverOutcome PILDRV(const MethodValues& v);
 
 }  // namespace footing
 
-#endif  // FOOTING_PILES_PILDRV_H_
+#endif  // FOOTING_SOLVE_PILDRV_H_

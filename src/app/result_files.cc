@@ -1,4 +1,4 @@
-#include "export/result_files.h"
+#include "app/result_files.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

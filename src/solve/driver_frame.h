@@ -1,16 +1,16 @@
 // The frame both footing drivers share: the problem's values, the outcome
 // being built (the footing as it stands, the governing-load table), the
 // design stresses of the last thickness check, and the load case being
-// processed. The spread-footing driver (spread/spread.cc) and the
-// pile-footing driver (piles/pildrv.cc) take the load cases in deck order
+// processed. The spread-footing driver (solve/spread.cc) and the
+// pile-footing driver (solve/pildrv.cc) take the load cases in deck order
 // through the same steps: the corner values of the case, the governing rows
 // of earlier cases brought up to a changed footing, the factored evaluation
 // of the load-factor method, the thickness check, and the governing table.
 
-#ifndef FOOTING_LOADS_DRIVER_H_
-#define FOOTING_LOADS_DRIVER_H_
+#ifndef FOOTING_SOLVE_DRIVER_FRAME_H_
+#define FOOTING_SOLVE_DRIVER_FRAME_H_
 
-#include "problem/result.h"
+#include "solve/result.h"
 #include "section/capacity.h"
 
 namespace footing {
@@ -56,4 +56,4 @@ class DriverFrame {
 
 }  // namespace footing
 
-#endif  // FOOTING_LOADS_DRIVER_H_
+#endif  // FOOTING_SOLVE_DRIVER_FRAME_H_
