@@ -13,7 +13,8 @@
 # compared, so both runs see the same bytes.
 #
 # For each deck the report (run date and time masked) and the exit status
-# are kept. `compare` lists every deck whose report or status differs, with
+# are kept; for the example decks also the JSON, CSV and HTML outputs, with
+# the run clock fixed (SOURCE_DATE_EPOCH). `compare` lists every deck whose report or status differs, with
 # the first differing lines, and exits 1 when any does.
 #
 # Environment (all optional):
@@ -84,6 +85,20 @@ run_deck() {
   rm -rf "$scratch"
 }
 
+# Runs one example deck with every output into $2.outputs (the JSON Lines,
+# the CSV and the HTML report, one after the other, the clock fixed).
+run_outputs() {
+  local deck="$1" out="$2" scratch
+  scratch="$(mktemp -d)"
+  (cd "$scratch" && SOURCE_DATE_EPOCH=1204726079 "$footing" --quiet "$deck" report.rpt \
+     --json r.jsonl --csv r.csv --html r.html </dev/null >/dev/null 2>&1) || true
+  for f in r.jsonl r.csv r.html; do
+    echo "==== $f"
+    [[ -f "$scratch/$f" ]] && cat "$scratch/$f"
+  done >"$out.outputs"
+  rm -rf "$scratch"
+}
+
 # name<TAB>path of every deck of the corpus.
 list_corpus() {
   local f
@@ -120,6 +135,7 @@ if [[ "$mode" == freeze ]]; then
   count=0
   while IFS=$'\t' read -r name path; do
     run_deck "$path" "$dir/reports/$name"
+    [[ "$name" == examples_* ]] && run_outputs "$path" "$dir/reports/$name"
     count=$((count + 1))
   done < <(list_corpus)
   echo "froze the reports of $count decks in $dir"
@@ -143,6 +159,14 @@ while IFS=$'\t' read -r name path; do
     differ=$((differ + 1))
     echo "DIFF  $name (status $(cat "$dir/reports/$name.status") -> $(cat "$work/$name.status"))"
     diff "$dir/reports/$name.rpt" "$work/$name.rpt" | head -8 | sed 's/^/      /'
+  fi
+  if [[ "$name" == examples_* ]]; then
+    run_outputs "$path" "$work/$name"
+    if ! cmp -s "$work/$name.outputs" "$dir/reports/$name.outputs"; then
+      differ=$((differ + 1))
+      echo "DIFF  $name (JSON, CSV or HTML)"
+      diff "$dir/reports/$name.outputs" "$work/$name.outputs" | head -8 | cut -c1-200 | sed 's/^/      /'
+    fi
   fi
 done < <(list_corpus)
 echo "$count decks compared, $differ differ"
