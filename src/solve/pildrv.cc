@@ -22,7 +22,9 @@ constexpr int kPileThickenLimit = 10000;
 // there are at most as many passes as patterns.
 constexpr int kPassLimit = NPMAX - kMinPiles + 1;
 
-class PileDriver : DriverFrame {
+class PileDriver : DriverFrame<PileDriver> {
+  friend class DriverFrame<PileDriver>;
+
  public:
   explicit PileDriver(const MethodValues& v) : DriverFrame(v) {
     if (design_) {
@@ -86,70 +88,72 @@ class PileDriver : DriverFrame {
   }
   void PileLoadsOf(Row& ROW) { PileLoadsOf(ROW, g_.group); }
 
-  bool TakeUpCase(int lc) {
-    lc_ = lc;
-    const LoadCase& load = v_.loads[lc - 1];
-    Row ROW;
-    ROW[Cell::GF] = GRPFAC(load.GR);
-    P1LIM_ = v_.design.P1MAX * ROW[Cell::GF];
-    P3LIM_ = v_.design.P3MIN * ROW[Cell::GF];
-    bool changed = false;  // the footing changed while this case was taken up
-    int thickenings = 0;
-    const float gf_save = ROW[Cell::GF];
-    bool service_loads = true;
-    for (;;) {  // ends: each repetition follows a thickness increase, bounded below
-      if (service_loads) ROW.SetLoads(load.service);
-      service_loads = false;
-      PileLoadsOf(ROW);
-      // The pile loads within their limits: widen the pattern until they
-      // are, also when an earlier case breaks them on the changed footing.
-      bool widen = design_ && !WithinLimits(ROW);
-      for (;;) {  // ends: every repetition widens the pattern, bounded by Widen
-        if (widen) {
-          if (!Widen(ROW)) return false;
-          changed = true;
-        }
-        SetForces(ROW, PILSHR(ROW[Cell::P], shares_, f(), g_, RNP_));
-        widen = false;
-        if (!NoCaseRecorded() && changed) {
-          const bool p1_ok = REGOV(TBL()[GovRow::kMaxP1], f(), g_, RNP_, v_.design);
-          const bool p3_ok = REGOV(TBL()[GovRow::kMaxP3], f(), g_, RNP_, v_.design);
-          widen = !(p1_ok && p3_ok);
-        }
-        if (!widen) break;
-      }
-      UPDGOV(TBL(), GovRow::kMaxP1, ROW, lc);
-      UPDGOV(TBL(), GovRow::kMaxP3, ROW, lc);
+  void BeginCase(float GF) {
+    P1LIM_ = v_.design.P1MAX * GF;
+    P3LIM_ = v_.design.P3MIN * GF;
+    thickenings_ = 0;
+  }
 
-      if (!service_) {  // the footing forces from the factored loads
-        ROW.SetLoads(load.factored);
-        // The punching stress, formed in the order the method writes it for
-        // this driver (float products round in that order).
-        stresses_.VPD = FactoredPunchingCoefficient(g_.BETA) * PHIV * v_.design.SQFC;
-        ROW[Cell::GF] = 1.0f;
-        PileLoadsOf(ROW);
-        SetForces(ROW, PILSHR(ROW[Cell::P], shares_, f(), g_, RNP_));
+  // One pass through the load case in the working row: the pattern for its
+  // pile loads (and those of the earlier cases on the footing as it now
+  // stands), the factored evaluation (load-factor method), the thickness
+  // for its footing forces, the earlier cases' footing forces.
+  Step CasePass(Row& ROW) {
+    PileLoadsOf(ROW);
+    if (!PilesCarryCase(ROW)) return Step::kFail;
+    UPDGOV(TBL(), GovRow::kMaxP1, ROW, lc_);
+    UPDGOV(TBL(), GovRow::kMaxP3, ROW, lc_);
+    if (!service_) FactoredEvaluation(ROW);
+    if (design_ && v_.DT > 0) {
+      if (Step s = Thickness(ROW); s != Step::kGoOn) return s;
+      if (EarlierCasesOutdated()) {
+        for (GovRow k : kSectionRows) REGOV(TBL()[k], f(), g_, RNP_, v_.design);
       }
-      if (design_ && v_.DT > 0) {
-        bool grew;
-        if (!Thicken(ROW, &thickenings, &grew)) return false;
-        if (grew) {  // the case again from its pile loads on the heavier footing
-          changed = true;
-          if (!service_) {
-            ROW[Cell::GF] = gf_save;
-            service_loads = true;
-          }
-          continue;
-        }
-        if (EarlierCasesOutdated(changed)) {
-          for (GovRow k : kSectionRows) {
-            REGOV(TBL()[k], f(), g_, RNP_, v_.design);
-          }
-        }
-      }
-      UpdateSectionRows(TBL(), ROW, lc);
-      return true;
     }
+    UpdateSectionRows(TBL(), ROW, lc_);
+    return Step::kGoOn;
+  }
+
+  // The pile loads within their limits: a design widens the pattern until
+  // they are, also when an earlier case breaks them on the changed footing.
+  // False when the problem ends.
+  bool PilesCarryCase(Row& ROW) {
+    bool widen = design_ && !WithinLimits(ROW);
+    for (;;) {  // ends: every repetition widens the pattern, bounded by Widen
+      if (widen) {
+        if (!Widen(ROW)) return false;
+        changed_ = true;
+      }
+      SetForces(ROW, PILSHR(ROW[Cell::P], shares_, f(), g_, RNP_));
+      widen = false;
+      if (!NoCaseRecorded() && changed_) {
+        const bool p1_ok = REGOV(TBL()[GovRow::kMaxP1], f(), g_, RNP_, v_.design);
+        const bool p3_ok = REGOV(TBL()[GovRow::kMaxP3], f(), g_, RNP_, v_.design);
+        widen = !(p1_ok && p3_ok);
+      }
+      if (!widen) return true;
+    }
+  }
+
+  // The footing forces from the factored loads (load-factor method).
+  void FactoredEvaluation(Row& ROW) {
+    FactoredLoads(ROW);
+    // The punching stress, formed in the order the method writes it for
+    // this driver (float products round in that order).
+    stresses_.VPD = FactoredPunchingCoefficient(g_.BETA) * PHIV * v_.design.SQFC;
+    PileLoadsOf(ROW);
+    SetForces(ROW, PILSHR(ROW[Cell::P], shares_, f(), g_, RNP_));
+  }
+
+  // A design thickens the footing until the section carries the case's
+  // forces; the case is then taken up again from its pile loads on the
+  // thicker, heavier footing.
+  Step Thickness(Row& ROW) {
+    bool grew;
+    if (!Thicken(ROW, &grew)) return Step::kFail;
+    if (!grew) return Step::kGoOn;
+    changed_ = true;
+    return Step::kAgain;
   }
 
   // No case has been recorded yet in this pass: the smallest P3 is still at
@@ -217,7 +221,7 @@ class PileDriver : DriverFrame {
 
   // Raises T by DT until the section with trial steel carries the forces of
   // the working row.
-  bool Thicken(Row& ROW, int* thickenings, bool* grew) {
+  bool Thicken(Row& ROW, bool* grew) {
     *grew = false;
     if (service_) {
       const float GF = ROW[Cell::GF];
@@ -227,7 +231,7 @@ class PileDriver : DriverFrame {
       stresses_ = ServiceStresses(v_.design, GF, GF, VPD);
     }
     while (!TrialSteelCarries(ROW, g_.DS, v_.design, stresses_)) {
-      if (++*thickenings > kPileThickenLimit) return Fail(DriverEnd::kTrouble);
+      if (++thickenings_ > kPileThickenLimit) return Fail(DriverEnd::kTrouble);
       *grew = true;
       f().T = f().T + v_.DT;
       g_ = PILSIZ(f(), v_);
@@ -242,6 +246,7 @@ class PileDriver : DriverFrame {
   float RNP_ = 0;            // number of piles as a real
   float P1LIM_ = 0, P3LIM_ = 0;  // pile-load limits of the case
   int widenings_ = 0;        // pattern steps in this pass
+  int thickenings_ = 0;      // thickness increases in this load case
   // Bounds of the pattern distances by number of piles (design), ft.
   std::array<float, NPMAX + 1> BPMIN_{}, BPMAX_{}, DPMIN_{}, DPMAX_{};
 };
