@@ -303,12 +303,13 @@ void WriteChecks(JsonText& j, const Result& r) {
               c.direction.empty() ? std::nullopt : std::optional<std::string_view>(c.direction));
     j.Key("load_case");
     c.load_case != 0 ? j.Integer(c.load_case) : j.Null();
-    Computed(j, "demand", c.demand);
+    j.Key("demand");
+    c.filled() ? j.Computed(c.demand) : j.Null();
     Computed(j, "capacity", c.capacity);
     j.Key("ratio");
     c.ratio ? j.Computed(*c.ratio) : j.Null();
     j.Key("ok");
-    j.Bool(c.ok);
+    c.verdict == CheckVerdict::kNone ? j.Null() : j.Bool(c.verdict == CheckVerdict::kPass);
     j.EndObject();
   }
   j.EndArray();

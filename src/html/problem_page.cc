@@ -294,7 +294,11 @@ void Checks(const Result& r, Markup* out) {
       Add(out, ", case ");
       AppendInt(out, c.load_case);
     }
-    NumCell(out, c.demand);
+    if (c.filled()) {
+      NumCell(out, c.demand);
+    } else {
+      Add(out, "<td>&mdash;");
+    }
     NumCell(out, c.capacity);
     Add(out, "<td>");
     Add(out, c.unit);
@@ -303,9 +307,11 @@ void Checks(const Result& r, Markup* out) {
       Add(out, over ? "<td class=\"over\">" : "<td>");
       Num(out, *c.ratio, kRatioDecimals);
     } else {
-      Add(out, "<td>lower bound");
+      Add(out, c.verdict == CheckVerdict::kNone ? "<td>&mdash;" : "<td>lower bound");
     }
-    if (c.ok) {
+    if (c.verdict == CheckVerdict::kNone) {
+      Add(out, "<td>&mdash;");
+    } else if (!c.fails()) {
       Add(out, "<td class=\"ok\">OK");
     } else {
       Add(out, c.ratio ? "<td class=\"over\">OVER" : "<td class=\"over\">BELOW");
