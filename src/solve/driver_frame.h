@@ -44,9 +44,9 @@ constexpr int kCasePassLimit = 20000;
 template <typename Driver>
 class DriverFrame {
  protected:
-  explicit DriverFrame(const MethodValues& v)
+  DriverFrame(const MethodValues& v, const Footing& start)
       : v_(v), design_(v.is_design()), service_(v.is_service_load()) {
-    out_.footing = v.start();
+    out_.footing = start;
     out_.table = CLRGOV();
     stresses_ = LoadFactorStresses(v.design);
   }

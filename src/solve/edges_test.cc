@@ -54,18 +54,23 @@ TEST(Edges, FootingsAtTheEdge) {
        {5.25f, 5.0f, 3.0f, 0.987093f, 4, 1.375f, 1.25f}},
       // A pile design (turned by 90 degrees) whose first pass ends with
       // both more piles and a thicker footing: the cases are taken up again
-      // from the thickness read with one pile fewer than the pass reached,
-      // and end on 23 piles at 2.5 x 2.75 ft: B = 2 (2 x 2.5 + 1.25) = 12.5,
-      // D = 2 (2 x 2.75 + 1.25) = 13.5, T = 3.5. The governing pile load:
-      // (687 + 138.91875) / 23 + 513.65 / 62.5 + 687.3 / 66 = 54.54 kips
-      // against P1 MAX = 55.
-      {"one pile fewer on a new pass",
+      // from the thickness read with one pile fewer than the pass reached
+      // (22, then 23), and end on 23 piles at 2.5 x 2.75 ft, T = 3.5. With
+      // its bars that footing fails punching in its upper layer (75.02
+      // against 71.79 kips/ft): it is thickened by DT to 4.25 ft and the
+      // cases are taken up again on that pattern. The heavier footing needs
+      // a 24th pile: 24 at the least distances, 2.5 x 2.5 ft, B = D =
+      // 2 (2 x 2.5 + 1.25) = 12.5. The governing pile load, with the loads
+      // turned: (687 + 146.184) / 24 + |391.5 + 4.25 x 34.9| / 62.5 +
+      // |-522.1 - 4.25 x 47.2| / 62.5 = 54.916 kips against P1 MAX = 55
+      // (WF = 155.25 x 0.12 x 2.5 + 156.25 x 4.25 x 0.15 = 146.184).
+      {"one pile fewer on a new pass, then thicker for its bars",
        "*K72   4\n"
        "1DL     5.0  40.0          .120       3.0     2.5    1.00  55.0 -20.0\n"
        "2P 2           2.00 1.00 1.00 2.50  2                  0.75\n"
        "31DL    687.0  391.5  34.9 -522.1 -47.2 1009.8  575.5  51.3 -767.4 -69.3\n"
        "32DL+L  549.6 -461.6  14.1 -483.6 -46.6  725.4 -609.3  18.6 -638.3 -61.5\n",
-       {12.5f, 13.5f, 3.5f, 0.991664f, 23, 2.5f, 2.75f}},
+       {12.5f, 12.5f, 4.25f, 0.998473f, 24, 2.5f, 2.5f}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -26,7 +26,10 @@ class PileDriver : DriverFrame<PileDriver> {
   friend class DriverFrame<PileDriver>;
 
  public:
-  explicit PileDriver(const MethodValues& v) : DriverFrame(v) {
+  // `keep_pattern`: the first pass takes the pattern's distances as they
+  // stand in `start` (a design taken up again), not at their smallest.
+  PileDriver(const MethodValues& v, const Footing& start, bool keep_pattern)
+      : DriverFrame(v, start), keep_pattern_(keep_pattern) {
     if (design_) {
       for (int i = kMinPiles; i <= NPMAX; ++i) {
         BPMAX_[i] = kPatterns[i].FBP * v.design.PSMAX;
@@ -42,7 +45,7 @@ class PileDriver : DriverFrame<PileDriver> {
     int NP0 = f().NP;
     const float T0 = f().T;
     for (int pass = 1; pass <= kPassLimit; ++pass) {
-      StartPass();
+      StartPass(pass == 1 && keep_pattern_);
       for (int lc = 1; lc <= v_.NLC; ++lc) {
         if (!TakeUpCase(lc)) return Finish();
       }
@@ -64,12 +67,15 @@ class PileDriver : DriverFrame<PileDriver> {
     return DriverFrame::Finish({g_.DBAR, g_.DS, g_.HSQ, g_.BETA});
   }
 
-  // The pattern at its smallest distances (design), or as read.
-  void StartPass() {
+  // The pattern at its smallest distances (design), or as it stands (read,
+  // or kept).
+  void StartPass(bool keep_pattern) {
     RNP_ = static_cast<float>(f().NP);
     if (design_) {
-      f().BP = BPMIN_[f().NP];
-      f().DP = DPMIN_[f().NP];
+      if (!keep_pattern) {
+        f().BP = BPMIN_[f().NP];
+        f().DP = DPMIN_[f().NP];
+      }
       g_ = PILSIZ(f(), v_);
     } else {
       g_ = PILPRP(f(), v_);
@@ -247,12 +253,17 @@ class PileDriver : DriverFrame<PileDriver> {
   float P1LIM_ = 0, P3LIM_ = 0;  // pile-load limits of the case
   int widenings_ = 0;        // pattern steps in this pass
   int thickenings_ = 0;      // thickness increases in this load case
+  const bool keep_pattern_;  // the first pass keeps the pattern of the start
   // Bounds of the pattern distances by number of piles (design), ft.
   std::array<float, NPMAX + 1> BPMIN_{}, BPMAX_{}, DPMIN_{}, DPMAX_{};
 };
 
 }  // namespace
 
-DriverOutcome PILDRV(const MethodValues& v) { return PileDriver(v).Run(); }
+DriverOutcome PILDRV(const MethodValues& v) { return PileDriver(v, v.start(), false).Run(); }
+
+DriverOutcome PILDRV(const MethodValues& v, const Footing& again) {
+  return PileDriver(v, again, true).Run();
+}
 
 }  // namespace footing

@@ -22,6 +22,10 @@
 namespace footing {
 
 DriverOutcome PILDRV(const MethodValues& v);
+// A design taken up again on the footing `again` (the one it ended on,
+// thickened): every load case from the first, on that thickness and that
+// pattern, the distances as they stand.
+DriverOutcome PILDRV(const MethodValues& v, const Footing& again);
 
 }  // namespace footing
 

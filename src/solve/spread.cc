@@ -10,17 +10,31 @@
 namespace footing {
 namespace {
 
+// Rounds of taking every load case up again because the final footing
+// failed an earlier case: each round grows the plan by an enlargement cycle.
+constexpr int kFinalRoundLimit = ITSIZE;
+
 class SpreadDriver : DriverFrame<SpreadDriver> {
   friend class DriverFrame<SpreadDriver>;
 
  public:
-  explicit SpreadDriver(const MethodValues& v) : DriverFrame(v), GROW_(v.DB + v.DD) {}
+  SpreadDriver(const MethodValues& v, const Footing& start)
+      : DriverFrame(v, start), GROW_(v.DB + v.DD) {}
 
+  // The load cases in deck order. A design whose final footing fails an
+  // earlier case grows the plan for it and takes every case up again.
   DriverOutcome Run() {
-    for (int lc = 1; lc <= v_.NLC; ++lc) {
-      if (!TakeUpCase(lc)) return Finish();
+    for (int round = 1; round <= kFinalRoundLimit; ++round) {
+      for (int lc = 1; lc <= v_.NLC; ++lc) {
+        if (!TakeUpCase(lc)) return Finish();
+      }
+      if (!design_) return Finish();
+      const Step s = FinalFootingHolds();
+      if (s != Step::kAgain) return Finish();
+      out_.table = CLRGOV();
+      last_change_ = 0;
     }
-    if (design_) FinalFootingHolds();
+    Fail(DriverEnd::kTrouble);
     return Finish();
   }
 
@@ -277,29 +291,52 @@ class SpreadDriver : DriverFrame<SpreadDriver> {
   // and none presses the soil beyond its allowable. The cases taken up
   // before the footing last changed were checked on the footing of their
   // time (the governing ones again since), so they are checked again here
-  // on the final one. A case that fails ends the problem with its loads.
-  bool FinalFootingHolds() {
+  // on the final one. A case that fails grows the plan where it can grow
+  // (the cases are then taken up again), and otherwise ends the problem
+  // with its loads.
+  Step FinalFootingHolds() {
     Geometry();
     for (int lc = 1; lc < last_change_; ++lc) {
       lc_ = lc;
       const LoadCase& load = v_.loads[lc - 1];
-      SoilPressures p = SOILP(load.service, f(), g_);
-      if (p.status == SoilStatus::kUnstable) return Fail(DriverEnd::kTrouble, p.status);
-      if (p.status == SoilStatus::kOk && p.corners.P1 > v_.design.ASP * GRPFAC(load.GR)) {
-        return Fail(DriverEnd::kTrouble);
+      const float allowable = v_.design.ASP * GRPFAC(load.GR);
+      Row row;
+      SoilStatus status = FinalPressures(row, load.service);
+      if (status == SoilStatus::kUnstable) return GrowOrFail(row, allowable, true);
+      if (status == SoilStatus::kOk && row[Cell::P1] > allowable) {
+        return GrowOrFail(row, allowable, false);
       }
-      if (!service_ && SOILP(load.factored, f(), g_).status == SoilStatus::kUnstable) {
-        return Fail(DriverEnd::kTrouble, SoilStatus::kUnstable);
+      if (!service_ && FinalPressures(row, load.factored) == SoilStatus::kUnstable) {
+        return GrowOrFail(row, allowable, true);
       }
     }
     // The governing pressure itself: a design that cannot grow its plan (no
     // positive total step) may end above its allowable.
     const Row& max_p1 = TBL()[GovRow::kMaxP1];
-    if (TBL().filled(GovRow::kMaxP1) && max_p1[Cell::P1] > v_.design.ASP * max_p1[Cell::GF]) {
+    const float allowable = v_.design.ASP * max_p1[Cell::GF];
+    if (TBL().filled(GovRow::kMaxP1) && max_p1[Cell::P1] > allowable) {
       lc_ = TBL().case_of(GovRow::kMaxP1);
-      return Fail(DriverEnd::kTrouble);
+      return GrowOrFail(max_p1, allowable, false);
     }
-    return true;
+    return Step::kGoOn;
+  }
+
+  // The corner pressures of `loads` on the final footing, into `row`.
+  SoilStatus FinalPressures(Row& row, const Loads& loads) {
+    row.SetLoads(loads);
+    const SoilPressures p = SOILP(loads, f(), g_);
+    SetCorners(row, p.corners);
+    return p.status;
+  }
+
+  // An enlargement cycle for a case that fails on the final footing (`tips`:
+  // its load tips it), where the plan can grow; otherwise the end of the
+  // problem.
+  Step GrowOrFail(const Row& row, float allowable, bool tips) {
+    tipping_ = tips;
+    if (GROW_ > 0) return Grow(row, allowable, row[Cell::P]);
+    Fail(DriverEnd::kTrouble);
+    return Step::kFail;
   }
 
   SpreadGeometry g_;      // of the footing as it stands
@@ -311,6 +348,10 @@ class SpreadDriver : DriverFrame<SpreadDriver> {
 
 }  // namespace
 
-DriverOutcome SPREAD(const MethodValues& v) { return SpreadDriver(v).Run(); }
+DriverOutcome SPREAD(const MethodValues& v) { return SpreadDriver(v, v.start()).Run(); }
+
+DriverOutcome SPREAD(const MethodValues& v, const Footing& again) {
+  return SpreadDriver(v, again).Run();
+}
 
 }  // namespace footing

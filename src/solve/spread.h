@@ -21,6 +21,9 @@
 namespace footing {
 
 DriverOutcome SPREAD(const MethodValues& v);
+// A design taken up again on the footing `again` (the one it ended on,
+// thickened): every load case from the first, on that plan and thickness.
+DriverOutcome SPREAD(const MethodValues& v, const Footing& again);
 
 }  // namespace footing
 

@@ -49,6 +49,36 @@ TEST(SPREAD, EarlierCasesStayWithinTheirAllowable) {
   EXPECT_EQ(s.table.case_of(GovRow::kMaxP1), 1);
 }
 
+// A case taken up before the footing last changed is held to its allowable
+// on the final footing, and the plan grows for it. On the 10 x 10 x 1.5 ft
+// start case A (group 1, 364.5 kips concentric, no soil on the footing)
+// presses 3.645 + 0.15 x 1.5 = 3.87 ksf, within ASP = 4; B (group 5, 520.7
+// kips: 5.432 ksf, 3.88 once divided by 1.4) keeps the pressure row, C the
+// smallest. C's factored load thickens the footing; B, brought up to it,
+// stays within 4 x 1.4 = 5.6 ksf, but A (in no row) presses 3.645 + 0.15 T,
+// above 4 once T passes 2.37 ft. The plan grows a step of B (the pressure
+// varies alike both ways) and the cases are taken up again; A then governs
+// the pressure, within its allowable. (The design used to end in trouble
+// with A's loads.)
+TEST(SPREAD, AnEarlierCaseOverOnTheFinalFootingGrowsThePlan) {
+  TestRun run = RunDeckText(
+      "*K72   1EARLIER CASE OVER ON THE FINAL FOOTING\n"
+      "1DL     4.0  60.0                4.0\n"
+      "2S 3 10.0 10.0  1.5  2.0  2.0                   0.5 0.5 0.5 1.5 1.5\n"
+      "35B     520.7                            520.7\n"
+      "31A     364.5                            364.5\n"
+      "31C      10.0                            900.0\n");
+  const DriverOutcome& s = run.last().driver;
+  ASSERT_EQ(s.end, DriverEnd::kDone) << run.report;
+  const Footing& f = s.footing;
+  EXPECT_GT(f.T, 2.37f);
+  EXPECT_EQ(f.B, 10.5f);
+  EXPECT_EQ(f.D, 10.0f);
+  EXPECT_EQ(s.table.case_of(GovRow::kMaxP1), 2);
+  EXPECT_FLOAT_EQ(s.table[GovRow::kMaxP1][Cell::P1], 364.5f / (f.B * f.D) + 0.15f * f.T);
+  EXPECT_LE(s.table[GovRow::kMaxP1][Cell::P1], 4.0f);
+}
+
 TEST(SPREAD, InvestigationKeepsTheFootingAndReportsTheRatio) {
   TestRun run = RunDeckText(
       "*K72   3\n"
