@@ -13,7 +13,7 @@
 
 namespace footing {
 
-const char kDrawingStyle[] =
+const Html kDrawingStyle =
     "svg.dwg{max-width:100%;height:auto;background:#fff}"
     ".dwg text{font:11px sans-serif;fill:#000}"
     ".dwg .mid{text-anchor:middle}.dwg .end{text-anchor:end}"
@@ -106,7 +106,7 @@ constexpr float kPileMark = 5.5f;
 // the SVG, written into the Pieces CaptionStart returns, and CloseFigure
 // ends both.
 void OpenFigure(Markup* out, bool wide = false) {
-  out->append(wide ? "<figure class=\"fig wide\">" : "<figure class=\"fig\">");
+  out->append(wide ? Html("<figure class=\"fig wide\">") : Html("<figure class=\"fig\">"));
 }
 Pieces CaptionStart(Markup* out) {
   out->append("<figcaption>");
@@ -115,7 +115,7 @@ Pieces CaptionStart(Markup* out) {
 void CloseFigure(Markup* out) { out->append("</figcaption></figure>"); }
 
 // A figure that has no drawing, and why.
-void NoDrawing(Markup* out, std::string_view what, std::string_view why) {
+void NoDrawing(Markup* out, Html what, Html why) {
   Pieces(out) << "<p class=\"nodwg\">No " << what << " drawing: " << why << "</p>";
 }
 
@@ -131,7 +131,7 @@ void ScaleBar(Svg& svg, const Frame& f, float x, float y) {
 
 // The rectangle of u0..u1, v0..v1 (feet) in a frame.
 void FeetRect(Svg& svg, const Frame& f, float u0, float v0, float u1, float v1,
-              std::string_view cls) {
+              Html cls) {
   svg.Rect(f.X(std::min(u0, u1)), f.Y(std::max(v0, v1)), f.Length(std::fabs(u1 - u0)),
            f.Length(std::fabs(v1 - v0)), cls);
 }
@@ -259,16 +259,13 @@ void CaseWords(Pieces& p, const Result& r, GovRow row) {
     return;
   }
   const LoadCase& c = r.values.loads[lc - 1];
-  p << "load case " << lc << " (group ";
-  AppendDeckText(p.out(), std::string_view(&c.GR.c[0], 1));
-  p << ", ";
-  AppendDeckTextTrimmed(p.out(), c.LDID.view());
-  p << ")";
+  p << "load case " << lc << " (group " << DeckText(std::string_view(&c.GR.c[0], 1)) << ", "
+    << DeckText::Trimmed(c.LDID.view()) << ")";
 }
 
 // "OK" or "OVER", a word in a colour, for a value against its allowable.
-std::string_view Verdict(bool ok) {
-  return ok ? "<strong class=\"ok\">OK</strong>" : "<strong class=\"over\">OVER</strong>";
+Html Verdict(bool ok) {
+  return ok ? Html("<strong class=\"ok\">OK</strong>") : Html("<strong class=\"over\">OVER</strong>");
 }
 
 Corners MaxP1Corners(const Result& r) {
@@ -300,14 +297,14 @@ void DrawPlan(const Result& r, Markup* out) {
     svg.Text({f.X(-s.BPUN * 0.5f) + 2.0f, f.Y(s.DPUN * 0.5f) - 3.0f}, "punching", "sm");
     // The L-direction sections across the plan, on the side of corner 1;
     // one beyond the edge has nothing of the footing to cut.
-    auto across_b = [&](float u, std::string_view cls, std::string_view label, bool label_top) {
+    auto across_b = [&](float u, Html cls, Html label, bool label_top) {
       if (u >= hb) return;
       svg.Line({f.X(u), top - reach}, {f.X(u), bottom + reach}, cls);
       svg.Text({f.X(u), label_top ? top - reach - 3.0f : bottom + reach + 10.0f}, label, "b mid");
     };
     across_b(s.face_B, "secm", "ML", true);
     across_b(s.shear_B, "secv", "VL", false);
-    auto across_d = [&](float v, std::string_view cls, std::string_view label, float shift) {
+    auto across_d = [&](float v, Html cls, Html label, float shift) {
       if (v >= hd) return;
       svg.Line({left - reach, f.Y(v)}, {right + reach, f.Y(v)}, cls);
       svg.Text({right + reach + kGap + shift, f.Y(v) + kHalfCap}, label, "b");
@@ -365,7 +362,7 @@ void DrawSoilPressure(const Result& r, Markup* out) {
       const PlanPoint q = CornerPoint(corner, ftg);
       const bool right = q.u > 0, upper = q.v > 0;
       svg.Text({f.X(q.u) + (right ? kGap : -kGap), f.Y(q.v) + (upper ? -6.0f : 15.0f)},
-               right ? "b" : "b end")
+               right ? Html("b") : Html("b end"))
           << "P" << corner << " " << Dec(CornerValue(p, corner));
     }
     if (contact.full) svg.Text({f.X(0), f.Y(ftg.D * 0.25f)}, "full contact", "b mid");
@@ -374,9 +371,9 @@ void DrawSoilPressure(const Result& r, Markup* out) {
   Pieces cap = CaptionStart(out);
   cap << "<b>Soil pressure</b>, ksf, MAX.P1: ";
   CaseWords(cap, r, GovRow::kMaxP1);
-  cap << (contact.full     ? ". Full contact (P3 &ge; 0)."
-          : contact.placed ? ". Partial contact: shaded up to the zero-pressure line."
-                           : ". Partial contact; the zero-pressure line cannot be placed.")
+  cap << (contact.full     ? Html(". Full contact (P3 &ge; 0).")
+          : contact.placed ? Html(". Partial contact: shaded up to the zero-pressure line.")
+                           : Html(". Partial contact; the zero-pressure line cannot be placed."))
       << " P1 " << Dec(p.P1) << " against ASP &times; GF = " << Dec(r.values.design.ASP)
       << " &times; " << Dec(row[Cell::GF], 2) << " = " << Dec(PA) << ": "
       << Verdict(!(r.ratio > 1.0f)) << ".";
@@ -409,7 +406,7 @@ void DrawSidePressures(const Result& r, Markup* out) {
   OpenFigure(out);
   {
     Svg svg(out, kSidesWidth, 4 * chart + 4.0f, "dwg", "Soil pressure along the sides");
-    static constexpr const char* kSideNames[4] = {
+    static constexpr Html kSideNames[4] = {
         "side 1-2, along B at +D/2", "side 4-3, along B at -D/2", "side 1-4, along D at +B/2",
         "side 2-3, along D at -B/2"};
     for (int i = 0; i < 4; ++i) {
@@ -431,7 +428,7 @@ void DrawSidePressures(const Result& r, Markup* out) {
             << "0 at " << Dec(sd.zero_at) << " ft from " << sd.from;
       } else {
         const Point quad[4] = {{x0, y}, {x0, at(sd.p_from)}, {x1, at(sd.p_to)}, {x1, y}};
-        svg.Polygon(quad, 4, sd.p_from > 0 || sd.p_to > 0 ? "pos" : "neg");
+        svg.Polygon(quad, 4, sd.p_from > 0 || sd.p_to > 0 ? Html("pos") : Html("neg"));
       }
       svg.Line({x0, y}, {x1, y}, "base");
       svg.Line({x0, at(PA)}, {x1, at(PA)}, "allow");
@@ -478,7 +475,7 @@ void DrawPiles(const Result& r, Markup* out) {
         svg.Line({x, f.Y(l.corner_v)}, {x, f.Y(-l.corner_v)}, "row");
         svg.Text({x, top - kGap - (pr.outer ? 0.0f : kLineHeight)}, "b mid") << pr.piles;
         svg.Text({x, bottom + 11.0f + (pr.outer ? 0.0f : 10.0f)}, "sm mid")
-            << (sign > 0 ? "+" : "-") << Dec(pr.units, 0) << "BP";
+            << (sign > 0 ? Html("+") : Html("-")) << Dec(pr.units, 0) << "BP";
       }
     }
     for (int i = 0; i < l.along_D.count; ++i) {
@@ -488,7 +485,7 @@ void DrawPiles(const Result& r, Markup* out) {
         svg.Line({f.X(l.corner_u), y}, {f.X(-l.corner_u), y}, "row");
         svg.Text({right + kGap + (pr.outer ? 0.0f : 16.0f), y + kHalfCap}, "b") << pr.piles;
         svg.Text({right + 42.0f + (pr.outer ? 0.0f : 30.0f), y + kHalfCap}, "sm")
-            << (sign > 0 ? "+" : "-") << Dec(pr.units, 0) << "DP";
+            << (sign > 0 ? Html("+") : Html("-")) << Dec(pr.units, 0) << "DP";
       }
     }
     // The corner piles with their loads; a negative load is uplift.
@@ -498,16 +495,16 @@ void DrawPiles(const Result& r, Markup* out) {
       const float load = CornerValue(p, corner);
       const bool uplift = load < 0;
       const Point at{f.X(u), f.Y(v)};
-      svg.Circle(at, kPileMark, uplift ? "pile up" : "pile");
+      svg.Circle(at, kPileMark, uplift ? Html("pile up") : Html("pile"));
       const bool east = u > 0, north = v > 0;
       svg.Text({at.x + (east ? -8.0f : 8.0f), at.y + (north ? 16.0f : -9.0f)},
-               uplift ? (east ? "end over" : "over") : (east ? "b end" : "b"))
-          << "P" << corner << " " << Dec(load) << (uplift ? " UPLIFT" : "");
+               uplift ? (east ? Html("end over") : Html("over")) : (east ? Html("b end") : Html("b")))
+          << "P" << corner << " " << Dec(load) << (uplift ? Html(" UPLIFT") : Html(""));
     }
   }
-  auto rows_words = [](Pieces& cap, const RowSet& s, std::string_view unit) {
+  auto rows_words = [](Pieces& cap, const RowSet& s, Html unit) {
     for (int i = 0; i < s.count; ++i) {
-      cap << (i > 0 ? ", " : "") << s.rows[i].piles << " at &plusmn;" << Dec(s.rows[i].units, 0)
+      cap << (i > 0 ? Html(", ") : Html("")) << s.rows[i].piles << " at &plusmn;" << Dec(s.rows[i].units, 0)
           << " " << unit;
     }
     if (s.on_centre_line > 0) cap << ", " << s.on_centre_line << " at 0";
@@ -522,13 +519,13 @@ void DrawPiles(const Result& r, Markup* out) {
   cap << ". Loads, kips, MAX.P1: ";
   CaseWords(cap, r, GovRow::kMaxP1);
   cap << "; P1 " << Dec(p.P1) << " against P1 MAX &times; GF = " << Dec(PA) << ": "
-      << Verdict(!(r.ratio > 1.0f)) << "." << (p.P3 < 0 ? " Black: uplift." : "");
+      << Verdict(!(r.ratio > 1.0f)) << "." << (p.P3 < 0 ? Html(" Black: uplift.") : Html(""));
   CloseFigure(out);
 }
 
 void DrawSection(const Result& r, Cut cut, Markup* out) {
   const SectionView s = SectionOf(r, cut);
-  const std::string_view name = cut == Cut::kAlongB ? "B" : "D";
+  const Html name = cut == Cut::kAlongB ? Html("B") : Html("D");
   if (!Drawable(s.length) || !Drawable(s.T) || !Drawable(s.column) ||
       !Finite({s.HS, s.pile_top, s.cover, s.layers[0].depth, s.layers[1].depth}) || s.HS < 0) {
     NoDrawing(out, "section", "the section's sizes are not lengths that can be drawn");
@@ -545,8 +542,8 @@ void DrawSection(const Result& r, Cut cut, Markup* out) {
   const float height = std::max(f.Y(pile_bottom) + kSectionBelow, labels_bottom + 8.0f);
   OpenFigure(out, true);
   {
-    Svg svg(out, kSectionWidth, height, "dwg", cut == Cut::kAlongB ? "Section along B"
-                                                                    : "Section along D");
+    Svg svg(out, kSectionWidth, height, "dwg", cut == Cut::kAlongB ? Html("Section along B")
+                                                                    : Html("Section along D"));
     const float hc = s.column * 0.5f;
     // The soil beside the column (none where the column is as wide as the
     // footing or wider, as a rotated one may be).
@@ -591,7 +588,7 @@ void DrawSection(const Result& r, Cut cut, Markup* out) {
       svg.Line({f.X(hl) + 2.0f, y}, {kSectionLabels - 3.0f, label_y + 4.0f}, "dim");
       {
         Svg::Label l = svg.Text({kSectionLabels, label_y + 8.0f}, "b");
-        l << (layer->lower ? "BOT. " : "TOP ") << layer->direction.view();
+        l << (layer->lower ? Html("BOT. ") : Html("TOP ")) << Plain(layer->direction.view());
         if (layer->present) {
           l << " " << layer->count << " #" << layer->size << " @ " << Dec(layer->spacing) << " in";
         } else {
@@ -601,7 +598,7 @@ void DrawSection(const Result& r, Cut cut, Markup* out) {
       {
         Svg::Label l = svg.Text({kSectionLabels, label_y + 8.0f + kLineHeight}, "sm");
         l << "DS " << Dec(layer->depth * kInPerFt) << " in";
-        if (layer->present) l << (layer->lengthwise ? ", along the section" : ", seen end-on");
+        if (layer->present) l << (layer->lengthwise ? Html(", along the section") : Html(", seen end-on"));
       }
       label_y += 2 * kLineHeight + 6.0f;
     }
@@ -655,9 +652,9 @@ std::string PatternPicture(int NP) {
   Markup out;
   out.append("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
   {
-    const std::string title =
-        "Pile pattern " + std::to_string(NP) + ": rows in unit distances BP and DP";
-    Svg svg(&out, kWidth, kHeight, "dwg", title, kDrawingStyle);
+    Markup title;
+    Pieces(&title) << "Pile pattern " << NP << ": rows in unit distances BP and DP";
+    Svg svg(&out, kWidth, kHeight, "dwg", title.html(), kDrawingStyle);
     svg.Text({kWidth * 0.5f, 18.0f}, "ttl mid") << "NP = " << NP;
     svg.Text({kWidth * 0.5f, 34.0f}, "B across, D up; piles per row at each row", "sm mid");
     FeetRect(svg, f, -hb, -hd, hb, hd, "ftg");
@@ -671,7 +668,7 @@ std::string PatternPicture(int NP) {
         svg.Text({x, f.Y(hd) - kGap - (pr.outer ? 0.0f : kLineHeight)}, "b mid") << pr.piles;
         // The row's distance in units of BP, under the plan.
         svg.Text({x, f.Y(-hd) + 14.0f + i * kLineHeight}, "sm mid")
-            << (sign > 0 ? "+" : "-") << Dec(pr.units, 0) << " BP";
+            << (sign > 0 ? Html("+") : Html("-")) << Dec(pr.units, 0) << " BP";
       }
     }
     for (int i = 0; i < l.along_D.count; ++i) {
@@ -681,7 +678,7 @@ std::string PatternPicture(int NP) {
         svg.Line({f.X(l.corner_u), y}, {f.X(-l.corner_u), y}, "row");
         svg.Text({f.X(hb) + kGap + (pr.outer ? 0.0f : 16.0f), y + kHalfCap}, "b") << pr.piles;
         svg.Text({f.X(-hb) - kGap - i * 34.0f, y + kHalfCap}, "sm end")
-            << (sign > 0 ? "+" : "-") << Dec(pr.units, 0) << " DP";
+            << (sign > 0 ? Html("+") : Html("-")) << Dec(pr.units, 0) << " DP";
       }
     }
     for (float u : {l.corner_u, -l.corner_u}) {
@@ -691,7 +688,7 @@ std::string PatternPicture(int NP) {
         << "on the centre lines: " << l.along_B.on_centre_line << " (across B), "
         << l.along_D.on_centre_line << " (across D)";
   }
-  out.push_back('\n');
+  out.append("\n");
   return out.str();
 }
 
