@@ -61,15 +61,10 @@ size_t FormatFixed(char* out, float value, int decimals) {
   if (decimals >= 0 && decimals <= 3) {
     // The common case in 32-bit arithmetic: the float times 10^d is exact in
     // a double, and rounding it to the even integer rounds the decimal.
-    const double scaled = std::fabs(static_cast<double>(value) * kScale[decimals]);
-    if (scaled < 4294967295.0) {
-#if defined(__SSE2__)
-      // The conversion rounds by the current mode, to nearest even, in one
-      // instruction, as the report's field writer does it.
-      const uint32_t units = static_cast<uint32_t>(_mm_cvtsd_si64(_mm_set_sd(scaled)));
-#else
-      const uint32_t units = static_cast<uint32_t>(std::nearbyint(scaled));
-#endif
+    uint64_t scaled_units;
+    if (number_format::ScaledUnits(value, kScale[decimals], number_format::kMost32BitUnits,
+                                   &scaled_units)) {
+      const uint32_t units = static_cast<uint32_t>(scaled_units);
       const uint32_t whole = units / kScale[decimals];
       uint32_t fraction = units - whole * kScale[decimals];
       char* p = out;
