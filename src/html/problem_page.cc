@@ -306,7 +306,7 @@ void Checks(const Result& r, Markup* out) {
       Add(out, over ? Html("<td class=\"over\">") : Html("<td>"));
       Num(out, *c.ratio, kRatioDecimals);
     } else {
-      Add(out, c.verdict == CheckVerdict::kNone ? "<td>&mdash;" : "<td>lower bound");
+      Add(out, c.verdict == CheckVerdict::kNone ? Html("<td>&mdash;") : Html("<td>lower bound"));
     }
     if (c.verdict == CheckVerdict::kNone) {
       Add(out, "<td>&mdash;");
