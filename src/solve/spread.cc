@@ -46,10 +46,15 @@ class SpreadDriver : DriverFrame<SpreadDriver> {
 
   bool Fail(DriverEnd end, SoilStatus soil = SoilStatus::kOk) {
     // A search that fails while it grows the plan for a load that tips the
-    // footing says so first.
-    out_.soil = soil == SoilStatus::kOk && end == DriverEnd::kTrouble && tipping_
-                    ? SoilStatus::kUnstable
-                    : soil;
+    // footing ends as an investigation of that load would, whichever limit
+    // stopped it (the steps of a cycle, the side ratios, the passes, no
+    // plan that will do): the load is unstable on the footing.
+    if (tipping_ && soil == SoilStatus::kOk &&
+        (end == DriverEnd::kTrouble || end == DriverEnd::kSideRatio)) {
+      soil = SoilStatus::kUnstable;
+      end = DriverEnd::kTrouble;
+    }
+    out_.soil = soil;
     return DriverFrame::Fail(end);
   }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -135,27 +136,47 @@ TEST(SPREAD, DesignsEndWhateverTheLoads) {
 }
 
 // A design never ends on a footing that one of its load cases tips, nor
-// above its allowable pressure. The net uplift case (80 kips up, 150 kip-ft)
-// tips every plan until the footing's own weight holds it down; the design
-// grows the plan for it, and an investigation of the footing it ends with
+// above its allowable pressure; it grows the plan for a load that tips it,
+// service or factored, and an investigation of the footing it ends with
 // finds every case stable.
 TEST(SPREAD, DesignGrowsThePlanForAnUnstableLoad) {
-  const std::string loads =
-      "31DL    300.0\n"
-      "32UP    -80.0               150.0\n";
-  TestRun design = RunDeckText(
-      "*K72   1UPLIFT\n"
-      "1DS     3.0  40.0      20.00.12  4.0  3.0\n"
-      "2S 2  6.0  6.0  1.0  2.0  2.0  3.0             0.5 0.50.25 2.0 2.0\n" + loads);
-  const DriverOutcome& s = design.last().driver;
-  ASSERT_EQ(s.end, DriverEnd::kDone) << design.report;
-  char footing[80];
-  std::snprintf(footing, sizeof footing, "2S 2%5.2f%5.2f%5.2f  2.0  2.0  3.0\n", s.footing.B, s.footing.D, s.footing.T);
-  TestRun check = RunDeckText(
-      "*K72   2THE FOOTING DESIGNED\n"
-      "1IS     3.0  40.0      20.00.12  4.0  3.0\n" + std::string(footing) + loads);
-  EXPECT_EQ(check.last().driver.end, DriverEnd::kDone) << check.report;
-  EXPECT_EQ(check.report.find("UNSTABLE"), std::string::npos);
+  const struct {
+    const char* what;
+    std::string design;  // the design-data line
+    std::string footing;  // the footing-data line, after its sizes
+    std::string loads;
+  } cases[] = {
+      // The net uplift case (80 kips up, 150 kip-ft) tips every plan until
+      // the footing's own weight holds it down.
+      {"a service load", "1DS     3.0  40.0      20.00.12  4.0  3.0\n",
+       "  2.0  2.0  3.0             0.5 0.50.25 2.0 2.0\n",
+       "31DL    300.0\n"
+       "32UP    -80.0               150.0\n"},
+      // The factored moment 520 kip-ft over PT = 150 + 16.92 kips puts the
+      // resultant 3.12 ft from the centre of the 6 ft length D: beyond its
+      // edge. The service loads stand well within the plan.
+      {"a factored load", "1DL     3.0  40.0           .12  4.0  3.0\n",
+       "  2.0  2.0  3.0             0.5 0.50.25 1.5 1.5\n",
+       "31FTIP  100.0   50.0                     150.0  520.0\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int NLC = static_cast<int>(std::count(c.loads.begin(), c.loads.end(), '\n'));
+    char line[80];
+    std::snprintf(line, sizeof line, "2S%2d  6.0  6.0  1.0", NLC);
+    TestRun design = RunDeckText("*K72   1UNSTABLE\n" + c.design + line + c.footing + c.loads);
+    const DriverOutcome& s = design.last().driver;
+    ASSERT_EQ(s.end, DriverEnd::kDone) << design.report;
+    EXPECT_GT(s.footing.B * s.footing.D, 36.0f);
+    std::string investigation = c.design;
+    investigation[1] = 'I';
+    std::snprintf(line, sizeof line, "2S%2d%5.2f%5.2f%5.2f", NLC, s.footing.B, s.footing.D,
+                  s.footing.T);
+    TestRun check = RunDeckText("*K72   2THE FOOTING DESIGNED\n" + investigation + line +
+                                c.footing + c.loads);
+    EXPECT_EQ(check.last().driver.end, DriverEnd::kDone) << check.report;
+    EXPECT_EQ(check.report.find("UNSTABLE"), std::string::npos);
+  }
 }
 
 TEST(SPREAD, FailuresThatEndADesign) {
@@ -186,6 +207,21 @@ TEST(SPREAD, FailuresThatEndADesign) {
         "0LOADS ARE:     PS        MTS       VTS       MLS       VLS       PF        MTF"
         "       VTF       MLF       VLF",
         "0          **********     0.000     0.000   150.000     0.000     0.000     0.000"
+        "     0.000     0.000     0.000"}},
+      // A moment that tips the footing along D (600 kip-ft over PT = 100 +
+      // 19.62 kips: 5.0 ft from the centre of a 6 ft length), and no step
+      // for D: growing B alone breaks R B/D = 1 at once. The growth for a
+      // load that tips the footing ends as an investigation of it would,
+      // whichever limit stopped it (it used to end with the side-ratio
+      // message alone).
+      {"growth for a load that tips, stopped by the side ratios",
+       "*K72   3\n1DS     3.0  40.0      20.0 .12  4.0  3.0\n"
+       "2S 1  6.0  6.0  1.5  2.0  2.0  3.0              0.5    0.25 1.0 1.0\n"
+       "31TIP   100.0  600.0\n",
+       {"0UNSTABLE LOAD CONDITION ON FOOTING", "0HAVING TROUBLE WITH FOOTING DESIGN",
+        "0LOADS ARE:     PS        MTS       VTS       MLS       VLS       PF        MTF"
+        "       VTF       MLF       VLF",
+        "0             100.000   600.000     0.000     0.000     0.000     0.000     0.000"
         "     0.000     0.000     0.000"}},
   };
   for (const auto& c : cases) {
