@@ -281,7 +281,18 @@ void WriteResultTable(JsonText& j, const Result& r) {
   Field(j, "B", f.B);
   Field(j, "D", f.D);
   Field(j, "T", f.T);
-  Computed(j, "P1/PA", r.ratio);
+  j.Key("P1/PA");
+  switch (HowRatioPrints(r)) {
+    case RatioPrint::kPrinted:
+      j.Computed(r.ratio);
+      break;
+    case RatioPrint::kNoCase:
+      j.NullBecause("no load case filled MAX.P1");
+      break;
+    case RatioPrint::kAsterisks:
+      j.NullBecause(FloatText(r.ratio) + " is beyond the report's field (asterisks)");
+      break;
+  }
   j.Key("NP");
   piles ? j.Integer(f.NP) : j.Null();
   j.Key("BP");

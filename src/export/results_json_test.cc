@@ -200,6 +200,54 @@ TEST(ResultsJson, NotFiniteRatiosAreNullWithANote) {
   }
 }
 
+// No number stands in for a value the program has not got. Twenty million
+// kips pulling four piles up leave every pile load and footing force beyond
+// the table's initial -99999.9: no case fills MAX.P1 to MAX.VL, and the
+// report prints P1/PA, -99999.9 / 50, as asterisks. An overload of 400,000
+// kips on a 10 x 8 ft footing gives a P1/PA of some 1,250, too wide for the
+// report's field: asterisks too. Each is null with a note.
+TEST(ResultsJson, RatiosTheReportCannotPrintAreNullWithANote) {
+  const struct {
+    const char* what;
+    const char* deck;
+    const char* note;
+  } cases[] = {
+      {"no case filled MAX.P1",
+       "*K72   2\n"
+       "1IS                                                        50.0\n"
+       "2P 1  7.5  7.5  3.0  2.0  2.0      4   2.5  2.5\n"
+       "31UP  -2.0E7\n",
+       "result.P1/PA is null: no load case filled MAX.P1"},
+      {"beyond the field",
+       "*K72   3\n"
+       "1IS     3.0  40.0      20.00.12  4.0  3.0\n"
+       "2S 1 10.0  8.0  2.0  2.0  2.0  3.0\n"
+       "31DL    4.0E5\n",
+       "is beyond the report's field (asterisks)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestRun run = RunDeckText(c.deck);
+    ASSERT_NE(run.report.find("*******"), std::string::npos) << run.report;
+    json r = Record(run.last());
+    EXPECT_TRUE(r["result"]["P1/PA"].is_null());
+    bool noted = false;
+    for (const json& m : r["messages"]) {
+      noted = noted || m.get<std::string>().find(c.note) != std::string::npos;
+    }
+    EXPECT_TRUE(noted) << r["messages"];
+  }
+  // The checks of the rows no case filled have no demand and no verdict.
+  json r = Record(RunDeckText(cases[0].deck).last());
+  const json& soil = r["checks"][0];
+  EXPECT_EQ(soil["name"], "pile-load");
+  EXPECT_TRUE(soil["load_case"].is_null());
+  EXPECT_TRUE(soil["demand"].is_null());
+  EXPECT_TRUE(soil["ratio"].is_null());
+  EXPECT_TRUE(soil["ok"].is_null());
+  EXPECT_EQ(soil["capacity"], 50);
+}
+
 TEST(ResultsJson, LineWhereAHeaderWasDue) {
   DeckMessage m{DeckMessage::Kind::kOutOfOrder, '3', Word::Of("  12")};
   json r = json::parse(DeckMessageJson(m));
