@@ -21,6 +21,9 @@ constexpr int kPileThickenLimit = 10000;
 // than the pass before began with (the count it restarts from grows), so
 // there are at most as many passes as patterns.
 constexpr int kPassLimit = NPMAX - kMinPiles + 1;
+// Rounds of taking every load case up again because the final footing broke
+// the pile-load limits of a case: each round widens the pattern.
+constexpr int kFinalRoundLimit = 100;
 
 class PileDriver : DriverFrame<PileDriver> {
   friend class DriverFrame<PileDriver>;
@@ -40,24 +43,20 @@ class PileDriver : DriverFrame<PileDriver> {
     }
   }
 
+  // The passes over the load cases. A design whose final footing breaks
+  // the pile-load limits of a case widens the pattern for it and takes
+  // every case up again.
   DriverOutcome Run() {
     if (f().NP <= kMinPiles) f().NP = kMinPiles;
-    int NP0 = f().NP;
-    const float T0 = f().T;
-    for (int pass = 1; pass <= kPassLimit; ++pass) {
-      StartPass(pass == 1 && keep_pattern_);
-      for (int lc = 1; lc <= v_.NLC; ++lc) {
-        if (!TakeUpCase(lc)) return Finish();
-      }
-      if (f().NP == NP0 || f().T == T0) break;
-      // Both the piles and the thickness changed during the pass: the cases
-      // again from the thickness read, with the piles reached (one fewer
-      // when they grew by more than one).
-      NP0 = f().NP - NP0 > 1 ? f().NP - 1 : f().NP;
-      f().NP = NP0;
-      f().T = T0;
+    bool keep_pattern = keep_pattern_;
+    for (int round = 1; round <= kFinalRoundLimit; ++round) {
+      if (!Passes(keep_pattern) || !design_) return Finish();
+      const Step s = FinalFootingHolds();
+      if (s != Step::kAgain) return Finish();
+      keep_pattern = true;
       out_.table = CLRGOV();
     }
+    Fail(DriverEnd::kTrouble);
     return Finish();
   }
 
@@ -65,6 +64,50 @@ class PileDriver : DriverFrame<PileDriver> {
   DriverOutcome Finish() {
     out_.piles = g_;
     return DriverFrame::Finish({g_.DBAR, g_.DS, g_.HSQ, g_.BETA});
+  }
+
+  // Passes over the load cases from the footing as it stands, the first
+  // with the pattern as it stands when `keep_pattern`. False when the
+  // problem ends.
+  bool Passes(bool keep_pattern) {
+    int NP0 = f().NP;
+    const float T0 = f().T;
+    for (int pass = 1; pass <= kPassLimit; ++pass) {
+      StartPass(pass == 1 && keep_pattern);
+      for (int lc = 1; lc <= v_.NLC; ++lc) {
+        if (!TakeUpCase(lc)) return false;
+      }
+      if (f().NP == NP0 || f().T == T0) return true;
+      // Both the piles and the thickness changed during the pass: the cases
+      // again from the thickness the passes began with, with the piles
+      // reached (one fewer when they grew by more than one).
+      NP0 = f().NP - NP0 > 1 ? f().NP - 1 : f().NP;
+      f().NP = NP0;
+      f().T = T0;
+      out_.table = CLRGOV();
+    }
+    return true;
+  }
+
+  // A design ends on a footing on which every load case keeps its pile
+  // loads within their limits. The cases taken up before the footing last
+  // changed were held to them on the footing of their time (the governing
+  // ones again since), so all are held to them again on the final one. A
+  // case that breaks them widens the pattern as during the cases; the cases
+  // are then taken up again.
+  Step FinalFootingHolds() {
+    for (int lc = 1; lc <= v_.NLC; ++lc) {
+      lc_ = lc;
+      const LoadCase& load = v_.loads[lc - 1];
+      Row row;
+      row.SetLoads(load.service);
+      row[Cell::GF] = GRPFAC(load.GR);
+      BeginCase(row[Cell::GF]);
+      PileLoadsOf(row);
+      if (WithinLimits(row)) continue;
+      return Widen(row) ? Step::kAgain : Step::kFail;
+    }
+    return Step::kGoOn;
   }
 
   // The pattern at its smallest distances (design), or as it stands (read,
