@@ -164,17 +164,26 @@ TEST(ResultsJson, FieldsOfLinesNotRead) {
   EXPECT_EQ(r["input"]["loads"], json::array());
 }
 
-// A pile footing with fewer than 4 piles is worked with 4.
+// A pile footing with fewer than 4 piles is worked with 4, and says so; one
+// with exactly 4 read has nothing raised.
 TEST(ResultsJson, PilesRaisedToFour) {
-  const char kPiles[] =
-      "*K72   2\n"
-      "1IL                                   3.0                 150.0\n"
-      "2P 1  7.5  7.5  3.0  2.0  2.0      2   2.5  2.5\n"
-      "31DL    400.0               100.0        560.0               140.0\n";
-  json r = Record(RunDeckText(kPiles).last());
-  EXPECT_EQ(r["input"]["NP"], 4);
-  EXPECT_EQ(r["input"]["defaulted"].back(), "NP");
-  EXPECT_EQ(r["result"]["NP"], 4);
+  const struct {
+    const char* NP;  // columns 35-36
+    bool raised;
+  } cases[] = {{" 2", true}, {" 3", true}, {" 4", false}};
+  for (const auto& c : cases) {
+    std::string deck =
+        "*K72   2\n"
+        "1IL                                   3.0                 150.0\n"
+        "2P 1  7.5  7.5  3.0  2.0  2.0      2   2.5  2.5\n"
+        "31DL    400.0               100.0        560.0               140.0\n";
+    deck.replace(deck.find("\n2P") + 1 + 34, 2, c.NP);
+    json r = Record(RunDeckText(deck).last());
+    EXPECT_EQ(r["input"]["NP"], 4) << c.NP;
+    const json& defaulted = r["input"]["defaulted"];
+    EXPECT_EQ(!defaulted.empty() && defaulted.back() == "NP", c.raised) << c.NP;
+    EXPECT_EQ(r["result"]["NP"], 4);
+  }
 }
 
 // A footing thinner than its cover has no depth for bars: the capacities are

@@ -39,6 +39,48 @@ TEST(Checks, SpreadFooting) {
   EXPECT_TRUE(Judge(run.last()).passed);
 }
 
+// The verdicts at their limits, each worked by hand.
+TEST(Checks, VerdictsAtTheLimits) {
+  const struct {
+    const char* what;
+    std::string deck;
+    size_t check;  // its place in Checks()
+    const char* name;
+    float demand, capacity;
+    CheckVerdict verdict;
+  } cases[] = {
+      // (268.72 + 51.36) / 80 = 4.001 ksf on the 10 x 8 ft footing against
+      // ASP = 4: P1/PA 1.00025, which the report prints as 1.000, is over.
+      {"P1/PA just above 1",
+       "*K72   1\n1IS     3.0  40.0      20.00.12  4.0  3.0\n"
+       "2S 1 10.0  8.0  2.0  2.0  2.0  3.0\n31DL   268.72\n",
+       0, "soil-pressure", 4.001f, 4.0f, CheckVerdict::kFail},
+      // Four piles at 2.5 ft under a group-2 case, P3 MIN = -20 kips: the
+      // smallest pile load (100 + 25.3125) / 4 - 533.125 / 10 = -21.984 kips
+      // is held to -20 x 1.25 = -25, and passes.
+      {"uplift within P3 MIN raised by the group factor",
+       "*K72   2\n1IS                                                        50.0 -20.0\n"
+       "2P 1  7.5  7.5  3.0  2.0  2.0      4   2.5  2.5\n32UP    100.0             533.125\n",
+       1, "pile-uplift", -21.984375f, -25.0f, CheckVerdict::kPass},
+      // 40 kip-ft more: (100 + 25.3125) / 4 - 57.3125 = -25.984 kips, below -25.
+      {"uplift beyond it",
+       "*K72   3\n1IS                                                        50.0 -20.0\n"
+       "2P 1  7.5  7.5  3.0  2.0  2.0      4   2.5  2.5\n32UP    100.0             573.125\n",
+       1, "pile-uplift", -25.984375f, -25.0f, CheckVerdict::kFail},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestRun run = RunDeckText(c.deck);
+    const std::vector<Check> checks = Checks(run.last());
+    ASSERT_GT(checks.size(), c.check) << run.report;
+    const Check& k = checks[c.check];
+    EXPECT_EQ(k.name, c.name);
+    EXPECT_NEAR(k.demand, c.demand, 2e-6f * std::fabs(c.demand));
+    EXPECT_EQ(k.capacity, c.capacity);
+    EXPECT_EQ(k.verdict, c.verdict);
+  }
+}
+
 TEST(Checks, NoneWithoutPages) {
   std::string deck = kDeck;
   deck.replace(deck.find("2S 1 10.0"), 9, "2S 0 10.0");  // NLC 0: a data error

@@ -42,6 +42,30 @@ TEST(Edges, FootingsAtTheEdge) {
        "2S 1  5.0  5.0  2.0  1.0  1.0                   0.0 1.00.50 1.0 1.2\n"
        "31DL    100.0\n",
        {5.0f, 6.0f, 2.0f, 0.908333f}},
+      // 500 kips concentric on an 11 x 10 x 3 ft footing (no soil, a 6 ft
+      // column) press 500 / 110 + 0.45 = 4.995 ksf, above ASP = 3. The side
+      // ratios leave a narrow window, B/D from 1 / 0.91 = 1.0989 to 1.1,
+      // that no plan on the 0.5 ft grid meets between D = 10 and D = 15:
+      // one enlargement cycle steps B out and back and D out, 31 steps in
+      // turn (B is stepped back, so D never is), until 16.5 x 15, where
+      // B/D is 1.1 exactly, within R B/D, and D/B 0.909 within R D/B:
+      // 500 / 247.5 + 0.45 = 2.4702 ksf, P1/PA 0.8234.
+      {"side ratios in a narrow window",
+       "*K72   6\n"
+       "1DS     4.0                      3.0\n"
+       "2S 1 11.0 10.0  3.0  6.0  6.0                   0.5 0.5 0.51.100.91\n"
+       "31AX    500.0\n",
+       {16.5f, 15.0f, 3.0f, 0.823401f}},
+      // A cycle of exactly its step limit, 100 steps (traced step by step
+      // as above), from 17.5 x 17 to 34.5 x 33.5 ft with R B/D 1.03 and
+      // R D/B 0.972: a limit, not a failure. 1000 / 1155.75 + 0.45 =
+      // 1.3152 ksf against 3.
+      {"an enlargement of exactly its step limit",
+       "*K72   7\n"
+       "1DS     4.0                      3.0\n"
+       "2S 1 17.5 17.0  3.0  6.0  6.0                   0.5 0.5 0.51.03.972\n"
+       "31AX   1000.0\n",
+       {34.5f, 33.5f, 3.0f, 0.438404f}},
       // Four piles at 1.25 ft, equal moments MT = ML = 100 kip-ft: the two
       // moment terms tie (100 / 5 each), and a tie widens BP first. One
       // step, to BP = 1.375 ft, brings P1 = (100 + 11.8125) / 4 + 100 /

@@ -124,6 +124,68 @@ TEST(PILDRV, AnEarlierCaseOverOnTheFinalFootingWidensThePattern) {
   EXPECT_GT(b.driver.table[GovRow::kMaxP1][Cell::P1], 175.0f);
 }
 
+// Pile designs at the limits of their rules, worked by hand (4 piles, a 2 ft
+// column, DPL 0.25 ft, no soil cover).
+TEST(PILDRV, PatternsAtTheirLimits) {
+  // 380.8 kips on 8 x 8 ft (the least plan read), 2 ft thick: WF = 64 x 2 x
+  // 0.15 = 19.2, and (380.8 + 19.2) / 4 = 100 kips a pile, exactly P1 MAX
+  // 80 x 1.25 of group 2: within the limit, the pattern stays at its
+  // smallest distances, 0.5 x 2.5 ft.
+  TestRun run = RunDeckText(
+      "*K72   1AT P1 MAX\n"
+      "1DS     4.0                                          0.25  80.0\n"
+      "2P 1  8.0  8.0  2.0  2.0  2.0      4                    0.5\n"
+      "32AX    380.8\n");
+  const DriverOutcome& at = run.last().driver;
+  ASSERT_EQ(at.end, DriverEnd::kDone) << run.report;
+  EXPECT_EQ(at.table[GovRow::kMaxP1][Cell::P1], 100.0f);
+  EXPECT_EQ(at.footing.NP, 4);
+  EXPECT_EQ(at.footing.BP, 1.25f);
+  EXPECT_EQ(at.footing.DP, 1.25f);
+  EXPECT_EQ(run.last().ratio, 1.0f);
+
+  // ML dominant (300 kip-ft against MT 100): BP grows in steps of 0.125 ft
+  // from 1.25 to exactly its largest, 0.5 x PSMAX 5.0 = 2.5 ft, where the
+  // pile load is still (192 + 7.5 x 5 x 2 x 0.15) / 4 + 300 / 10 + 100 / 5
+  // = 100.81 kips; then DP grows, one step to 1.375 ft: the MT share falls
+  // to 100 / 5.5 (the section then thickens the footing, and the case is
+  // taken up again on it).
+  run = RunDeckText(
+      "*K72   2BP AT ITS LARGEST\n"
+      "1DS     4.0                                          0.25 100.0\n"
+      "2P 1            2.0  2.0  2.0      4                    0.5\n"
+      "31ML    192.0  100.0        300.0\n");
+  const DriverOutcome& grown = run.last().driver;
+  ASSERT_EQ(grown.end, DriverEnd::kDone) << run.report;
+  const Footing& f = grown.footing;
+  EXPECT_EQ(f.NP, 4);
+  EXPECT_EQ(f.BP, 2.5f);
+  EXPECT_EQ(f.DP, 1.375f);
+  EXPECT_FLOAT_EQ(grown.table[GovRow::kMaxP1][Cell::P1],
+                  (192.0f + f.B * f.D * f.T * 0.15f) / 4.0f + 300.0f / 10.0f + 100.0f / 5.5f);
+  EXPECT_LE(grown.table[GovRow::kMaxP1][Cell::P1], 100.0f);
+}
+
+// By the load-factor method the pile-load rows hold the service loads with
+// the case's group factor, the five section rows the factored loads with
+// the factor 1.
+TEST(PILDRV, LoadFactorRowsCarryTheirFactors) {
+  TestRun run = RunDeckText(
+      "*K72   1\n"
+      "1IL                                                       200.0\n"
+      "2P 1  9.0  9.0  3.0  2.0  2.0      9   3.0  3.0\n"
+      "32DL    450.0               250.0        630.0               350.0\n");
+  const DriverOutcome& s = run.last().driver;
+  for (GovRow k : kPlanRows) {
+    EXPECT_EQ(s.table[k][Cell::GF], 1.25f);
+    EXPECT_EQ(s.table[k][Cell::P], 450.0f);
+  }
+  for (GovRow k : kSectionRows) {
+    EXPECT_EQ(s.table[k][Cell::GF], 1.0f);
+    EXPECT_EQ(s.table[k][Cell::P], 630.0f);
+  }
+}
+
 TEST(PILDRV, Failures) {
   TestRun run = RunDeckText(
       "*K72   6UPLIFT\n"

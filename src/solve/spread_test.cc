@@ -80,6 +80,27 @@ TEST(SPREAD, AnEarlierCaseOverOnTheFinalFootingGrowsThePlan) {
   EXPECT_LE(s.table[GovRow::kMaxP1][Cell::P1], 4.0f);
 }
 
+// The same with case A exactly at its allowable on the final footing: on 8
+// x 8 ft, 2 ft thick (after C's factored load has thickened it from 1.5),
+// (236.8 + 64 x 2 x 0.15) / 64 = 4 ksf, exactly ASP: within it, so the plan
+// stays. (B, in the pressure row, 5.51 + 0.075 = 5.585 within 5.6.)
+TEST(SPREAD, AnEarlierCaseAtItsAllowableOnTheFinalFootingStands) {
+  TestRun run = RunDeckText(
+      "*K72   1EARLIER CASE AT ITS ALLOWABLE\n"
+      "1DL     4.0  60.0                4.0\n"
+      "2S 3  8.0  8.0  1.5  2.0  2.0                   0.5 0.5 0.5 1.5 1.5\n"
+      "35B    338.24\n"
+      "31A     236.8\n"
+      "31C      10.0                            600.0\n");
+  const DriverOutcome& s = run.last().driver;
+  ASSERT_EQ(s.end, DriverEnd::kDone) << run.report;
+  EXPECT_EQ(s.footing.B, 8.0f);
+  EXPECT_EQ(s.footing.D, 8.0f);
+  EXPECT_EQ(s.footing.T, 2.0f);
+  const Footing& f = s.footing;
+  EXPECT_EQ((236.8f + f.B * f.D * f.T * 0.15f) / (f.B * f.D), 4.0f);
+}
+
 TEST(SPREAD, InvestigationKeepsTheFootingAndReportsTheRatio) {
   TestRun run = RunDeckText(
       "*K72   3\n"

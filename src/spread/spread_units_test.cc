@@ -147,6 +147,11 @@ TEST(SOILP, ContactThatCollapsesAtTheEdgeIsUnstable) {
     }
     EXPECT_GT(s.corners.P1, PT / 80.0f) << c.what;  // more than the mean
   }
+  // A resultant exactly on the edge is not outside the plan: the contact
+  // area is searched for, and the values left are those of a partial
+  // contact, far above those of the full plan (mean + M HB / XIB).
+  SoilPressures on = e.Soil(200.0f, 0, 0, 5.0f * PT, 0);
+  EXPECT_GT(on.corners.P1, 2.0f * (PT / 80.0f + 5.0f * PT * 5.0f / 666.667f));
   // A plan of no area carries nothing.
   e.Resize(0.0f, 8.0f, 2.0f);
   SoilPressures s = e.Soil(200.0f, 0, 0, 0, 0);
