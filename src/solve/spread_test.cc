@@ -200,7 +200,7 @@ TEST(SPREAD, DesignGrowsThePlanForAnUnstableLoad) {
   }
 }
 
-TEST(SPREAD, FailuresThatEndADesign) {
+TEST(SPREAD, FailuresThatEndAProblem) {
   const struct {
     const char* what;
     std::string deck;
@@ -228,6 +228,19 @@ TEST(SPREAD, FailuresThatEndADesign) {
         "0LOADS ARE:     PS        MTS       VTS       MLS       VLS       PF        MTF"
         "       VTF       MLF       VLF",
         "0          **********     0.000     0.000   150.000     0.000     0.000     0.000"
+        "     0.000     0.000     0.000"}},
+      // An investigation of a resultant 0.0018 ft inside edge 3-4 (MT / PT
+      // = 1005 / 251.36 = 3.9982 ft on an 8 ft length), with ML / PT = 4.4995
+      // ft: the contact area collapses to a negative one on the way (it
+      // used to "converge" on pressures of nothing and print P1/PA 0.000).
+      {"investigation of a contact that collapses",
+       "*K72   4\n1IS     3.0  40.0      20.0 .12  4.0  3.0\n"
+       "2S 1 10.0  8.0  2.0  2.0  2.0  3.0\n"
+       "31A     200.0 1005.0       1131.0\n",
+       {"0UNSTABLE LOAD CONDITION ON FOOTING", "0HAVING TROUBLE WITH FOOTING DESIGN",
+        "0LOADS ARE:     PS        MTS       VTS       MLS       VLS       PF        MTF"
+        "       VTF       MLF       VLF",
+        "0             200.000  1005.000     0.000  1131.000     0.000     0.000     0.000"
         "     0.000     0.000     0.000"}},
       // A moment that tips the footing along D (600 kip-ft over PT = 100 +
       // 19.62 kips: 5.0 ft from the centre of a 6 ft length), and no step
