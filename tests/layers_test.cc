@@ -6,7 +6,8 @@
 // The layers, from the ground up:
 //
 //   base                      exit statuses, failures: nothing else below
-//   fields                    fixed-column fields and report lines
+//   fields, steps             fixed-column fields and report lines; the
+//                             steps of a calculation as the engine records them
 //   problem                   a problem as read and its values as used
 //   loads                     working row, group factors, governing table
 //   section                   capacities and reinforcement
@@ -15,7 +16,8 @@
 //   check                     the findings of a deck
 //   solve, markup             the road of a problem (Result, the drivers,
 //                             the run loop); HTML text, escaped
-//   report, draw              the report; the drawings
+//   report, draw, derive      the report; the drawings; the derivation of
+//                             a problem's results, its engine steps again
 //   export, html              the JSON and CSV results; the HTML report
 //   app, web                  the faces: the command line, the page
 //   testing                   test helpers, which run the whole road
@@ -39,9 +41,9 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::map<std::string, int> kLayer = {
-    {"base", 0},    {"fields", 1},  {"problem", 2}, {"loads", 3},   {"section", 4},
+    {"base", 0},    {"fields", 1},  {"steps", 1},   {"problem", 2}, {"loads", 3},   {"section", 4},
     {"spread", 5},  {"piles", 5},   {"deck", 6},    {"check", 7},   {"solve", 8},
-    {"markup", 8},  {"report", 9},  {"draw", 9},    {"export", 10}, {"html", 10},
+    {"markup", 8},  {"report", 9},  {"draw", 9},    {"derive", 9},    {"export", 10}, {"html", 10},
     {"app", 11},    {"web", 11},    {"testing", 12},
 };
 

@@ -130,6 +130,9 @@ void DescribeCommandLine(CLI::App& app, Parsed& p) {
                  "also write the results as JSON Lines, one object per\n"
                  "problem (docs/results.md); FILE '-': standard output")
       ->type_name("FILE");
+  app.add_flag("--json-derivation", p.options.json_derivation,
+               "with --json: each record also carries the derivation of its\n"
+               "problem, step by step, and the history of its design");
   app.add_option("--csv", p.options.csv,
                  "also write a summary table, one row per problem, as\n"
                  "CSV (docs/results.md); FILE '-': standard output")
@@ -278,6 +281,9 @@ std::variant<Options, Failure> ParseCommandLine(const std::vector<std::string>& 
     if (app.count(option) > 0 && name->empty()) {
       return UsageFailure(std::string(option) + " needs a file name");
     }
+  }
+  if (o.json_derivation && o.json.empty()) {
+    return UsageFailure("--json-derivation goes with --json FILE");
   }
   if (app.count("--html") > 0 && o.html.empty()) return UsageFailure("--html needs a file name");
   // The page's head, with the counts of the run, is written again once the

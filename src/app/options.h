@@ -53,6 +53,7 @@ struct Options {
   // The machine-readable results beside the report (app/result_files.h):
   // a file name, kStandardStream for standard output; empty: not written.
   std::string json;  // --json FILE: JSON Lines, one record per problem
+  bool json_derivation = false;  // --json-derivation: each record with its derivation
   std::string csv;   // --csv FILE: the summary table
   bool summary = false;  // one line per problem on standard output
   bool strict = false;   // kExitWarnings when a problem did not pass, or there is none

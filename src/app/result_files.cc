@@ -88,7 +88,7 @@ std::optional<Failure> OpenResultFiles(const Options& options,
     auto file = OutputFile::Create(json.path, json.what);
     if (Failure* f = std::get_if<Failure>(&file)) return *f;
     outputs->push_back(std::make_unique<JsonResultsWriter>(
-        std::move(std::get<std::unique_ptr<OutputFile>>(file))));
+        std::move(std::get<std::unique_ptr<OutputFile>>(file)), options.json_derivation));
   }
   if (!csv.path.empty()) {
     auto file = OutputFile::Create(csv.path, csv.what);

@@ -263,6 +263,12 @@ void JsonText::Text(std::string_view bytes) {
   len_ += bytes.size() + 2;
 }
 
+void JsonText::Utf8(std::string_view text) {
+  BeginValue();
+  constexpr bool kEnsureAscii = true;
+  Put(nlohmann::json(std::string(text)).dump(-1, ' ', kEnsureAscii));
+}
+
 std::vector<std::string> JsonText::TakeNotes() {
   std::vector<std::string> notes;
   notes.swap(notes_);

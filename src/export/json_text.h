@@ -96,6 +96,8 @@ class JsonText {
   void Null();
   // Bytes of the deck, each a Latin-1 character.
   void Text(std::string_view bytes);
+  // The program's own text in UTF-8 (a formula set with its signs).
+  void Utf8(std::string_view text);
   // One of the program's own words ("designed", "MAX.P1", "kip-ft"): plain
   // ASCII with nothing to escape, written as it is.
   void Word(std::string_view word) {

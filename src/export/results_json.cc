@@ -2,6 +2,7 @@
 
 #include "base/version.h"
 #include "deck/catalogue.h"
+#include "export/derivation_json.h"
 #include "export/json_text.h"
 #include "export/result_names.h"
 #include "solve/checks.h"
@@ -413,7 +414,7 @@ std::string ResultsJsonHeader() {
   return std::string(j.text());
 }
 
-void WriteResultJson(const Result& r, JsonText* text) {
+void WriteResultJson(const Result& r, JsonText* text, const Derivation* derivation) {
   const Problem& p = r.problem;
   JsonText& j = *text;
   j.BeginObject();
@@ -431,6 +432,7 @@ void WriteResultJson(const Result& r, JsonText* text) {
   WriteGoverning(j, r);
   WriteResultTable(j, r);
   WriteChecks(j, r);
+  if (derivation) WriteDerivationJson(r, *derivation, j);
   WriteMessages(j, MessageLines(r));
   j.EndObject();
 }
@@ -473,7 +475,8 @@ std::string DeckMessageJson(const DeckMessage& m) {
   return std::string(j.text());
 }
 
-JsonResultsWriter::JsonResultsWriter(std::unique_ptr<OutputFile> file) : file_(std::move(file)) {
+JsonResultsWriter::JsonResultsWriter(std::unique_ptr<OutputFile> file, bool derivation)
+    : file_(std::move(file)), derivation_(derivation) {
   file_->Write(ResultsJsonHeader());
   file_->Write("\n");
 }
@@ -493,7 +496,12 @@ void JsonResultsWriter::OutOfOrder(const DeckMessage& m) {
 }
 
 void JsonResultsWriter::Write(const Result& r) {
-  WriteResultJson(r, &records_);
+  if (derivation_) {
+    const Derivation d = Derive(r);
+    WriteResultJson(r, &records_, &d);
+  } else {
+    WriteResultJson(r, &records_);
+  }
   records_.EndLine();
   Pass(false);
 }

@@ -24,6 +24,7 @@
 #include <optional>
 #include <string>
 
+#include "derive/derivation.h"
 #include "solve/writer.h"
 #include "export/json_text.h"
 #include "export/output_file.h"
@@ -35,8 +36,9 @@ namespace footing {
 std::string ResultsJsonHeader();
 
 // The record of a problem, or of a line where a header was due, written to
-// *j without a line end.
-void WriteResultJson(const Result& r, JsonText* j);
+// *j without a line end; with the problem's derivation and the history of
+// its design (export/derivation_json.h) when `derivation` is given.
+void WriteResultJson(const Result& r, JsonText* j, const Derivation* derivation = nullptr);
 void WriteDeckMessageJson(const DeckMessage& m, JsonText* j);
 
 // The same as text.
@@ -45,7 +47,10 @@ std::string DeckMessageJson(const DeckMessage& m);
 
 class JsonResultsWriter final : public OutputWriter {
  public:
-  explicit JsonResultsWriter(std::unique_ptr<OutputFile> file);
+  // `derivation`: every record carries the derivation of its problem and
+  // the history of its design (`--json-derivation`).
+  explicit JsonResultsWriter(std::unique_ptr<OutputFile> file, bool derivation = false);
+  bool WantsHistory() const override { return derivation_; }
 
   void OutOfOrder(const DeckMessage& m) override;
   void Write(const Result& r) override;
@@ -59,6 +64,7 @@ class JsonResultsWriter final : public OutputWriter {
   void Pass(bool all);
 
   std::unique_ptr<OutputFile> file_;
+  const bool derivation_;
   JsonText records_;  // the last records written, until they are handed to the file
 };
 

@@ -33,10 +33,22 @@ struct PileLoads {
   PileShares shares;
 };
 
-// RNP is the number of piles as a real.
-PileLoads PILLD(const Loads& loads, float T, const PileGroup& g, float RNP);
+// RNP is the number of piles as a real. `rec` takes the steps
+// (steps/step.h).
+template <typename Rec>
+PileLoads PILLD(const Loads& loads, float T, const PileGroup& g, float RNP, Rec& rec);
+inline PileLoads PILLD(const Loads& loads, float T, const PileGroup& g, float RNP) {
+  NoSteps none;
+  return PILLD(loads, T, g, RNP, none);
+}
+template <typename Rec>
 SectionForces PILSHR(float P, const PileShares& q, const Footing& f, const PileGeometry& g,
-                     float RNP);
+                     float RNP, Rec& rec);
+inline SectionForces PILSHR(float P, const PileShares& q, const Footing& f, const PileGeometry& g,
+                            float RNP) {
+  NoSteps none;
+  return PILSHR(P, q, f, g, RNP, none);
+}
 
 // The loads and forces of a row on the footing as it stands.
 void EvaluatePileRow(Row& row, const Footing& f, const PileGeometry& g, float RNP);

@@ -21,6 +21,17 @@ constexpr float kPsiPerKsi = 1000.0f;
 // Least sum of the two side-ratio limits (a square footing must be allowed).
 constexpr float kMinRatioSum = 2.0f;
 
+constexpr StepDef kStepEC{"EC", "57619.03 * sqrt(1000 * FPC) / 1000", "ksi", "2.1"};
+constexpr StepDef kStepN{"N", "29000 / EC", "", "2.1"};
+constexpr StepDef kStepSQFC{"SQFC", "sqrt(1000 * FPC) / 1000", "ksi", "1.1"};
+constexpr StepDef kStepVC{"VC", "0.95 * SQFC", "ksi", "2.1"};
+constexpr StepDef kStepASMFFactored{"ASMF", "1.2 * (7.5 * SQFC) / (6 * 0.9 * FPC)", "", "2.1"};
+constexpr StepDef kStepRoundBC{"BC", "sqrt(0.7853982 * DC * DC)", "ft", "2.1"};
+constexpr StepDef kStepRoundDC{"DC", "BC", "ft", "2.1"};
+constexpr StepDef kStepAC{"AC", "BC * DC", "ft2", "2.1"};
+constexpr StepDef kStepHBC{"HBC", "0.5 * BC", "ft", "2.1"};
+constexpr StepDef kStepHDC{"HDC", "0.5 * DC", "ft", "2.1"};
+
 void Default(float* v, float value, DefaultField field, uint32_t* defaulted) {
   if (*v <= 0) {
     *v = value;
@@ -54,8 +65,8 @@ DesignValues PrepareDesign(const DesignData& in) {
   Default(&v.FC, kFCRatio * v.FPC, DefaultField::FC, d);
   Default(&v.FY, kDefaultFY, DefaultField::FY, d);
   Default(&v.FS, kDefaultFS, DefaultField::FS, d);
-  float EC = kEcFactor * std::sqrt(kPsiPerKsi * v.FPC) / kPsiPerKsi;
-  Default(&v.N, kSteelModulus / EC, DefaultField::N, d);
+  NoSteps none;
+  Default(&v.N, ModularRatio(v.FPC, none), DefaultField::N, d);
   Default(&v.WTS, kDefaultWTS, DefaultField::WTS, d);
   Default(&v.CL, kDefaultCL, DefaultField::CL, d);
   Default(&v.PSMIN, kDefaultPSMIN, DefaultField::PSMIN, d);
@@ -63,18 +74,41 @@ DesignValues PrepareDesign(const DesignData& in) {
   Default(&v.CP, kDefaultCP, DefaultField::CP, d);
   Default(&v.DPL, kDefaultDPL, DefaultField::DPL, d);
 
+  DeriveDesignValues(v, none);
+  return v;
+}
+
+template <typename Rec>
+float ModularRatio(float FPC, Rec& rec) {
+  const float EC = kEcFactor * std::sqrt(kPsiPerKsi * FPC) / kPsiPerKsi;
+  const float N = kSteelModulus / EC;
+  rec.Put(kStepEC, EC, FPC);
+  rec.Put(kStepN, N, EC);
+  return N;
+}
+
+template float ModularRatio(float, NoSteps&);
+template float ModularRatio(float, StepRecorder&);
+
+template <typename Rec>
+void DeriveDesignValues(DesignValues& v, Rec& rec) {
   v.SQFC = std::sqrt(kPsiPerKsi * v.FPC) / kPsiPerKsi;
+  rec.Put(kStepSQFC, v.SQFC, v.FPC);
   v.VC = kServiceShearFactor * v.SQFC;
   if (v.method == Method::kLoadFactor) {
     float FR = kRuptureFactor * v.SQFC;  // modulus of rupture, ksi
     v.ASMF = kCrackingFactor * FR / (kSectionModulusDivisor * PHIF * v.FPC);
+    rec.Put(kStepASMFFactored, v.ASMF, v.SQFC, v.FPC);
   } else {
+    rec.Put(kStepVC, v.VC, v.SQFC);
     v.ASMF = kServiceTrialSteelFactor * v.FC / v.FS;
   }
   v.RMAX = kMaxSteelRatioFactor * v.FPC * kBeta1 * kBalancedStrainStress /
            (v.FY * (kBalancedStrainStress + v.FY));
-  return v;
 }
+
+template void DeriveDesignValues(DesignValues&, NoSteps&);
+template void DeriveDesignValues(DesignValues&, StepRecorder&);
 
 FootingCheck CheckFooting(const DesignData& design, const FootingData& in) {
   constexpr FootingCheck kFails = FootingCheck::kFootingError;
@@ -142,8 +176,8 @@ MethodValues Prepare(const Problem& problem) {
   v.BMIN = v.B;
   v.DMIN = v.D;
   if (c.BC == 0) {
-    c.BC = std::sqrt(kPiOver4 * c.DC * c.DC);
-    c.DC = c.BC;
+    NoSteps none;
+    RoundColumn(c, none);
     v.round_column = true;
   }
   v.WSH = v.design.WTS * v.HS;
@@ -157,10 +191,33 @@ MethodValues Prepare(const Problem& problem) {
     }
     std::swap(c.BC, c.DC);
   }
+  NoSteps none;
+  ColumnValues(c, none);
+  return v;
+}
+
+template <typename Rec>
+void RoundColumn(Column& c, Rec& rec) {
+  c.BC = std::sqrt(kPiOver4 * c.DC * c.DC);
+  rec.Put(kStepRoundBC, c.BC, c.DC);
+  c.DC = c.BC;
+  rec.Put(kStepRoundDC, c.DC, c.BC);
+}
+
+template void RoundColumn(Column&, NoSteps&);
+template void RoundColumn(Column&, StepRecorder&);
+
+template <typename Rec>
+void ColumnValues(Column& c, Rec& rec) {
   c.AC = c.BC * c.DC;
   c.HBC = 0.5f * c.BC;
   c.HDC = 0.5f * c.DC;
-  return v;
+  rec.Put(kStepAC, c.AC, c.BC, c.DC);
+  rec.Put(kStepHBC, c.HBC, c.BC);
+  rec.Put(kStepHDC, c.HDC, c.DC);
 }
+
+template void ColumnValues(Column&, NoSteps&);
+template void ColumnValues(Column&, StepRecorder&);
 
 }  // namespace footing

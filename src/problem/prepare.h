@@ -26,6 +26,7 @@
 #include <string_view>
 
 #include "problem/problem.h"
+#include "steps/step.h"
 
 namespace footing {
 
@@ -117,6 +118,21 @@ FootingCheck CheckFooting(const DesignData& design, const FootingData& in);
 
 // The values of a problem read to its end (ReadEnd::kReady).
 MethodValues Prepare(const Problem& problem);
+
+// The parts of the preparation a derivation shows, each with its steps in
+// `rec` (steps/step.h):
+// N = 29000 / Ec, the modular ratio a design-data line leaves blank, of FPC;
+template <typename Rec>
+float ModularRatio(float FPC, Rec& rec);
+// SQFC, VC, ASMF and RMAX of the design data;
+template <typename Rec>
+void DeriveDesignValues(DesignValues& v, Rec& rec);
+// the square of equal area of a round column of diameter DC;
+template <typename Rec>
+void RoundColumn(Column& c, Rec& rec);
+// AC, HBC and HDC of a column of sides BC and DC.
+template <typename Rec>
+void ColumnValues(Column& c, Rec& rec);
 
 }  // namespace footing
 

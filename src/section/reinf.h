@@ -79,22 +79,41 @@ struct SectionDepths {
 // Designs both directions from the governing-load table. B and D are the
 // final plan (ft); VPD the punching stress the driver's last factored
 // evaluation set (load-factor method; the service-load method sets its own).
+// `rec` takes the steps (steps/step.h): the order of the layers, and each
+// layer's stresses, steel, bars and capacities.
+template <typename Rec>
 Reinforcement REINF(const GoverningTable& TBL, float B, float D, const SectionDepths& depths,
-                    const DesignValues& v, float VPD);
+                    const DesignValues& v, float VPD, Rec& rec);
+inline Reinforcement REINF(const GoverningTable& TBL, float B, float D,
+                           const SectionDepths& depths, const DesignValues& v, float VPD) {
+  NoSteps none;
+  return REINF(TBL, B, D, depths, v, VPD, none);
+}
 
 // Designs one direction: M the design moment (kip-ft per ft), L the footing
 // dimension (ft) across which its bars are spread, DBAR the depth to the
 // underside of this layer (in), DS the effective depth the result keeps
 // when there is no moment.
+template <typename Rec>
 DirectionResult DESDIR(float M, float L, float DBAR, float DS, float HSQ, const DesignValues& v,
-                       const DesignStresses& d);
+                       const DesignStresses& d, Rec& rec);
+inline DirectionResult DESDIR(float M, float L, float DBAR, float DS, float HSQ,
+                              const DesignValues& v, const DesignStresses& d) {
+  NoSteps none;
+  return DESDIR(M, L, DBAR, DS, HSQ, v, d, none);
+}
 
 // The bar choice for a total steel area ASTOT (in2) spread over W inches.
 struct Bars {
   int32_t NBAR = 0, NSIZE = 0;
   float SPAC = 0;
 };
-Bars ChooseBars(float ASTOT, float W);
+template <typename Rec>
+Bars ChooseBars(float ASTOT, float W, Rec& rec);
+inline Bars ChooseBars(float ASTOT, float W) {
+  NoSteps none;
+  return ChooseBars(ASTOT, W, none);
+}
 
 }  // namespace footing
 

@@ -18,9 +18,11 @@
 #define FOOTING_SOLVE_DRIVER_FRAME_H_
 
 #include <cstdint>
+#include <optional>
 
-#include "solve/result.h"
 #include "section/capacity.h"
+#include "solve/history.h"
+#include "solve/result.h"
 
 namespace footing {
 
@@ -44,8 +46,9 @@ constexpr int kCasePassLimit = 20000;
 template <typename Driver>
 class DriverFrame {
  protected:
-  DriverFrame(const MethodValues& v, const Footing& start)
-      : v_(v), design_(v.is_design()), service_(v.is_service_load()) {
+  DriverFrame(const MethodValues& v, const Footing& start, DesignHistory* history)
+      : v_(v), design_(v.is_design()), service_(v.is_service_load()),
+        history_(v.is_design() ? history : nullptr) {
     out_.footing = start;
     out_.table = CLRGOV();
     stresses_ = LoadFactorStresses(v.design);
@@ -94,6 +97,26 @@ class DriverFrame {
     return out_;
   }
 
+  // A move of the design onto the footing as it now stands, when its
+  // history is kept.
+  void Record(Trial move) {
+    if (!history_) return;
+    move.footing = out_.footing;
+    history_->trials.push_back(move);
+  }
+
+  // A thickness search of the working row: the first force the trial
+  // steel at the depth DS does not carry, as the move it will be.
+  Trial ThickerFor(const Row& ROW, float DS) const {
+    Trial t{Move::kThicker, MoveCase::kThisCase, {}, lc_, !service_};
+    if (const std::optional<Shortfall> s = TrialSteelShortfall(ROW, DS, v_.design, stresses_)) {
+      t.quantity = s->force;
+      t.value = s->demand;
+      t.limit = s->capacity;
+    }
+    return t;
+  }
+
   // The footing changed while this case was taken up, after earlier cases
   // were recorded on the footing of their time: their governing rows must be
   // brought up to it.
@@ -102,6 +125,7 @@ class DriverFrame {
   const MethodValues& v_;
   const bool design_;
   const bool service_;
+  DesignHistory* const history_;  // null: no history kept (always so in an investigation)
   DriverOutcome out_;
   DesignStresses stresses_;  // as last set for a thickness check
   int lc_ = 0;               // the load case being processed (1-based)

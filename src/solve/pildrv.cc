@@ -31,8 +31,9 @@ class PileDriver : DriverFrame<PileDriver> {
  public:
   // `keep_pattern`: the first pass takes the pattern's distances as they
   // stand in `start` (a design taken up again), not at their smallest.
-  PileDriver(const MethodValues& v, const Footing& start, bool keep_pattern)
-      : DriverFrame(v, start), keep_pattern_(keep_pattern) {
+  PileDriver(const MethodValues& v, const Footing& start, bool keep_pattern,
+             DesignHistory* history)
+      : DriverFrame(v, start, history), keep_pattern_(keep_pattern), started_(keep_pattern) {
     if (design_) {
       for (int i = kMinPiles; i <= NPMAX; ++i) {
         BPMAX_[i] = kPatterns[i].FBP * v.design.PSMAX;
@@ -85,6 +86,7 @@ class PileDriver : DriverFrame<PileDriver> {
       f().NP = NP0;
       f().T = T0;
       out_.table = CLRGOV();
+      restarted_ = true;
     }
     return true;
   }
@@ -105,7 +107,10 @@ class PileDriver : DriverFrame<PileDriver> {
       BeginCase(row[Cell::GF]);
       PileLoadsOf(row);
       if (WithinLimits(row)) continue;
-      return Widen(row) ? Step::kAgain : Step::kFail;
+      const Trial move = PatternMove(row, MoveCase::kFinalFooting, lc, P1LIM_, P3LIM_);
+      if (!Widen(row)) return Step::kFail;
+      Record(Moved(move));
+      return Step::kAgain;
     }
     return Step::kGoOn;
   }
@@ -124,6 +129,29 @@ class PileDriver : DriverFrame<PileDriver> {
       g_ = PILPRP(f(), v_);
     }
     widenings_ = 0;
+    if (!started_) {
+      started_ = true;
+      Record({});
+    }
+    if (restarted_) {
+      restarted_ = false;
+      Trial restart;
+      restart.move = Move::kRestart;
+      Record(restart);
+    }
+  }
+
+  // A widening of the pattern for the pile loads of `row` of load case lc,
+  // held to the limits p1 and p3, as the move it will be.
+  static Trial PatternMove(const Row& row, MoveCase which, int lc, float p1, float p3) {
+    const bool over = row[Cell::P1] > p1;
+    return {Move::kPattern, which, {}, lc, false, over ? Cell::P1 : Cell::P3,
+            over ? row[Cell::P1] : row[Cell::P3], over ? p1 : p3};
+  }
+  // The move with the steps the last widening took.
+  Trial Moved(Trial move) const {
+    move.steps = widen_steps_;
+    return move;
   }
 
   bool WithinLimits(const Row& ROW) const {
@@ -168,9 +196,12 @@ class PileDriver : DriverFrame<PileDriver> {
   // False when the problem ends.
   bool PilesCarryCase(Row& ROW) {
     bool widen = design_ && !WithinLimits(ROW);
+    Trial move;
+    if (widen && history_) move = PatternMove(ROW, MoveCase::kThisCase, lc_, P1LIM_, P3LIM_);
     for (;;) {  // ends: every repetition widens the pattern, bounded by Widen
       if (widen) {
         if (!Widen(ROW)) return false;
+        Record(Moved(move));
         changed_ = true;
       }
       SetForces(ROW, PILSHR(ROW[Cell::P], shares_, f(), g_, RNP_));
@@ -179,17 +210,26 @@ class PileDriver : DriverFrame<PileDriver> {
         const bool p1_ok = REGOV(TBL()[GovRow::kMaxP1], f(), g_, RNP_, v_.design);
         const bool p3_ok = REGOV(TBL()[GovRow::kMaxP3], f(), g_, RNP_, v_.design);
         widen = !(p1_ok && p3_ok);
+        if (widen && history_) move = EarlierCaseMove(p1_ok ? GovRow::kMaxP3 : GovRow::kMaxP1);
       }
       if (!widen) return true;
     }
   }
 
+  // A widening for the earlier case of governing row k, which the changed
+  // footing no longer carries.
+  Trial EarlierCaseMove(GovRow k) const {
+    const Row& held = out_.table[k];
+    const float GF = held[Cell::GF];
+    return PatternMove(held, MoveCase::kEarlierCase, out_.table.case_of(k), v_.design.P1MAX * GF,
+                       v_.design.P3MIN * GF);
+  }
+
   // The footing forces from the factored loads (load-factor method).
   void FactoredEvaluation(Row& ROW) {
     FactoredLoads(ROW);
-    // The punching stress, formed in the order the method writes it for
-    // this driver (float products round in that order).
-    stresses_.VPD = FactoredPunchingCoefficient(g_.BETA) * PHIV * v_.design.SQFC;
+    stresses_.VPD =
+        FactoredPunchingStress(v_.design.SQFC, g_.BETA, FactoredPunchingOrder::kPile);
     PileLoadsOf(ROW);
     SetForces(ROW, PILSHR(ROW[Cell::P], shares_, f(), g_, RNP_));
   }
@@ -215,7 +255,9 @@ class PileDriver : DriverFrame<PileDriver> {
   // pile more, at its smallest distances. False when uplift governs or no
   // pattern of up to 25 piles will do.
   bool Widen(Row& ROW) {
+    widen_steps_ = 0;
     for (;;) {
+      ++widen_steps_;
       if (++widenings_ > kPatternStepLimit) return Fail(DriverEnd::kTrouble);
       bool next_pattern;
       if (f().BP >= BPMAX_[f().NP] && f().DP >= DPMAX_[f().NP]) {
@@ -279,14 +321,18 @@ class PileDriver : DriverFrame<PileDriver> {
       const float VPD = GF * ServicePunchingCoefficient(g_.BETA) * v_.design.SQFC;
       stresses_ = ServiceStresses(v_.design, GF, GF, VPD);
     }
+    Trial move;
+    if (history_) move = ThickerFor(ROW, g_.DS);
     while (!TrialSteelCarries(ROW, g_.DS, v_.design, stresses_)) {
       if (++thickenings_ > kPileThickenLimit) return Fail(DriverEnd::kTrouble);
       *grew = true;
+      ++move.steps;
       f().T = f().T + v_.DT;
       g_ = PILSIZ(f(), v_);
       PileLoadsOf(ROW);
       SetForces(ROW, PILSHR(ROW[Cell::P], shares_, f(), g_, RNP_));
     }
+    if (*grew) Record(move);
     return true;
   }
 
@@ -297,16 +343,21 @@ class PileDriver : DriverFrame<PileDriver> {
   int widenings_ = 0;        // pattern steps in this pass
   int thickenings_ = 0;      // thickness increases in this load case
   const bool keep_pattern_;  // the first pass keeps the pattern of the start
+  bool started_;             // the history has its start (or the design is taken up again)
+  bool restarted_ = false;   // the passes began again: the next pass is a move of its own
+  int widen_steps_ = 0;      // the pattern steps of the last widening
   // Bounds of the pattern distances by number of piles (design), ft.
   std::array<float, NPMAX + 1> BPMIN_{}, BPMAX_{}, DPMIN_{}, DPMAX_{};
 };
 
 }  // namespace
 
-DriverOutcome PILDRV(const MethodValues& v) { return PileDriver(v, v.start(), false).Run(); }
+DriverOutcome PILDRV(const MethodValues& v, DesignHistory* history) {
+  return PileDriver(v, v.start(), false, history).Run();
+}
 
-DriverOutcome PILDRV(const MethodValues& v, const Footing& again) {
-  return PileDriver(v, again, true).Run();
+DriverOutcome PILDRV(const MethodValues& v, const Footing& again, DesignHistory* history) {
+  return PileDriver(v, again, true, history).Run();
 }
 
 }  // namespace footing

@@ -20,15 +20,19 @@
 #ifndef FOOTING_SOLVE_PILDRV_H_
 #define FOOTING_SOLVE_PILDRV_H_
 
+#include "solve/history.h"
 #include "solve/result.h"
 
 namespace footing {
 
-DriverOutcome PILDRV(const MethodValues& v);
+// `history`: where a design records its moves (solve/history.h); null for
+// none.
+DriverOutcome PILDRV(const MethodValues& v, DesignHistory* history = nullptr);
 // A design taken up again on the footing `again` (the one it ended on,
 // thickened): every load case from the first, on that thickness and that
 // pattern, the distances as they stand.
-DriverOutcome PILDRV(const MethodValues& v, const Footing& again);
+DriverOutcome PILDRV(const MethodValues& v, const Footing& again,
+                     DesignHistory* history = nullptr);
 
 }  // namespace footing
 

@@ -19,6 +19,7 @@
 #include "problem/prepare.h"
 #include "problem/problem.h"
 #include "section/reinf.h"
+#include "solve/history.h"
 #include "spread/ftgeom.h"
 #include "spread/soilp.h"
 
@@ -71,6 +72,9 @@ struct Result {
   DriverOutcome driver;
   Reinforcement reinforcement;  // when the driver succeeded
   float ratio = 0;      // P1/PA: the governing P1 over its allowable raised by its group factor
+  // The moves of a design, when Solve was asked for them (empty otherwise,
+  // and for an investigation).
+  DesignHistory history;
 
   Outcome outcome() const;
   bool has_pages() const { return ran && driver.end == DriverEnd::kDone; }

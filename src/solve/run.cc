@@ -33,6 +33,8 @@ std::optional<Failure> RunProblems(ProblemSource& reader, std::span<ResultWriter
                                    RunSummary* summary) {
   Problem problem;
   DeckMessage message;
+  bool history = false;
+  for (const ResultWriter* w : writers) history = history || w->WantsHistory();
   auto writing = [&] {
     for (const ResultWriter* w : writers) {
       if (!w->ok()) return false;
@@ -49,7 +51,7 @@ std::optional<Failure> RunProblems(ProblemSource& reader, std::span<ResultWriter
         for (ResultWriter* w : writers) w->OutOfOrder(message);
         break;
       case ProblemSource::Event::kProblem: {
-        const Result result = Solve(problem);
+        const Result result = Solve(problem, history);
         if (summary) {
           ++summary->problems;
           ++summary->outcomes[static_cast<int>(result.outcome())];

@@ -16,9 +16,11 @@ constexpr int kRedesignLimit = kThickenLimit;
 
 // The driver of the footing's kind, on the footing read or, for a design
 // taken up again, on the footing `again`.
-DriverOutcome Drive(const MethodValues& v, const Footing* again) {
-  if (v.type == FootingType::kSpread) return again ? SPREAD(v, *again) : SPREAD(v);
-  return again ? PILDRV(v, *again) : PILDRV(v);
+DriverOutcome Drive(const MethodValues& v, const Footing* again, DesignHistory* history) {
+  if (v.type == FootingType::kSpread) {
+    return again ? SPREAD(v, *again, history) : SPREAD(v, history);
+  }
+  return again ? PILDRV(v, *again, history) : PILDRV(v, history);
 }
 
 // The bars of the footing the driver ended on, and the ratio of its largest
@@ -52,7 +54,7 @@ void EndInTrouble(Result& r, const Check& c) {
 
 }  // namespace
 
-Result Solve(const Problem& problem) {
+Result Solve(const Problem& problem, bool keep_history) {
   Result r;
   r.problem = problem;
   if (problem.has_design) r.design = PrepareDesign(problem.design);
@@ -67,8 +69,9 @@ Result Solve(const Problem& problem) {
   // a later case changed. While one fails, the footing is thickened by DT
   // and the load cases are taken up again on it.
   Footing again;
+  DesignHistory* history = keep_history ? &r.history : nullptr;
   for (int redesign = 0;; ++redesign) {
-    r.driver = Drive(v, redesign == 0 ? nullptr : &again);
+    r.driver = Drive(v, redesign == 0 ? nullptr : &again, history);
     if (r.driver.end != DriverEnd::kDone) return r;
     Reinforce(r);
     if (!v.is_design()) return r;
@@ -81,6 +84,11 @@ Result Solve(const Problem& problem) {
     }
     again = r.driver.footing;
     again.T = again.T + v.DT;
+    if (history) {
+      history->trials.push_back({Move::kBars, MoveCase::kFinalFooting, again, failing.load_case,
+                                 !v.is_service_load(), Info(failing.row).tracked, failing.demand,
+                                 failing.capacity, 1});
+    }
   }
 }
 

@@ -10,7 +10,8 @@
 
 namespace footing {
 
-Result Solve(const Problem& problem);
+// `keep_history`: a design records its moves in Result::history.
+Result Solve(const Problem& problem, bool keep_history = false);
 
 }  // namespace footing
 

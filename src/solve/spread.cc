@@ -18,8 +18,15 @@ class SpreadDriver : DriverFrame<SpreadDriver> {
   friend class DriverFrame<SpreadDriver>;
 
  public:
-  SpreadDriver(const MethodValues& v, const Footing& start)
-      : DriverFrame(v, start), GROW_(v.DB + v.DD) {}
+  SpreadDriver(const MethodValues& v, const Footing& start, DesignHistory* history)
+      : DriverFrame(v, start, history), GROW_(v.DB + v.DD) {}
+
+  // A design from the footing read: its start is the first footing of its
+  // history.
+  DriverOutcome RunFromStart() {
+    Record({});
+    return Run();
+  }
 
   // The load cases in deck order. A design whose final footing fails an
   // earlier case grows the plan for it and takes every case up again.
@@ -124,7 +131,14 @@ class SpreadDriver : DriverFrame<SpreadDriver> {
     if (soil == Soil::kCarried && (ROW[Cell::P1] <= ASPA_ || GROW_ <= 0 || !design_)) {
       return Step::kGoOn;
     }
-    return Grow(ROW, ASPA_, ROW[Cell::P]);
+    return Grow(ROW, ASPA_, ROW[Cell::P], PlanMove(ROW, MoveCase::kThisCase, lc_, false));
+  }
+
+  // A growth of the plan for `row` of load case lc, as the move it will be.
+  Trial PlanMove(const Row& row, MoveCase which, int lc, bool factored) const {
+    const float allowable = v_.design.ASP * row[Cell::GF];
+    return {tipping_ ? Move::kPlanForTipping : Move::kPlanForPressure, which, {}, lc, factored,
+            Cell::P1, row[Cell::P1], allowable};
   }
 
   // Rows 1 and 7 of earlier cases on a changed footing: a case may now tip
@@ -146,12 +160,13 @@ class SpreadDriver : DriverFrame<SpreadDriver> {
   // factored load that tips the footing grows the plan.
   Step FactoredEvaluation(Row& ROW) {
     FactoredLoads(ROW);
-    // The punching stress, formed in the order the method writes it for
-    // this driver (float products round in that order).
-    stresses_.VPD = PHIV * v_.design.SQFC * FactoredPunchingCoefficient(g_.BETA);
+    stresses_.VPD =
+        FactoredPunchingStress(v_.design.SQFC, g_.BETA, FactoredPunchingOrder::kSpread);
     const Soil soil = Pressures(ROW);
     if (soil == Soil::kFailed) return Step::kFail;
-    if (soil == Soil::kTips) return Grow(ROW, ASPA_, ROW[Cell::P]);
+    if (soil == Soil::kTips) {
+      return Grow(ROW, ASPA_, ROW[Cell::P], PlanMove(ROW, MoveCase::kThisCase, lc_, true));
+    }
     Forces(ROW);
     return Step::kGoOn;
   }
@@ -178,9 +193,12 @@ class SpreadDriver : DriverFrame<SpreadDriver> {
   }
 
   // An enlargement cycle for a case with column load P and allowable
-  // pressure `allowable`; the case is then taken up again.
-  Step Grow(const Row& ROW, float allowable, float P) {
+  // pressure `allowable`; the case is then taken up again. `move` says why,
+  // for the design's history.
+  Step Grow(const Row& ROW, float allowable, float P, Trial move) {
     if (NoPlanWillDo(allowable, P) || !Enlarge(ROW)) return Step::kFail;
+    move.steps = enlarge_steps_;
+    Record(move);
     return Step::kAgain;
   }
 
@@ -188,7 +206,9 @@ class SpreadDriver : DriverFrame<SpreadDriver> {
   // direction chosen by the working row.
   Step GrowFor(const Row& ROW, GovRow k) {
     const Row& held = TBL()[k];
-    return Grow(ROW, v_.design.ASP * held[Cell::GF], held[Cell::P]);
+    const bool factored = !service_ && k != GovRow::kMaxP1 && k != GovRow::kMaxP3;
+    return Grow(ROW, v_.design.ASP * held[Cell::GF], held[Cell::P],
+                PlanMove(held, MoveCase::kEarlierCase, TBL().case_of(k), factored));
   }
 
   bool EarlierCaseOverloaded(GovRow k) {
@@ -218,7 +238,8 @@ class SpreadDriver : DriverFrame<SpreadDriver> {
   // The first step grows the side along which the pressure of the working
   // row varies more.
   bool Enlarge(const Row& ROW) {
-    int nstep = 0;
+    int& nstep = enlarge_steps_;
+    nstep = 0;
     bool bcut = false, dcut = false;
     bool grow_d = ROW[Cell::P4] < ROW[Cell::P2] ? v_.DD > 0 : !(v_.DB > 0);
     for (;;) {
@@ -261,12 +282,16 @@ class SpreadDriver : DriverFrame<SpreadDriver> {
       const float VPD = v_.design.SQFC * GF * ServicePunchingCoefficient(g_.BETA);
       stresses_ = ServiceStresses(v_.design, GF, GF, VPD);
     }
+    Trial move;
+    if (history_) move = ThickerFor(ROW, g_.DS);
     while (!TrialSteelCarries(ROW, g_.DS, v_.design, stresses_)) {
       *grew = true;
       f().T = f().T + v_.DT;
       if (++nthk > kThickenLimit) return Fail(DriverEnd::kTrouble);
       Geometry();
     }
+    move.steps = nthk;
+    if (*grew) Record(move);
     return true;
   }
 
@@ -307,12 +332,12 @@ class SpreadDriver : DriverFrame<SpreadDriver> {
       const float allowable = v_.design.ASP * GRPFAC(load.GR);
       Row row;
       SoilStatus status = FinalPressures(row, load.service);
-      if (status == SoilStatus::kUnstable) return GrowOrFail(row, allowable, true);
+      if (status == SoilStatus::kUnstable) return GrowOrFail(row, allowable, true, false);
       if (status == SoilStatus::kOk && row[Cell::P1] > allowable) {
-        return GrowOrFail(row, allowable, false);
+        return GrowOrFail(row, allowable, false, false);
       }
       if (!service_ && FinalPressures(row, load.factored) == SoilStatus::kUnstable) {
-        return GrowOrFail(row, allowable, true);
+        return GrowOrFail(row, allowable, true, true);
       }
     }
     // The governing pressure itself: a design that cannot grow its plan (no
@@ -321,7 +346,7 @@ class SpreadDriver : DriverFrame<SpreadDriver> {
     const float allowable = v_.design.ASP * max_p1[Cell::GF];
     if (TBL().filled(GovRow::kMaxP1) && max_p1[Cell::P1] > allowable) {
       lc_ = TBL().case_of(GovRow::kMaxP1);
-      return GrowOrFail(max_p1, allowable, false);
+      return GrowOrFail(max_p1, allowable, false, false);
     }
     return Step::kGoOn;
   }
@@ -335,11 +360,15 @@ class SpreadDriver : DriverFrame<SpreadDriver> {
   }
 
   // An enlargement cycle for a case that fails on the final footing (`tips`:
-  // its load tips it), where the plan can grow; otherwise the end of the
-  // problem.
-  Step GrowOrFail(const Row& row, float allowable, bool tips) {
+  // its load tips it; `factored`: its factored load), where the plan can
+  // grow; otherwise the end of the problem.
+  Step GrowOrFail(const Row& row, float allowable, bool tips, bool factored) {
     tipping_ = tips;
-    if (GROW_ > 0) return Grow(row, allowable, row[Cell::P]);
+    if (GROW_ > 0) {
+      Trial move = PlanMove(row, MoveCase::kFinalFooting, lc_, factored);
+      move.limit = allowable;
+      return Grow(row, allowable, row[Cell::P], move);
+    }
     Fail(DriverEnd::kTrouble);
     return Step::kFail;
   }
@@ -349,14 +378,17 @@ class SpreadDriver : DriverFrame<SpreadDriver> {
   float ASPA_ = 0;        // allowable soil pressure of the case: ASP x its group factor
   bool tipping_ = false;  // this pass found a load that tips the footing (see Pressures)
   int last_change_ = 0;   // the last load case during which the footing changed
+  int enlarge_steps_ = 0; // the steps of the last enlargement cycle
 };
 
 }  // namespace
 
-DriverOutcome SPREAD(const MethodValues& v) { return SpreadDriver(v, v.start()).Run(); }
+DriverOutcome SPREAD(const MethodValues& v, DesignHistory* history) {
+  return SpreadDriver(v, v.start(), history).RunFromStart();
+}
 
-DriverOutcome SPREAD(const MethodValues& v, const Footing& again) {
-  return SpreadDriver(v, again).Run();
+DriverOutcome SPREAD(const MethodValues& v, const Footing& again, DesignHistory* history) {
+  return SpreadDriver(v, again, history).Run();
 }
 
 }  // namespace footing

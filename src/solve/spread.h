@@ -19,14 +19,18 @@
 #ifndef FOOTING_SOLVE_SPREAD_H_
 #define FOOTING_SOLVE_SPREAD_H_
 
+#include "solve/history.h"
 #include "solve/result.h"
 
 namespace footing {
 
-DriverOutcome SPREAD(const MethodValues& v);
+// `history`: where a design records its moves (solve/history.h); null for
+// none.
+DriverOutcome SPREAD(const MethodValues& v, DesignHistory* history = nullptr);
 // A design taken up again on the footing `again` (the one it ended on,
 // thickened): every load case from the first, on that plan and thickness.
-DriverOutcome SPREAD(const MethodValues& v, const Footing& again);
+DriverOutcome SPREAD(const MethodValues& v, const Footing& again,
+                     DesignHistory* history = nullptr);
 
 }  // namespace footing
 

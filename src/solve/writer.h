@@ -27,6 +27,9 @@ class ResultWriter {
   virtual void Write(const Result& r) = 0;
   // False once the writer can no longer write (a full disk): the run stops.
   virtual bool ok() const { return true; }
+  // True when the writer shows the history of a design (Result::history),
+  // which the run then has the drivers record.
+  virtual bool WantsHistory() const { return false; }
 };
 
 // How many problems a run took up, by how they ended.

@@ -30,11 +30,23 @@ struct SpreadSections {
   float shear_B = 0, shear_D = 0;  // HBC + DF, HDC + DF
   float BPUN = 0, DPUN = 0;        // BC + DF, DC + DF
 };
-SpreadSections CriticalSections(const SpreadGeometry& g, const Column& c);
+template <typename Rec>
+SpreadSections CriticalSections(const SpreadGeometry& g, const Column& c, Rec& rec);
+inline SpreadSections CriticalSections(const SpreadGeometry& g, const Column& c) {
+  NoSteps none;
+  return CriticalSections(g, c, none);
+}
 
-// P the column load of the case, p its corner pressures.
+// P the column load of the case, p its corner pressures. `rec` takes the
+// steps (steps/step.h).
+template <typename Rec>
 SectionForces CRITSF(float P, const Corners& p, const Footing& f, const SpreadGeometry& g,
-                     const Column& c);
+                     const Column& c, Rec& rec);
+inline SectionForces CRITSF(float P, const Corners& p, const Footing& f, const SpreadGeometry& g,
+                            const Column& c) {
+  NoSteps none;
+  return CRITSF(P, p, f, g, c, none);
+}
 
 }  // namespace footing
 

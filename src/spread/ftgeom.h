@@ -15,6 +15,7 @@
 #define FOOTING_SPREAD_FTGEOM_H_
 
 #include "problem/prepare.h"
+#include "steps/step.h"
 
 namespace footing {
 
@@ -24,7 +25,13 @@ struct SpreadGeometry {
 };
 
 // CL the cover (in), AC the column area (ft2), WSH the soil-cover pressure (ksf).
-SpreadGeometry FTGEOM(const Footing& f, float CL, float AC, float WSH);
+// `rec` takes the steps (steps/step.h).
+template <typename Rec>
+SpreadGeometry FTGEOM(const Footing& f, float CL, float AC, float WSH, Rec& rec);
+inline SpreadGeometry FTGEOM(const Footing& f, float CL, float AC, float WSH) {
+  NoSteps none;
+  return FTGEOM(f, CL, AC, WSH, none);
+}
 
 }  // namespace footing
 

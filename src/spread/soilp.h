@@ -48,13 +48,25 @@ struct SoilPressures {
   float MLB = 0;  // base moment that makes the pressure vary along B, kip-ft
 };
 
-SoilPressures SOILP(const Loads& loads, const Footing& f, const SpreadGeometry& g);
+// `rec` takes the steps (steps/step.h): the base loads, each pass's zero
+// line, contact area and corner values.
+template <typename Rec>
+SoilPressures SOILP(const Loads& loads, const Footing& f, const SpreadGeometry& g, Rec& rec);
+inline SoilPressures SOILP(const Loads& loads, const Footing& f, const SpreadGeometry& g) {
+  NoSteps none;
+  return SOILP(loads, f, g, none);
+}
 
 // The zero-pressure line of a plane through the corner values p of a base in
 // partial contact (P3 < 0), as the solver places it on each pass: from the
 // edge 2-3 or 1-2 to the edge 4-3 or 1-4. False when it cannot be placed (the
 // pressure equal at both ends of an edge it should cut).
-bool ZeroPressureLine(const Corners& p, const Footing& f, SoilContact* line);
+template <typename Rec>
+bool ZeroPressureLine(const Corners& p, const Footing& f, SoilContact* line, Rec& rec);
+inline bool ZeroPressureLine(const Corners& p, const Footing& f, SoilContact* line) {
+  NoSteps none;
+  return ZeroPressureLine(p, f, line, none);
+}
 
 }  // namespace footing
 
