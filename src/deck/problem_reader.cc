@@ -11,15 +11,47 @@ const Layout kDesignLine(kDesignLayout);
 const Layout kFootingLine(kFootingLayout);
 const Layout kLoadLine(kLoadLayout);
 
+ProblemReader::LineDests ProblemReader::DestsOf(DeckLine line, Problem* p, int load) {
+  LineDests out;
+  auto add = [&](Dest d) { out.dests[out.size++] = d; };
+  for (const DeckField& f : CatalogueLine(line)) {
+    const AsRead& m = f.read;
+    const char* label = LabelOf(f).data();  // a literal: ended by a zero byte
+    if (f.name == "LINEID") {
+      add(Dest(&LINEID_));
+    } else if (f.name == "CODE") {
+      add(Dest(&code_));
+    } else if (m.header_text) {
+      // "18A4": the title in pieces of four characters.
+      const Layout pieces(f.format);
+      char* text = (p->*m.header_text).data();
+      for (const Layout::ReadOp& op : pieces.read_ops()) add(Dest::Chars(text + op.column));
+    } else if (Word* w = WordOf(*p, f, load)) {
+      add(Dest(w));
+    } else {
+      const NumberSlot slot = SlotOf(*p, f, load);
+      add(slot.real ? Dest(slot.real, label) : Dest(slot.integer, label));
+    }
+  }
+  return out;
+}
+
+void ProblemReader::Aim(Problem* p) {
+  if (aimed_ == p) return;
+  aimed_ = p;
+  header_ = DestsOf(DeckLine::kHeader, p, 0);
+  design_ = DestsOf(DeckLine::kDesign, p, 0);
+  footing_ = DestsOf(DeckLine::kFooting, p, 0);
+  for (int i = 0; i < kMaxLoadCases; ++i) loads_[i] = DestsOf(DeckLine::kLoad, p, i);
+}
+
 ProblemSource::Event ProblemReader::Next(Problem* problem, DeckMessage* message) {
   if (failed_) return Event::kFatal;
   if (ended_) return Event::kEnd;
+  Aim(problem);
   for (;;) {
-    Word code;
     Problem& p = *problem;
-    Dest dests[20] = {Dest(&code), Dest(&p.PROBNO)};
-    for (int i = 0; i < 18; ++i) dests[i + 2] = Dest::Chars(p.TITLE.data() + 4 * i);
-    switch (deck_->Read(kHeaderLine, dests)) {
+    switch (deck_->Read(kHeaderLine, header_.view())) {
       case Deck::Status::kOk:
         break;
       case Deck::Status::kEnd:
@@ -29,7 +61,7 @@ ProblemSource::Event ProblemReader::Next(Problem* problem, DeckMessage* message)
         failed_ = true;
         return Event::kFatal;
     }
-    if (!(code == kDeckCode)) {
+    if (!(code_ == kDeckCode)) {
       if (!seek_header_) continue;  // skipped lines are passed over silently
       seek_header_ = false;
       *message = {DeckMessage::Kind::kOutOfOrder, LINEID_.first(), p.PROBNO};
@@ -70,24 +102,13 @@ void ProblemReader::ReadData(Problem* p) {
 
   DesignData& d = p->design;
   d = DesignData{};
-  const Dest design[] = {{&LINEID_},        {&d.IDMODE},       {&d.SLMODE},
-                         {&d.N, "N"},       {&d.FPC, "FPC"},   {&d.FY, "FY"},
-                         {&d.FC, "FC"},     {&d.FS, "FS"},     {&d.WTS, "WTS"},
-                         {&d.ASP, "ASP"},   {&d.CL, "CL"},     {&d.CP, "CP"},
-                         {&d.PSMIN, "PSMIN"}, {&d.PSMAX, "PSMAX"}, {&d.DPL, "DPL"},
-                         {&d.P1MAX, "P1 MAX"}, {&d.P3MIN, "P3 MIN"}};
-  if (!DataLine(kDesignLine, design, p)) return;
+  if (!DataLine(kDesignLine, design_.view(), p)) return;
   if (!(LINEID_ == kWord1)) return End(p, ReadEnd::kOutOfOrder, DeckMessage::Kind::kOutOfOrder);
   p->has_design = true;
 
   FootingData& f = p->footing;
   f = FootingData{};
-  const Dest footing[] = {{&LINEID_},     {&f.SPTYPE},     {&f.NLC, "NLC"}, {&f.B, "B"},
-                          {&f.D, "D"},     {&f.T, "T"},     {&f.BC, "BC"},   {&f.DC, "DC"},
-                          {&f.HS, "HS"},   {&f.NP, "NP"},   {&f.S, "S"},     {&f.BP, "BP"},
-                          {&f.DP, "DP"},   {&f.DB, "DB"},   {&f.DD, "DD"},   {&f.DT, "DT"},
-                          {&f.RBD, "R B/D"}, {&f.RDB, "R D/B"}};
-  if (!DataLine(kFootingLine, footing, p)) return;
+  if (!DataLine(kFootingLine, footing_.view(), p)) return;
   if (!(LINEID_ == kWord2)) return End(p, ReadEnd::kOutOfOrder, DeckMessage::Kind::kOutOfOrder);
   p->has_footing = true;
   FootingCheck check = CheckFooting(d, f);
@@ -101,21 +122,7 @@ void ProblemReader::ReadData(Problem* p) {
   }
 
   for (int i = 0; i < f.NLC; ++i) {
-    LoadCase& c = p->loads[i];
-    const Dest load[] = {{&LINEID_},
-                         {&c.GR},
-                         {&c.LDID},
-                         {&c.service.P, "PS"},
-                         {&c.service.MT, "MTS"},
-                         {&c.service.VT, "VTS"},
-                         {&c.service.ML, "MLS"},
-                         {&c.service.VL, "VLS"},
-                         {&c.factored.P, "PF"},
-                         {&c.factored.MT, "MTF"},
-                         {&c.factored.VT, "VTF"},
-                         {&c.factored.ML, "MLF"},
-                         {&c.factored.VL, "VLF"}};
-    if (!DataLine(kLoadLine, load, p)) return;
+    if (!DataLine(kLoadLine, loads_[i].view(), p)) return;
     if (!(LINEID_ == kWord3)) return End(p, ReadEnd::kOutOfOrder, DeckMessage::Kind::kOutOfOrder);
     p->loads_read = i + 1;
   }

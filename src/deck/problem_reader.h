@@ -21,8 +21,10 @@
 #ifndef FOOTING_DECK_PROBLEM_READER_H_
 #define FOOTING_DECK_PROBLEM_READER_H_
 
+#include <array>
 #include <string>
 
+#include "deck/catalogue.h"
 #include "deck/deck_reader.h"
 #include "problem/problem.h"
 
@@ -50,7 +52,23 @@ class ProblemReader final : public ProblemSource {
   bool DataLine(const Layout& layout, std::span<const Dest> dests, Problem* p);
   void End(Problem* p, ReadEnd end, DeckMessage::Kind kind);
 
+  // Where the fields of each line go, from the catalogue: the members of
+  // the problem being read, the line identifier into LINEID_ and the deck
+  // code into code_. Made again only when another Problem is read into.
+  static constexpr size_t kMostDests = 20;  // the header line: code, number, 18 x 4 title
+  struct LineDests {
+    std::array<Dest, kMostDests> dests;
+    size_t size = 0;
+    std::span<const Dest> view() const { return {dests.data(), size}; }
+  };
+  void Aim(Problem* p);
+  LineDests DestsOf(DeckLine line, Problem* p, int load);
+
   Deck* deck_;
+  Word code_;                // the deck code of the line where a header is due
+  const Problem* aimed_ = nullptr;  // the problem the destinations point into
+  LineDests header_, design_, footing_;
+  std::array<LineDests, kMaxLoadCases> loads_;
   Word LINEID_;             // identifier of the last data line read (zero bytes before any)
   bool seek_header_ = true;  // a header is due (else lines are skipped until one)
   bool ended_ = false;       // the deck ended inside a problem
