@@ -55,6 +55,14 @@ const NumberField& LoadCountField() {
   return nlc;
 }
 
+const NumberField& NumberFieldFor(const DeckField& field) {
+  if (IsLoadCount(field)) return LoadCountField();
+  for (const NumberField& f : NumberFields(field.line)) {
+    if (f.field == &field) return f;
+  }
+  std::abort();  // not a number: a programming error
+}
+
 NumberSlot SlotOf(Problem& problem, DeckLine, const NumberField& field, int load) {
   return SlotOf(problem, *field.field, load);
 }

@@ -45,6 +45,9 @@ const NumberField* FindNumberField(DeckLine line, std::string_view name);
 // value is the count of the load cases a form gives.
 const NumberField& LoadCountField();
 
+// The number of a numeric field of the catalogue, NLC included.
+const NumberField& NumberFieldFor(const DeckField& field);
+
 // Where the value of a field lives (deck/catalogue.h, SlotOf), for a field
 // of the line.
 NumberSlot SlotOf(Problem& problem, DeckLine line, const NumberField& field, int load = 0);

@@ -33,11 +33,10 @@ enum class Mode : uint8_t { kInvestigate, kDesign };
 enum class Method : uint8_t { kLoadFactor, kServiceLoad };
 enum class FootingType : uint8_t { kSpread, kPile, kOther };
 
-// Design-data fields that take a default when zero or negative.
+// Design-data fields that take a default when zero or negative (the field
+// catalogue, deck/catalogue.h, says which field takes which).
 enum class DefaultField : uint8_t { N, FPC, FY, FC, FS, WTS, CL, CP, PSMIN, PSMAX, DPL };
 constexpr int kDefaultFields = 11;
-constexpr std::string_view kDefaultFieldNames[kDefaultFields] = {
-    "N", "FPC", "FY", "FC", "FS", "WTS", "CL", "CP", "PSMIN", "PSMAX", "DPL"};
 
 // The design data as the method uses them.
 struct DesignValues {

@@ -16,32 +16,12 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Form keys of the fields that are not numbers, by catalogue name: the
-// keys of a JSON problem.
-struct TextKey {
-  DeckLine line;
-  std::string_view name;
-  std::string_view key;
-};
-constexpr TextKey kTextKeys[] = {
-    {DeckLine::kHeader, "PROBNO", "problem"}, {DeckLine::kHeader, "TITLE", "title"},
-    {DeckLine::kDesign, "IDMODE", "mode"},    {DeckLine::kDesign, "SLMODE", "method"},
-    {DeckLine::kFooting, "SPTYPE", "kind"},   {DeckLine::kLoad, "GR", "group"},
-    {DeckLine::kLoad, "LDID", "id"},
-};
 constexpr std::string_view kLoadsKey = "loads";
 
 // Catalogue fields that are no field of the form: the line identifiers, the
 // deck code, and NLC, which is the number of load cases in the table.
 bool NotInForm(const DeckField& f) {
   return f.name == "LINEID" || f.name == "CODE" || f.name == "NLC";
-}
-
-std::string_view TextKeyOf(const DeckField& f) {
-  for (const TextKey& t : kTextKeys) {
-    if (t.line == f.line && t.name == f.name) return t.key;
-  }
-  return {};
 }
 
 int Width(const DeckField& f) { return f.last_column - f.first_column + 1; }
@@ -69,9 +49,7 @@ std::vector<FormField> MakeFields() {
   std::vector<FormField> fields;
   for (const DeckField& f : Catalogue()) {
     if (NotInForm(f)) continue;
-    const std::string_view text_key = TextKeyOf(f);
-    FormField form{std::string(text_key.empty() ? f.name : text_key), &f,
-                   f.line == DeckLine::kLoad, {}, Width(f)};
+    FormField form{std::string(KeyOf(f)), &f, f.line == DeckLine::kLoad, {}, Width(f)};
     form.choices = ChoicesOf(f, form.key);
     fields.push_back(std::move(form));
   }
