@@ -284,6 +284,78 @@ TEST(Catalogue, UsedFor) {
   }
 }
 
+// Every field of a data line has its place in a problem as read: a number
+// one slot, text and codes one word (the title its characters), none for
+// the line identifiers and the deck code. Writing a distinct value through
+// each number's slot reaches a distinct member.
+TEST(Catalogue, EveryFieldHasItsMember) {
+  Problem p{};
+  std::set<const void*> places;
+  for (const DeckField& f : Catalogue()) {
+    SCOPED_TRACE(std::string(f.name));
+    const bool none = f.name == "LINEID" || f.name == "CODE";
+    const NumberSlot slot = SlotOf(p, f, 1);
+    const Word* word = WordOf(p, f, 1);
+    const bool title = f.read.header_text != nullptr;
+    EXPECT_EQ(IsNumber(f), slot.real != nullptr || slot.integer != nullptr);
+    EXPECT_EQ(IsInteger(f), slot.integer != nullptr);
+    EXPECT_EQ(!IsNumber(f) && !none, word != nullptr || title);
+    if (none) EXPECT_TRUE(slot.real == nullptr && slot.integer == nullptr && !word && !title);
+    const void* place = slot.real    ? static_cast<const void*>(slot.real)
+                        : slot.integer ? static_cast<const void*>(slot.integer)
+                                       : static_cast<const void*>(word);
+    if (place) EXPECT_TRUE(places.insert(place).second) << "a member named twice";
+  }
+}
+
+// A problem whose every number is distinct and needs no default or other
+// change: prepared, each number's value as used is its value as read, in
+// the member the catalogue names (so the catalogue and the preparation
+// agree on every field).
+TEST(Catalogue, ValuesAsUsedAreTheValuesAsRead) {
+  Problem p{};
+  p.design.IDMODE = kWordD;
+  p.footing.SPTYPE = kWordP;
+  float next = 1.5f;
+  for (const DeckField& f : Catalogue()) {
+    if (!IsNumber(f)) continue;
+    for (int load = 0; load < (f.line == DeckLine::kLoad ? 2 : 1); ++load) {
+      NumberSlot slot = SlotOf(p, f, load);
+      if (slot.real) *slot.real = next;
+      next += 1;
+    }
+  }
+  p.footing.NLC = 2;
+  p.footing.NP = 9;
+  p.footing.S = 1;
+  p.loads_read = 2;
+  const MethodValues v = Prepare(p);
+  for (const DeckField& f : Catalogue()) {
+    if (!IsNumber(f)) continue;
+    SCOPED_TRACE(std::string(f.name));
+    EXPECT_TRUE(f.line == DeckLine::kLoad || f.used.design || f.used.real || f.used.integer ||
+                f.used.column);
+    for (int load = 0; load < (f.line == DeckLine::kLoad ? 2 : 1); ++load) {
+      EXPECT_EQ(UsedValue(v, f, load), ReadValue(p, f, load));
+    }
+    if (f.line == DeckLine::kDesign) EXPECT_FALSE(TookDefault(v.design, f));
+  }
+}
+
+// A design field left blank takes its default, which the catalogue names.
+TEST(Catalogue, DefaultsTakenAreNamed) {
+  const DesignValues d = PrepareDesign(DesignData{});
+  for (const DeckField& f : CatalogueLine(DeckLine::kDesign)) {
+    if (!IsNumber(f)) continue;
+    SCOPED_TRACE(std::string(f.name));
+    EXPECT_EQ(TookDefault(d, f), f.fallback.zero_or_negative);
+    if (TookDefault(d, f)) {
+      EXPECT_GE(UsedValue(d, f), f.fallback.low);
+      EXPECT_LE(UsedValue(d, f), f.fallback.high);
+    }
+  }
+}
+
 // A number as the documents print it: shortest form, thousands separated.
 std::string DocNumber(float v) {
   char text[32];
