@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "deck/catalogue.h"
+#include "deck/data_rules.h"
 #include "deck/deck_reader.h"
 #include "deck/problem_fields.h"
 #include "fields/field.h"
@@ -857,7 +858,7 @@ void Checker::DataErrors(const DesignData& d, const FootingData& f) {
 
   // Every failing check of the run is named above; should the run's checks
   // ever find more, the problem is still reported.
-  if (named == 0 && CheckFooting(d, f) != FootingCheck::kOk) {
+  if (named == 0 && CheckData(d, f) != 0) {
     Add(Severity::kError, line, 1, 1, "", "the footing data fail a check" + skipped);
   }
 }

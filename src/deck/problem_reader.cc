@@ -1,7 +1,7 @@
 #include "deck/problem_reader.h"
 
 #include "deck/catalogue.h"
-#include "problem/prepare.h"
+#include "deck/data_rules.h"
 
 namespace footing {
 
@@ -81,6 +81,15 @@ void ProblemReader::End(Problem* p, ReadEnd end, DeckMessage::Kind kind) {
   p->message = {kind, LINEID_.first(), p->PROBNO};
 }
 
+void ProblemReader::DataError(Problem* p, DataRule rule) {
+  End(p, ReadEnd::kDataError, DeckMessage::Kind::kDataError);
+  if (rule != DataRule::kPilesAlongB && rule != DataRule::kPilesAlongD) return;
+  const PileRow row = OutermostRow(p->footing, rule == DataRule::kPilesAlongB ? 'B' : 'D');
+  p->message.pile_axis = row.axis;
+  p->message.pile_row = row.row;
+  p->message.pile_edge = row.edge;
+}
+
 bool ProblemReader::DataLine(const Layout& layout, std::span<const Dest> dests, Problem* p) {
   switch (deck_->Read(layout, dests)) {
     case Deck::Status::kOk:
@@ -111,15 +120,11 @@ void ProblemReader::ReadData(Problem* p) {
   if (!DataLine(kFootingLine, footing_.view(), p)) return;
   if (!(LINEID_ == kWord2)) return End(p, ReadEnd::kOutOfOrder, DeckMessage::Kind::kOutOfOrder);
   p->has_footing = true;
-  FootingCheck check = CheckFooting(d, f);
-  if (check == FootingCheck::kFootingError) {
-    return End(p, ReadEnd::kDataError, DeckMessage::Kind::kDataError);
-  }
+  const std::optional<DataRule> broken = FirstBroken(CheckData(d, f));
+  if (broken && RuleLine(*broken) == '2') return DataError(p, *broken);
   // What follows concerns the design data: reported as line 1.
   LINEID_ = kWord1;
-  if (check == FootingCheck::kDesignError) {
-    return End(p, ReadEnd::kDataError, DeckMessage::Kind::kDataError);
-  }
+  if (broken) return DataError(p, *broken);
 
   for (int i = 0; i < f.NLC; ++i) {
     if (!DataLine(kLoadLine, loads_[i].view(), p)) return;

@@ -25,6 +25,7 @@
 #include <string>
 
 #include "deck/catalogue.h"
+#include "deck/data_rules.h"
 #include "deck/deck_reader.h"
 #include "problem/problem.h"
 
@@ -51,6 +52,8 @@ class ProblemReader final : public ProblemSource {
   // failed there.
   bool DataLine(const Layout& layout, std::span<const Dest> dests, Problem* p);
   void End(Problem* p, ReadEnd end, DeckMessage::Kind kind);
+  // Ends the problem with the data error of the rule.
+  void DataError(Problem* p, DataRule rule);
 
   // Where the fields of each line go, from the catalogue: the members of
   // the problem being read, the line identifier into LINEID_ and the deck

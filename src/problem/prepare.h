@@ -9,14 +9,8 @@
 // CL 3.0 in; PSMIN 2.5 ft; PSMAX 5.0 ft; CP 1.25 ft; DPL 1.0 ft. ASP, P1 MAX
 // and P3 MIN have none.
 //
-// Checks of the footing data, in this order, the first failing one making
-// the problem a data error of line 2: T > 0; NLC from 1 to 25; for a spread
-// footing (any type but P) B D > 0 and, in a design, a positive DB or DD, DT
-// > 0, RBD > 0, RDB > 0, RBD + RDB >= 2; for a pile footing at most 25 piles
-// (fewer than 4 are raised to 4) and, in a design, DT > 0, in an
-// investigation BP DP > 0 and B D > 0; BC DC > 0 once a round column (BC
-// zero) has become the square of equal area. Then, as a data error of line
-// 1: a spread footing needs ASP > 0, a pile footing P1 MAX > 0.
+// The data rules a problem must keep before it is prepared are the deck's
+// (deck/data_rules.h).
 
 #ifndef FOOTING_PROBLEM_PREPARE_H_
 #define FOOTING_PROBLEM_PREPARE_H_
@@ -61,13 +55,6 @@ struct DesignValues {
   Word SLMODE() const { return is_service_load() ? kWordS : kWordL; }
 };
 
-// What the footing checks found.
-enum class FootingCheck : uint8_t {
-  kOk,
-  kFootingError,  // a value of the footing-data line: data error of line 2
-  kDesignError,   // ASP or P1 MAX missing: data error of line 1
-};
-
 // The column on the footing, a round one already turned into the square of
 // equal area. Feet and square feet.
 struct Column {
@@ -110,9 +97,6 @@ struct MethodValues {
 };
 
 DesignValues PrepareDesign(const DesignData& in);
-
-// The footing checks, on the design data and the footing data as read.
-FootingCheck CheckFooting(const DesignData& design, const FootingData& in);
 
 // The values of a problem read to its end (ReadEnd::kReady).
 MethodValues Prepare(const Problem& problem);

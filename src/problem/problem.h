@@ -53,12 +53,16 @@ struct LoadCase {
 // A message of the deck: "DATA OUT OF ORDER LINE x PROBLEM nnnn" or "DATA
 // ERROR IN LINE x PROBLEM nnnn", with the line identifier it names (the
 // first character of the last line identifier read, a zero byte before any
-// was) and the problem number.
+// was) and the problem number. A data error of piles outside the footing
+// also names the row and the edge.
 struct DeckMessage {
   enum class Kind : uint8_t { kOutOfOrder, kDataError };
   Kind kind = Kind::kOutOfOrder;
   char line_id = '\0';
   Word PROBNO;
+  char pile_axis = '\0';  // 'B' or 'D': the outermost pile row along it lies outside
+  float pile_row = 0;     // its distance from the centre line, ft
+  float pile_edge = 0;    // the footing's edge, ft
 };
 
 // How the reading of a problem ended.
