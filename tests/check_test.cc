@@ -186,8 +186,8 @@ TEST_F(Check, EachFindingOnADeckThatHasIt) {
         "upper-case D designs"}},
       {"lower-case s as the method", DeckOf({{2, 3, "s"}}), false, 6,
        {"deck.dat:2: column 3 (S/L): warning: lower-case 's' is read as the load-factor method"}},
-      {"lower-case s as the footing type", DeckOf({{3, 2, "s"}}), false, 6,
-       {"deck.dat:3: column 2 (S/P): warning: lower-case 's' is no footing type: the problem is "
+      {"lower-case s as the footing type", DeckOf({{3, 2, "s"}}), false, 3,
+       {"deck.dat:3: column 2 (S/P): error: lower-case 's' is no footing type: the problem is "
         "read and echoed but not analysed"}},
       {"a load group outside 1-5 and A", DeckOf({{4, 2, "7"}}), false, 6,
        {"deck.dat:4: column 2 (GR.): warning: load group '7' is not 1 to 5 or A: the group factor "

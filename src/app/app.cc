@@ -105,8 +105,7 @@ std::optional<Failure> RunDeck(ByteSource& source, const std::string& deck_name,
                                Outputs& outputs, NoticeSink notices, RunWarnings* warnings,
                                RunSummary& summary) {
   ProblemInput input(&source, deck_name, std::move(notices));
-  // A JSON problem file has checks of its own, as it is read.
-  if (warnings && input.deck()) input.deck()->set_tap(warnings);
+  if (warnings) input.Watch(warnings);
   FdSink sink(report_fd);
   Report report(&sink);
   ReportWriter writer(&report, clock);

@@ -300,11 +300,15 @@ TEST(Catalogue, EveryFieldHasItsMember) {
     EXPECT_EQ(IsNumber(f), slot.real != nullptr || slot.integer != nullptr);
     EXPECT_EQ(IsInteger(f), slot.integer != nullptr);
     EXPECT_EQ(!IsNumber(f) && !none, word != nullptr || title);
-    if (none) EXPECT_TRUE(slot.real == nullptr && slot.integer == nullptr && !word && !title);
+    if (none) {
+      EXPECT_TRUE(slot.real == nullptr && slot.integer == nullptr && !word && !title);
+    }
     const void* place = slot.real    ? static_cast<const void*>(slot.real)
                         : slot.integer ? static_cast<const void*>(slot.integer)
                                        : static_cast<const void*>(word);
-    if (place) EXPECT_TRUE(places.insert(place).second) << "a member named twice";
+    if (place) {
+      EXPECT_TRUE(places.insert(place).second) << "a member named twice";
+    }
   }
 }
 
@@ -338,7 +342,9 @@ TEST(Catalogue, ValuesAsUsedAreTheValuesAsRead) {
     for (int load = 0; load < (f.line == DeckLine::kLoad ? 2 : 1); ++load) {
       EXPECT_EQ(UsedValue(v, f, load), ReadValue(p, f, load));
     }
-    if (f.line == DeckLine::kDesign) EXPECT_FALSE(TookDefault(v.design, f));
+    if (f.line == DeckLine::kDesign) {
+      EXPECT_FALSE(TookDefault(v.design, f));
+    }
   }
 }
 

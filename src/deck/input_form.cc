@@ -59,7 +59,9 @@ ProblemInput::ProblemInput(ByteSource* source, const std::string& name, NoticeSi
     problems_ = std::make_unique<JsonProblemSource>(&sniffer_, name, std::move(notices));
   } else {
     deck_ = std::make_unique<Deck>(&sniffer_, name);
-    problems_ = std::make_unique<ProblemReader>(deck_.get());
+    auto reader = std::make_unique<ProblemReader>(deck_.get());
+    reader_ = reader.get();
+    problems_ = std::move(reader);
   }
 }
 

@@ -53,10 +53,16 @@ class ProblemInput {
   ProblemSource& problems() { return *problems_; }
   // The deck the problems are read from; nullptr for a JSON problem file.
   Deck* deck() { return deck_.get(); }
+  // Shows the lines of a deck, as the run reads them, to `watch`; a JSON
+  // problem file has checks of its own, as it is read.
+  void Watch(ReadingWatch* watch) {
+    if (reader_) reader_->set_watch(watch);
+  }
 
  private:
   FormSniffer sniffer_;
   std::unique_ptr<Deck> deck_;
+  ProblemReader* reader_ = nullptr;  // the deck's, in problems_
   std::unique_ptr<ProblemSource> problems_;
 };
 

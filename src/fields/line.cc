@@ -98,11 +98,13 @@ bool RunsOn(std::string_view field, size_t width) {
 
 }  // namespace
 
-// ReadLayout, with the doubtful numbers noted or not: the run's own reading
-// pays nothing for the noting.
-template <bool kNoting>
+// ReadLayout, with the doubtful numbers noted or not, stopping at a field
+// that is not a number or reading on: the run's own reading pays nothing
+// for the noting.
+template <bool kNoting, bool kReadOn>
 std::optional<FieldError> ReadFields(const Layout& layout, std::string_view line,
-                                     std::span<const Dest> dests, ReadNotes* notes) {
+                                     std::span<const Dest> dests, ReadNotes* notes,
+                                     std::vector<FieldError>* errors) {
   const std::vector<Layout::ReadOp>& ops = layout.read_ops();
   if (dests.size() < ops.size()) Mismatch(layout, "too few destinations");
   const Dest* d = dests.data();
@@ -154,7 +156,11 @@ std::optional<FieldError> ReadFields(const Layout& layout, std::string_view line
     if (!ok) {
       std::string text(field);
       text.resize(op.width, ' ');
-      return FieldError{op.column + 1, op.column + op.width, std::move(text), d->name_};
+      FieldError error{op.column + 1, op.column + op.width, std::move(text), d->name_};
+      if constexpr (!kReadOn) return error;
+      errors->push_back(std::move(error));
+      if (d->kind_ == Dest::Kind::kReal) *static_cast<float*>(d->p_) = 0;
+      if (d->kind_ == Dest::Kind::kInt) *static_cast<int32_t*>(d->p_) = 0;
     }
     ++d;
   }
@@ -163,8 +169,18 @@ std::optional<FieldError> ReadFields(const Layout& layout, std::string_view line
 
 std::optional<FieldError> ReadLayout(const Layout& layout, std::string_view line,
                                      std::span<const Dest> dests, ReadNotes* notes) {
-  return notes ? ReadFields<true>(layout, line, dests, notes)
-               : ReadFields<false>(layout, line, dests, nullptr);
+  return notes ? ReadFields<true, false>(layout, line, dests, notes, nullptr)
+               : ReadFields<false, false>(layout, line, dests, nullptr, nullptr);
+}
+
+void ReadLayoutOn(const Layout& layout, std::string_view line, std::span<const Dest> dests,
+                  ReadNotes* notes, std::vector<FieldError>* errors) {
+  errors->clear();
+  if (notes) {
+    ReadFields<true, true>(layout, line, dests, notes, errors);
+  } else {
+    ReadFields<false, true>(layout, line, dests, nullptr, errors);
+  }
 }
 
 }  // namespace footing

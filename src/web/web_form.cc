@@ -318,16 +318,9 @@ FormLines LinesOfForm(std::string_view form_text) {
   if (reader.bad() || !problem.errors.empty() || !lines.ok()) return out;
   out.ok = true;
   out.lines = lines.text;
-  // The checker keeps the sink by reference: it must outlive the checker.
-  const FindingSink sink = [&](const Finding& f) { out.marks.push_back(MarkOfFinding(f)); };
-  LineChecker check(sink, /*notes=*/false);
-  int number = 0;
-  for (size_t start = 0; start < out.lines.size();) {
-    const size_t end = out.lines.find('\n', start);
-    check.Line(++number, std::string_view(out.lines).substr(start, end - start));
-    start = end + 1;
-  }
-  check.End();
+  MemorySource deck(out.lines);
+  CheckDeck(&deck, [&](const Finding& f) { out.marks.push_back(MarkOfFinding(f)); },
+            /*notes=*/false);
   return out;
 }
 
