@@ -18,6 +18,12 @@ namespace {
 
 constexpr std::string_view kCode = "*K72";
 
+// What the run does with a problem whose header line it read as a line of
+// the problem before.
+const std::string kLost =
+    "the run has lost this problem, reading its header line as a line of the problem before, "
+    "and passes its lines over";
+
 // The most distinct non-printing bytes a finding names.
 constexpr size_t kNamedBytes = 4;
 
@@ -173,20 +179,57 @@ bool AnyUnprintable(std::string_view text) {
 // The magnitude within which every ranged field of the line is in its
 // range (zero when their ranges differ): a line whose largest value is
 // within it needs no field looked at.
+std::vector<const DeckField*> RangedOf(DeckLine line);
+
 float CommonBound(DeckLine line) {
   float bound = -1;
-  for (const DeckField& f : CatalogueLine(line)) {
-    if (!f.range.given || f.name == "NLC" || f.name == "NP") continue;
+  for (const DeckField* ranged : RangedOf(line)) {
+    const DeckField& f = *ranged;
     if (bound < 0) bound = f.range.high;
     if (f.range.low != -bound || f.range.high != bound) return 0;
   }
   return bound < 0 ? 0 : bound;
 }
 
+// The fields of a line whose range is checked: NLC and NP have data errors
+// and pattern sizes instead.
+std::vector<const DeckField*> RangedOf(DeckLine line) {
+  std::vector<const DeckField*> ranged;
+  for (const DeckField& f : CatalogueLine(line)) {
+    if (f.range.given && f.name != "NLC" && f.name != "NP") ranged.push_back(&f);
+  }
+  return ranged;
+}
+
+const std::vector<const DeckField*>& Ranged(DeckLine line) {
+  static const std::vector<const DeckField*> kLines[] = {
+      RangedOf(DeckLine::kHeader), RangedOf(DeckLine::kDesign), RangedOf(DeckLine::kFooting),
+      RangedOf(DeckLine::kLoad)};
+  return kLines[static_cast<size_t>(line)];
+}
+
 float LineBound(DeckLine line) {
   static const float kBounds[] = {CommonBound(DeckLine::kHeader), CommonBound(DeckLine::kDesign),
                                   CommonBound(DeckLine::kFooting), CommonBound(DeckLine::kLoad)};
   return kBounds[static_cast<size_t>(line)];
+}
+
+// The fields the checker names, found in the catalogue once.
+struct Named {
+  const DeckField& Of(DeckLine line, std::string_view name) { return *FindField(line, name); }
+  const DeckField &probno = Of(DeckLine::kHeader, "PROBNO"), &title = Of(DeckLine::kHeader, "TITLE");
+  const DeckField &idmode = Of(DeckLine::kDesign, "IDMODE"), &slmode = Of(DeckLine::kDesign, "SLMODE");
+  const DeckField &sptype = Of(DeckLine::kFooting, "SPTYPE"), &nlc = Of(DeckLine::kFooting, "NLC");
+  const DeckField &B = Of(DeckLine::kFooting, "B"), &D = Of(DeckLine::kFooting, "D");
+  const DeckField &BC = Of(DeckLine::kFooting, "BC"), &DC = Of(DeckLine::kFooting, "DC");
+  const DeckField &NP = Of(DeckLine::kFooting, "NP"), &S = Of(DeckLine::kFooting, "S");
+  const DeckField &BP = Of(DeckLine::kFooting, "BP"), &DP = Of(DeckLine::kFooting, "DP");
+  const DeckField &DB = Of(DeckLine::kFooting, "DB"), &DD = Of(DeckLine::kFooting, "DD");
+  const DeckField &GR = Of(DeckLine::kLoad, "GR"), &LDID = Of(DeckLine::kLoad, "LDID");
+};
+const Named& Fields() {
+  static const Named named;
+  return named;
 }
 
 }  // namespace
@@ -211,7 +254,8 @@ struct Judged {
     number = t.reading->number;
     problem = t.problem;
     load = t.load;
-    errors.assign(t.reading->errors.begin(), t.reading->errors.end());
+    errors.clear();
+    if (!t.reading->errors.empty()) errors.assign(t.reading->errors.begin(), t.reading->errors.end());
     doubtful = t.reading->notes.doubtful;
     largest = t.reading->notes.largest;
     flagged = 0;
@@ -228,6 +272,7 @@ struct Judged {
   bool Flagged(const DeckField& f) const { return flagged >> Index(f) & 1u; }
   void Flag(const DeckField& f) { flagged |= 1u << Index(f); }
   bool Converted(const DeckField& f) const {
+    if (errors.empty()) return true;
     for (const FieldError& e : errors) {
       if (e.first_column == f.first_column) return false;
     }
@@ -267,8 +312,8 @@ class Checker {
   void DeckEnds(const Problem& p);
 
   // Field checks.
-  void NotNumbers(Judged& line);
-  void Unprintable(Judged& line, std::string_view name);
+  void NotNumbers(Judged& line, bool passed = false);
+  void Unprintable(Judged& line, const DeckField& f);
   void Readings(Judged& line);
   bool Reading(Judged& line, const DeckField& f, const DeckField* before, bool points);
   void Ranges(Judged& line, const ProblemKind& kind);
@@ -277,7 +322,7 @@ class Checker {
   void RuleError(DataRule rule, BrokenRules broken);
   void FootingNotes();
   void PileRowNotes();
-  void Code(Judged& line, std::string_view name);
+  void Code(Judged& line, const DeckField& f);
 
   std::string Stated(const Judged& line, const DeckField& f) const;
   Judged& LineOf(const DeckField& f) { return f.line == DeckLine::kDesign ? design_ : footing_; }
@@ -288,7 +333,11 @@ class Checker {
   int problems_ = 0;
 
   // The problem being read.
-  std::string name_;  // "problem 201"
+  std::string Name() const;  // "problem 201"
+  // The run has lost the problem: it read its header line as a line of the
+  // problem before, and passes its lines over.
+  bool lost_ = false;
+  int early_header_line_ = 0;  // the last header line that came too early
   Judged header_;
   bool has_design_ = false;
   bool design_checked_ = false;
@@ -300,8 +349,8 @@ class Checker {
   int nlc_ = 0;
   int loads_read_ = 0;
 
-  // The last problem read to its last load line: an extra load line is its.
-  std::string complete_name_;
+  // The problem just read to its last load line: an extra load line is its.
+  bool complete_ = false;
   int complete_nlc_ = 0;
 
   // Lines skipped up to the next header.
@@ -378,18 +427,13 @@ void Checker::StartProblem(const TappedLine& t) {
   Flush();
   ++problems_;
   header_.Take(t, true);
-  const DeckField& number = *FindField(DeckLine::kHeader, "PROBNO");
-  std::string probno = Printable(header_.Text(number));
-  probno.erase(0, probno.find_first_not_of(' '));
-  probno.erase(probno.find_last_not_of(' ') + 1);
-  name_ = probno.empty() ? "the problem of line " + std::to_string(header_.number)
-                         : "problem " + probno;
+  lost_ = header_.number == early_header_line_;
   has_design_ = has_footing_ = design_checked_ = false;
   nlc_ = 0;
   loads_read_ = 0;
-  complete_name_.clear();
-  Unprintable(header_, "PROBNO");
-  Unprintable(header_, "TITLE");
+  complete_ = false;
+  Unprintable(header_, Fields().probno);
+  Unprintable(header_, Fields().title);
 }
 
 void Checker::DesignLine(const TappedLine& t) {
@@ -397,8 +441,8 @@ void Checker::DesignLine(const TappedLine& t) {
   has_design_ = true;
   design_checked_ = false;
   NotNumbers(design_);
-  Code(design_, "IDMODE");
-  Code(design_, "SLMODE");
+  Code(design_, Fields().idmode);
+  Code(design_, Fields().slmode);
   Readings(design_);
 }
 
@@ -406,7 +450,7 @@ void Checker::FootingLine(const TappedLine& t) {
   footing_.Take(t, false);
   has_footing_ = true;
   NotNumbers(footing_);
-  Code(footing_, "SPTYPE");
+  Code(footing_, Fields().sptype);
   Readings(footing_);
   const Problem& p = *footing_.problem;
   kind_ = KindOf(p.design, &p.footing);
@@ -415,20 +459,19 @@ void Checker::FootingLine(const TappedLine& t) {
   design_checked_ = true;
   DesignValuesChecks(kind_);
   Ranges(footing_, kind_);
-  const DeckField& count = *FindField(DeckLine::kFooting, "NLC");
-  nlc_ = footing_.Converted(count) ? p.footing.NLC : 0;
+  nlc_ = footing_.Converted(Fields().nlc) ? p.footing.NLC : 0;
 }
 
 void Checker::LoadLine(const TappedLine& t, bool passed) {
   load_.Take(t, false);
-  NotNumbers(load_);
-  Code(load_, "GR");
-  Unprintable(load_, "LDID");
+  NotNumbers(load_, passed);
+  Code(load_, Fields().GR);
+  Unprintable(load_, Fields().LDID);
   Readings(load_);
   Ranges(load_, kind_);
   if (passed) return;
   if (++loads_read_ == nlc_) {
-    complete_name_ = name_;
+    complete_ = true;
     complete_nlc_ = nlc_;
   }
 }
@@ -437,20 +480,32 @@ void Checker::WrongDataLine(const TappedLine& t) {
   Judged line;
   line.Take(t, false);
   Add(Severity::kError, line, 1, 1, "",
-      "line out of order: the " + std::string(LineName(t.kind)) + " of " + name_ +
-          " was due; " + DescribeLine(line.text) + "; " + RunOnLineOutOfOrder(t.kind, *t.reading));
+      "line out of order: the " + std::string(LineName(t.kind)) + " of " + Name() +
+          " was due; " + DescribeLine(line.text) + "; " +
+          (lost_ ? kLost : RunOnLineOutOfOrder(t.kind, *t.reading)));
 }
 
 void Checker::HeaderTooEarly(const TappedLine& t) {
+  // A lost problem's fault is named at its own header line: the run takes
+  // this header line up as it comes.
+  const std::string header =
+      lost_ ? "the header line of line " + std::to_string(t.reading->number) : "this header line";
   std::string what;
   if (t.kind == DeckLine::kLoad) {
-    what = name_ + " has fewer load lines than its NLC of " + std::to_string(nlc_) +
-           ": load line " + std::to_string(loads_read_ + 1) +
-           " was due, and this header line came too early";
+    what = Name() + " has fewer load lines than its NLC of " + std::to_string(nlc_) +
+           ": load line " + std::to_string(loads_read_ + 1) + " was due, and " + header +
+           " came too early";
   } else {
-    what = name_ + " has no " + std::string(LineName(t.kind)) +
-           ": this header line came where it was due";
+    what = Name() + " has no " + std::string(LineName(t.kind)) + ": " + header +
+           " came where it was due";
   }
+  if (lost_) {
+    const DeckField& probno = Fields().probno;
+    Add(Severity::kError, header_, probno.first_column, probno.last_column, probno.label,
+        what + "; " + kLost);
+    return;
+  }
+  early_header_line_ = t.reading->number;  // the run loses the problem it begins
   Judged line;
   line.Take(t, false);
   Add(Severity::kError, line, 1, static_cast<int>(kCode.size()), "CODE",
@@ -464,13 +519,13 @@ void Checker::NotAHeader(const TappedLine& t) {
   line.Take(t, false);
   std::string what = "line out of order: the header line of a problem (*K72 in columns 1-4) was "
                      "due; " + DescribeLine(line.text);
-  if (!line.text.empty() && line.text[0] == '3' && !complete_name_.empty()) {
-    what += ": " + complete_name_ + " has more load lines than its NLC of " +
+  if (!line.text.empty() && line.text[0] == '3' && complete_) {
+    what += ": " + Name() + " has more load lines than its NLC of " +
             std::to_string(complete_nlc_);
   }
   if (problems_ == 0) what += " (a deck begins with the header line of its first problem)";
   Add(Severity::kError, line, 1, 1, "", what + "; " + RunOnLineOutOfOrder(t.kind, *t.reading));
-  complete_name_.clear();
+  complete_ = false;
 }
 
 void Checker::Skipped(const TappedLine& t) {
@@ -507,10 +562,18 @@ void Checker::DeckEnds(const Problem& p) {
     missing = "load lines " + std::to_string(loads_read_ + 1) + " to " + std::to_string(nlc_) +
               " of its NLC of " + std::to_string(nlc_) + " are missing";
   }
-  const DeckField& probno = *FindField(DeckLine::kHeader, "PROBNO");
+  const DeckField& probno = Fields().probno;
   Add(Severity::kError, header_, probno.first_column, probno.last_column, probno.label,
-      "the deck ends inside " + name_ + ": " + missing +
-          "; the run reports DATA OUT OF ORDER for it and ends");
+      "the deck ends inside " + Name() + ": " + missing + "; " +
+          (lost_ ? kLost : "the run reports DATA OUT OF ORDER for it and ends"));
+}
+
+std::string Checker::Name() const {
+  std::string probno = Printable(header_.Text(Fields().probno));
+  probno.erase(0, probno.find_first_not_of(' '));
+  probno.erase(probno.find_last_not_of(' ') + 1);
+  return probno.empty() ? "the problem of line " + std::to_string(header_.number)
+                        : "problem " + probno;
 }
 
 // ---- Field checks ------------------------------------------------------
@@ -521,19 +584,21 @@ std::string Checker::Stated(const Judged& line, const DeckField& f) const {
   return std::string(LabelOf(f)) + " " + WithUnit(line.Value(f), f);
 }
 
-void Checker::NotNumbers(Judged& line) {
+void Checker::NotNumbers(Judged& line, bool passed) {
   for (const FieldError& e : line.errors) {
     for (const DeckField& f : CatalogueLine(line.kind)) {
       if (f.first_column != e.first_column) continue;
       std::string message = "\"" + Printable(e.text) + "\" is not a number";
       if (e.text.find('\t') != std::string::npos) message += " (a TAB is not a blank)";
-      Add(Severity::kError, line, f, message + ": the run stops here");
+      Add(Severity::kError, line, f,
+          message + (passed || lost_ ? ": the run passes the line over with its problem now, "
+                                       "and stops here once the problem reads"
+                                     : ": the run stops here"));
     }
   }
 }
 
-void Checker::Unprintable(Judged& line, std::string_view name) {
-  const DeckField& f = *FindField(line.kind, name);
+void Checker::Unprintable(Judged& line, const DeckField& f) {
   const std::string_view text = line.Text(f);
   if (!AnyUnprintable(text)) return;
   int first = 0;
@@ -562,25 +627,27 @@ void Checker::Unprintable(Judged& line, std::string_view name) {
 
 // The code letters: a letter read as the other choice, a type that is no
 // type, a load group outside 1-5 and A, an option that is none.
-void Checker::Code(Judged& line, std::string_view name) {
-  const DeckField& f = *FindField(line.kind, name);
+void Checker::Code(Judged& line, const DeckField& f) {
   const std::string_view text = line.Text(f);
   const char c = text.empty() ? ' ' : text[0];
+  const Named& n = Fields();
+  const bool selects = &f == &n.idmode   ? c == 'D' || c == 'I' || c == ' '
+                       : &f == &n.slmode ? c == 'S' || c == 'L' || c == ' '
+                       : &f == &n.sptype ? c == 'S' || c == 'P'
+                                         : (c >= '1' && c <= '5') || c == 'A' || c == ' ';
+  if (selects) return;
   const std::string quoted = "'" + Printable(text.substr(0, 1)) + "'";
-  if (name == "IDMODE") {
-    if (c == 'D' || c == 'I' || c == ' ') return;
+  if (&f == &n.idmode) {
     Add(Severity::kWarning, line, f,
         c == 'd' ? "lower-case 'd' is read as an investigation: only an upper-case D designs"
                  : quoted + " is read as an investigation: D designs, I or a blank investigates");
-  } else if (name == "SLMODE") {
-    if (c == 'S' || c == 'L' || c == ' ') return;
+  } else if (&f == &n.slmode) {
     Add(Severity::kWarning, line, f,
         c == 's' ? "lower-case 's' is read as the load-factor method: only an upper-case S "
                    "selects the service-load method"
                  : quoted + " is read as the load-factor method: S selects the service-load "
                             "method, L or a blank the load-factor method");
-  } else if (name == "SPTYPE") {
-    if (c == 'S' || c == 'P') return;
+  } else if (&f == &n.sptype) {
     if (c == 's' || c == 'p') {
       Add(Severity::kError, line, f,
           "lower-case " + quoted + " is no footing type: the problem is read and echoed but not "
@@ -591,8 +658,7 @@ void Checker::Code(Judged& line, std::string_view name) {
         (c == ' ' ? std::string("the footing type is blank")
                   : "footing type " + quoted + " is neither S nor P") +
             ": the problem is read and echoed but not analysed");
-  } else if (name == "GR") {
-    if ((c >= '1' && c <= '5') || c == 'A' || c == ' ') return;
+  } else {
     Add(Severity::kWarning, line, f,
         "load group '" + Printable(text) + "' is not 1 to 5 or A: the group factor 1.0 is used");
   }
@@ -663,8 +729,8 @@ bool Checker::Reading(Judged& line, const DeckField& f, const DeckField* before,
 void Checker::Ranges(Judged& line, const ProblemKind& kind) {
   const float bound = LineBound(line.kind);
   if (!Wants(Severity::kWarning) || (bound > 0 && line.largest <= bound)) return;
-  for (const DeckField& c : CatalogueLine(line.kind)) {
-    if (!c.range.given || c.name == "NLC" || c.name == "NP") continue;  // data errors, patterns
+  for (const DeckField* ranged : Ranged(line.kind)) {
+    const DeckField& c = *ranged;
     const float value = line.Value(c);
     if (value == 0 || (value >= c.range.low && value <= c.range.high)) continue;
     if (c.fallback.zero_or_negative && value < 0) continue;
@@ -809,7 +875,8 @@ void Checker::FootingNotes() {
   const bool designing = p.design.IDMODE == kWordD;
   const bool pile = Upper(f.SPTYPE.first()) == 'P';
 
-  const DeckField& np = *FindField(DeckLine::kFooting, "NP");
+  const Named& n = Fields();
+  const DeckField& np = n.NP;
   if (pile && line.Converted(np) && f.NP < kMinPiles) {
     const std::string stated = Stated(line, np) + (Blank(line.Text(np)) ? "" : ", below " +
                                                    std::to_string(kMinPiles));
@@ -824,7 +891,7 @@ void Checker::FootingNotes() {
     }
   }
 
-  const DeckField& option = *FindField(DeckLine::kFooting, "S");
+  const DeckField& option = n.S;
   if (line.Converted(option) && (f.S < 0 || f.S > kLastOption)) {
     Add(Severity::kWarning, line, option,
         "option " + std::to_string(f.S) + " is no option (1 or 2, or a blank for none): it has "
@@ -832,17 +899,17 @@ void Checker::FootingNotes() {
   }
 
   if (!pile && designing) {
-    for (const char* step : {"DB", "DD"}) {
-      const DeckField& s = *FindField(DeckLine::kFooting, step);
+    for (const DeckField* step : {&n.DB, &n.DD}) {
+      const DeckField& s = *step;
       if (!line.Converted(s) || line.Flagged(s) || line.Value(s) >= 0) continue;
       Add(Severity::kWarning, line, s,
           Stated(line, s) + " is negative: a design step must be positive (a blank leaves " +
-              (std::string_view(step) == "DB" ? "B" : "D") + " as it is)");
+              (step == &n.DB ? "B" : "D") + " as it is)");
     }
   }
 
-  const DeckField& bc = *FindField(DeckLine::kFooting, "BC");
-  const DeckField& dc = *FindField(DeckLine::kFooting, "DC");
+  const DeckField& bc = n.BC;
+  const DeckField& dc = n.DC;
   if (Wants(Severity::kNote) && line.Converted(bc) && line.Converted(dc) && f.BC == 0 &&
       f.DC > 0) {
     const float side = std::sqrt(kPiOver4 * f.DC * f.DC);
@@ -860,11 +927,12 @@ void Checker::PileRowNotes() {
   const Problem& p = *line.problem;
   const FootingData& f = p.footing;
   if (!(f.SPTYPE == kWordP) || p.design.IDMODE == kWordD || f.NP > NPMAX) return;
-  const float CP = PrepareDesign(p.design).CP;
+  // CP as the run takes it: its default where it is not positive.
+  const float CP = p.design.CP > 0 ? p.design.CP : PrepareDesign(p.design).CP;
   for (char axis : {'B', 'D'}) {
     const PileRow row = OutermostRow(f, axis);
-    const DeckField& unit = *FindField(DeckLine::kFooting, axis == 'B' ? "BP" : "DP");
-    const DeckField& side = *FindField(DeckLine::kFooting, axis == 'B' ? "B" : "D");
+    const DeckField& unit = axis == 'B' ? Fields().BP : Fields().DP;
+    const DeckField& side = axis == 'B' ? Fields().B : Fields().D;
     // Rows outside the footing, or no rows or no footing: a data error.
     if (!(row.margin() < CP) || row.margin() < 0 || line.Value(unit) <= 0 ||
         line.Value(side) <= 0 || line.Flagged(unit)) {

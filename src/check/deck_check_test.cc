@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "deck/problem_reader.h"
+#include "deck_gen.h"
+#include "testing/check_agrees.h"
 
 namespace footing {
 namespace {
@@ -112,6 +117,36 @@ TEST(CheckDeck, FindingsInLineAndColumnOrder) {
   for (const Finding& f : FindingsOf(deck)) places.push_back({f.line, f.first_column});
   const std::vector<std::pair<int, int>> expected = {{2, 7}, {2, 32}, {4, 2}};
   EXPECT_EQ(places, expected);
+}
+
+// The check and the run agree on which problems are faulty (a data message
+// in the run exactly when the check reports an error), over every deck of
+// the tests and the examples, and generated decks of every profile.
+TEST(CheckDeck, AnErrorExactlyWhenTheRunHasADataMessage) {
+  namespace fs = std::filesystem;
+  std::vector<std::pair<std::string, std::string>> decks;  // name, text
+  const fs::path root = FOOTING_SOURCE_DIR;
+  for (const char* dir : {"examples", "tests"}) {
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(root / dir)) {
+      const fs::path& path = e.path();
+      const bool fuzz_input = path.parent_path().filename() == "corpus" ||
+                              path.parent_path().filename() == "regressions";
+      if (!e.is_regular_file() || (path.extension() != ".dat" && !fuzz_input)) continue;
+      std::ifstream in(path, std::ios::binary);
+      std::stringstream text;
+      text << in.rdbuf();
+      decks.emplace_back(path.string(), text.str());
+    }
+  }
+  for (const bench::ProfileName& profile : bench::kProfiles) {
+    for (uint32_t seed : {1u, 2u, 3u}) {
+      decks.emplace_back(std::string(profile.name) + " " + std::to_string(seed),
+                         bench::GenerateDeck(300, seed, profile.profile));
+    }
+  }
+  for (const auto& [name, deck] : decks) {
+    EXPECT_EQ(CheckDisagreement(deck), "") << name;
+  }
 }
 
 }  // namespace

@@ -345,13 +345,25 @@ constexpr DeckField kFields[] = {
 
 std::span<const DeckField> Catalogue() { return kFields; }
 
-std::span<const DeckField> CatalogueLine(DeckLine line) {
+namespace {
+
+std::span<const DeckField> FindLine(DeckLine line) {
   std::span<const DeckField> all = kFields;
   size_t first = 0;
   while (first < all.size() && all[first].line != line) ++first;
   size_t end = first;
   while (end < all.size() && all[end].line == line) ++end;
   return all.subspan(first, end - first);
+}
+
+}  // namespace
+
+std::span<const DeckField> CatalogueLine(DeckLine line) {
+  // Found once: the readers and the check ask for a line's fields often.
+  static const std::span<const DeckField> kLines[] = {
+      FindLine(DeckLine::kHeader), FindLine(DeckLine::kDesign), FindLine(DeckLine::kFooting),
+      FindLine(DeckLine::kLoad)};
+  return kLines[static_cast<size_t>(line)];
 }
 
 const DeckField* FindField(DeckLine line, std::string_view name) {
