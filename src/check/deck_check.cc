@@ -18,6 +18,10 @@ namespace {
 
 constexpr std::string_view kCode = "*K72";
 
+// No field of the deck lies beyond column 80, and a finding shows a line up
+// to there.
+constexpr size_t kShownColumns = 80;
+
 // What the run does with a problem whose header line it read as a line of
 // the problem before.
 const std::string kLost =
@@ -169,49 +173,22 @@ bool AnyUnprintable(std::string_view text) {
     const uint64_t rubout = (x - kOnes) & ~x & kHighs;  // a byte 0x7F
     if ((w & kHighs) | below_blank | rubout) return true;
   }
+  if (end - p >= 4) {  // a load identifier: one word
+    uint32_t w;
+    std::memcpy(&w, p, sizeof w);
+    constexpr uint32_t kOnes4 = 0x01010101;
+    constexpr uint32_t kHighs4 = 0x80808080;
+    const uint32_t below_blank = (w - kOnes4 * 0x20) & ~w & kHighs4;
+    const uint32_t x = w ^ (kOnes4 * 0x7F);
+    const uint32_t rubout = (x - kOnes4) & ~x & kHighs4;
+    if ((w & kHighs4) | below_blank | rubout) return true;
+    p += 4;
+  }
   for (; p < end; ++p) {
     const unsigned char c = static_cast<unsigned char>(*p);
     if (c < 0x20 || c >= 0x7F) return true;
   }
   return false;
-}
-
-// The magnitude within which every ranged field of the line is in its
-// range (zero when their ranges differ): a line whose largest value is
-// within it needs no field looked at.
-std::vector<const DeckField*> RangedOf(DeckLine line);
-
-float CommonBound(DeckLine line) {
-  float bound = -1;
-  for (const DeckField* ranged : RangedOf(line)) {
-    const DeckField& f = *ranged;
-    if (bound < 0) bound = f.range.high;
-    if (f.range.low != -bound || f.range.high != bound) return 0;
-  }
-  return bound < 0 ? 0 : bound;
-}
-
-// The fields of a line whose range is checked: NLC and NP have data errors
-// and pattern sizes instead.
-std::vector<const DeckField*> RangedOf(DeckLine line) {
-  std::vector<const DeckField*> ranged;
-  for (const DeckField& f : CatalogueLine(line)) {
-    if (f.range.given && f.name != "NLC" && f.name != "NP") ranged.push_back(&f);
-  }
-  return ranged;
-}
-
-const std::vector<const DeckField*>& Ranged(DeckLine line) {
-  static const std::vector<const DeckField*> kLines[] = {
-      RangedOf(DeckLine::kHeader), RangedOf(DeckLine::kDesign), RangedOf(DeckLine::kFooting),
-      RangedOf(DeckLine::kLoad)};
-  return kLines[static_cast<size_t>(line)];
-}
-
-float LineBound(DeckLine line) {
-  static const float kBounds[] = {CommonBound(DeckLine::kHeader), CommonBound(DeckLine::kDesign),
-                                  CommonBound(DeckLine::kFooting), CommonBound(DeckLine::kLoad)};
-  return kBounds[static_cast<size_t>(line)];
 }
 
 // The fields the checker names, found in the catalogue once.
@@ -226,10 +203,79 @@ struct Named {
   const DeckField &BP = Of(DeckLine::kFooting, "BP"), &DP = Of(DeckLine::kFooting, "DP");
   const DeckField &DB = Of(DeckLine::kFooting, "DB"), &DD = Of(DeckLine::kFooting, "DD");
   const DeckField &GR = Of(DeckLine::kLoad, "GR"), &LDID = Of(DeckLine::kLoad, "LDID");
+  const DeckField& CP = Of(DeckLine::kDesign, "CP");
 };
 const Named& Fields() {
   static const Named named;
   return named;
+}
+
+// Where the real of each field lives in a Problem, as a byte offset (of the
+// first load case for a load field; -1 for a field that is not a real): the
+// ranges of a line are judged on every line the run reads, so the values
+// are taken straight from their places.
+std::vector<int> FloatPlaces() {
+  Problem p;
+  std::vector<int> places;
+  for (const DeckField& f : Catalogue()) {
+    const NumberSlot slot = SlotOf(p, f, 0);
+    places.push_back(slot.real ? static_cast<int>(reinterpret_cast<char*>(slot.real) -
+                                                   reinterpret_cast<char*>(&p))
+                               : -1);
+  }
+  return places;
+}
+
+// What the check looks at on every line the run reads, found once: the
+// fields whose range is checked (NLC and NP have data errors and pattern
+// sizes instead), with the place of their value; and the magnitude within
+// which every one of a line is within its range, when they share one (a
+// line whose values are all within it needs no field looked at).
+// The most fields of a line.
+constexpr size_t kMostLineFields = 20;
+struct LineChecks {
+  size_t count = 0;
+  std::array<const DeckField*, kMostLineFields> field{};
+  std::array<int, kMostLineFields> place{};  // FloatPlaces
+  std::array<float, kMostLineFields> low{};
+  std::array<float, kMostLineFields> high{};
+  float bound = 0;
+};
+
+LineChecks LineChecksOf(DeckLine line, const std::vector<int>& places) {
+  LineChecks checks;
+  checks.bound = -1;
+  for (const DeckField& f : CatalogueLine(line)) {
+    if (!f.range.given || f.name == "NLC" || f.name == "NP") continue;
+    const size_t i = checks.count++;
+    checks.field[i] = &f;
+    checks.place[i] = places[static_cast<size_t>(&f - Catalogue().data())];
+    checks.low[i] = f.range.low;
+    checks.high[i] = f.range.high;
+    if (checks.bound < 0) checks.bound = f.range.high;
+    if (f.range.low != -checks.bound || f.range.high != checks.bound) checks.bound = 0;
+  }
+  if (checks.bound < 0) checks.bound = 0;
+  return checks;
+}
+
+const LineChecks& ChecksOf(DeckLine line) {
+  static const std::vector<int> places = FloatPlaces();
+  static const LineChecks kLines[] = {
+      LineChecksOf(DeckLine::kHeader, places), LineChecksOf(DeckLine::kDesign, places),
+      LineChecksOf(DeckLine::kFooting, places), LineChecksOf(DeckLine::kLoad, places)};
+  return kLines[static_cast<size_t>(line)];
+}
+
+float ValueOf(const Problem& p, const DeckField& f, int load) {
+  static const std::vector<int> kPlaces = FloatPlaces();
+  const int place = kPlaces[static_cast<size_t>(&f - Catalogue().data())];
+  if (place < 0) return ReadValue(p, f, load);
+  const size_t at = static_cast<size_t>(place) +
+                    (f.line == DeckLine::kLoad ? static_cast<size_t>(load) * sizeof(LoadCase) : 0);
+  float value;
+  std::memcpy(&value, reinterpret_cast<const char*>(&p) + at, sizeof value);
+  return value;
 }
 
 }  // namespace
@@ -241,7 +287,7 @@ struct Judged {
   DeckLine kind = DeckLine::kHeader;
   int number = 0;
   std::string_view text;
-  std::string kept;  // the text, when the line is judged again later
+  std::array<char, kShownColumns> kept;  // the text, when the line is judged again later
   const Problem* problem = nullptr;
   int load = 0;
   std::vector<FieldError> errors;
@@ -259,11 +305,12 @@ struct Judged {
     doubtful = t.reading->notes.doubtful;
     largest = t.reading->notes.largest;
     flagged = 0;
+    text = t.reading->text;
     if (keep) {
-      kept.assign(t.reading->text);
-      text = kept;
-    } else {
-      text = t.reading->text;
+      // The columns a field or a finding can show: no field lies beyond them.
+      const size_t kept_length = std::min(text.size(), kept.size());
+      std::memcpy(kept.data(), text.data(), kept_length);
+      text = std::string_view(kept.data(), kept_length);
     }
   }
   static size_t Index(const DeckField& f) {
@@ -278,14 +325,20 @@ struct Judged {
     }
     return true;
   }
-  float Value(const DeckField& f) const { return ReadValue(*problem, f, load); }
+  float Value(const DeckField& f) const { return ValueOf(*problem, f, load); }
   std::string_view Text(const DeckField& f) const { return FieldText(text, f); }
 };
 
 // The check's state as it goes through what the reader reads.
 class Checker {
  public:
-  Checker(FindingSink sink, uint8_t wanted) : sink_(std::move(sink)), wanted_(wanted) {}
+  Checker(FindingSink sink, uint8_t wanted)
+      : sink_(std::move(sink)),
+        wanted_(wanted),
+        load_bound_(ChecksOf(DeckLine::kLoad).bound),
+        group_at_(static_cast<size_t>(Fields().GR.first_column - 1)),
+        id_first_(static_cast<size_t>(Fields().LDID.first_column - 1)),
+        id_end_(static_cast<size_t>(Fields().LDID.last_column)) {}
 
   void Line(const TappedLine& t);
   void ProblemRead(const Problem& p);
@@ -304,6 +357,8 @@ class Checker {
   void DesignLine(const TappedLine& t);
   void FootingLine(const TappedLine& t);
   void LoadLine(const TappedLine& t, bool passed);
+  bool PlainLoad(const TappedLine& t) const;
+  void Judge(const TappedLine& t, bool passed);  // a load line
   void WrongDataLine(const TappedLine& t);
   void HeaderTooEarly(const TappedLine& t);
   void NotAHeader(const TappedLine& t);
@@ -318,7 +373,7 @@ class Checker {
   bool Reading(Judged& line, const DeckField& f, const DeckField* before, bool points);
   void Ranges(Judged& line, const ProblemKind& kind);
   void DesignValuesChecks(const ProblemKind& kind);
-  void DataErrors();
+  void DataErrors(BrokenRules broken);
   void RuleError(DataRule rule, BrokenRules broken);
   void FootingNotes();
   void PileRowNotes();
@@ -329,6 +384,10 @@ class Checker {
 
   const FindingSink sink_;
   const uint8_t wanted_;  // kErrors | kWarnings | kNotes
+  // What every load line is looked at for, found once: the range every
+  // load has, and the columns of the group and the identifier (0-based).
+  const float load_bound_;
+  const size_t group_at_, id_first_, id_end_;
   std::vector<Finding> pending_;  // of the problem being read
   int problems_ = 0;
 
@@ -385,7 +444,8 @@ void Checker::Flush() {
     design_checked_ = true;
     DesignValuesChecks(KindOf(design_.problem->design, nullptr));
   }
-  std::stable_sort(pending_.begin(), pending_.end(), [](const Finding& a, const Finding& b) {
+  if (pending_.empty()) return;
+  if (pending_.size() > 1) std::stable_sort(pending_.begin(), pending_.end(), [](const Finding& a, const Finding& b) {
     return a.line != b.line ? a.line < b.line : a.first_column < b.first_column;
   });
   for (const Finding& f : pending_) sink_(f);
@@ -393,7 +453,7 @@ void Checker::Flush() {
 }
 
 void Checker::Line(const TappedLine& t) {
-  if (t.role != LineRole::kSkipped) EndSkipping();
+  if (skip_first_ != 0 && t.role != LineRole::kSkipped) EndSkipping();
   switch (t.role) {
     case LineRole::kHeader:
       return StartProblem(t);
@@ -432,8 +492,12 @@ void Checker::StartProblem(const TappedLine& t) {
   nlc_ = 0;
   loads_read_ = 0;
   complete_ = false;
-  Unprintable(header_, Fields().probno);
-  Unprintable(header_, Fields().title);
+  // The problem number and the title, looked at as one stretch first.
+  const size_t number_at = static_cast<size_t>(Fields().probno.first_column - 1);
+  if (number_at < header_.text.size() && AnyUnprintable(header_.text.substr(number_at))) {
+    Unprintable(header_, Fields().probno);
+    Unprintable(header_, Fields().title);
+  }
 }
 
 void Checker::DesignLine(const TappedLine& t) {
@@ -454,7 +518,7 @@ void Checker::FootingLine(const TappedLine& t) {
   Readings(footing_);
   const Problem& p = *footing_.problem;
   kind_ = KindOf(p.design, &p.footing);
-  DataErrors();
+  DataErrors(t.rules);
   FootingNotes();
   design_checked_ = true;
   DesignValuesChecks(kind_);
@@ -462,18 +526,46 @@ void Checker::FootingLine(const TappedLine& t) {
   nlc_ = footing_.Converted(Fields().nlc) ? p.footing.NLC : 0;
 }
 
+// A load line shows no sign of a finding when its fields read whole and
+// plain, its group and identifier are what they should be, and its largest
+// load is within the range every load has: most lines of a deck, passed
+// over at once.
+bool Checker::PlainLoad(const TappedLine& t) const {
+  const LineReading& r = *t.reading;
+  if (!r.errors.empty() || r.notes.doubtful || !(r.notes.largest <= load_bound_)) return false;
+  const std::string_view text = r.text;
+  // A short line, or an identifier not of one word: judged in full.
+  if (text.size() < id_end_ || id_end_ - id_first_ != sizeof(uint32_t)) return false;
+  const char g = text[group_at_];
+  if (!((g >= '1' && g <= '5') || g == 'A' || g == ' ')) return false;
+  // The identifier's four bytes, each printable ASCII.
+  uint32_t w;
+  std::memcpy(&w, text.data() + id_first_, sizeof w);
+  constexpr uint32_t kOnes = 0x01010101;
+  constexpr uint32_t kHighs = 0x80808080;
+  const uint32_t x = w ^ (kOnes * 0x7F);
+  if (((w & kHighs) | ((w - kOnes * 0x20) & ~w & kHighs) | ((x - kOnes) & ~x & kHighs)) != 0) {
+    return false;
+  }
+  return true;
+}
+
 void Checker::LoadLine(const TappedLine& t, bool passed) {
+  if (!PlainLoad(t)) Judge(t, passed);
+  if (passed) return;
+  if (++loads_read_ == nlc_) {
+    complete_ = true;
+    complete_nlc_ = nlc_;
+  }
+}
+
+void Checker::Judge(const TappedLine& t, bool passed) {
   load_.Take(t, false);
   NotNumbers(load_, passed);
   Code(load_, Fields().GR);
   Unprintable(load_, Fields().LDID);
   Readings(load_);
   Ranges(load_, kind_);
-  if (passed) return;
-  if (++loads_read_ == nlc_) {
-    complete_ = true;
-    complete_nlc_ = nlc_;
-  }
 }
 
 void Checker::WrongDataLine(const TappedLine& t) {
@@ -628,14 +720,21 @@ void Checker::Unprintable(Judged& line, const DeckField& f) {
 // The code letters: a letter read as the other choice, a type that is no
 // type, a load group outside 1-5 and A, an option that is none.
 void Checker::Code(Judged& line, const DeckField& f) {
-  const std::string_view text = line.Text(f);
-  const char c = text.empty() ? ' ' : text[0];
+  // The code as read: the first character of its word (a blank past the
+  // end of the line).
+  const char c = WordOf(*line.problem, f, line.load)->first();
   const Named& n = Fields();
   const bool selects = &f == &n.idmode   ? c == 'D' || c == 'I' || c == ' '
                        : &f == &n.slmode ? c == 'S' || c == 'L' || c == ' '
                        : &f == &n.sptype ? c == 'S' || c == 'P'
                                          : (c >= '1' && c <= '5') || c == 'A' || c == ' ';
   if (selects) return;
+  const std::string_view text = line.Text(f);
+  if (&f == &n.GR) {
+    Add(Severity::kWarning, line, f,
+        "load group '" + Printable(text) + "' is not 1 to 5 or A: the group factor 1.0 is used");
+    return;
+  }
   const std::string quoted = "'" + Printable(text.substr(0, 1)) + "'";
   if (&f == &n.idmode) {
     Add(Severity::kWarning, line, f,
@@ -658,9 +757,6 @@ void Checker::Code(Judged& line, const DeckField& f) {
         (c == ' ' ? std::string("the footing type is blank")
                   : "footing type " + quoted + " is neither S nor P") +
             ": the problem is read and echoed but not analysed");
-  } else {
-    Add(Severity::kWarning, line, f,
-        "load group '" + Printable(text) + "' is not 1 to 5 or A: the group factor 1.0 is used");
   }
 }
 
@@ -727,12 +823,15 @@ bool Checker::Reading(Judged& line, const DeckField& f, const DeckField* before,
 // to the problem. Zero is left to the defaults, the blank meanings and the
 // data errors; so are negative values of fields with a default.
 void Checker::Ranges(Judged& line, const ProblemKind& kind) {
-  const float bound = LineBound(line.kind);
-  if (!Wants(Severity::kWarning) || (bound > 0 && line.largest <= bound)) return;
-  for (const DeckField* ranged : Ranged(line.kind)) {
-    const DeckField& c = *ranged;
-    const float value = line.Value(c);
-    if (value == 0 || (value >= c.range.low && value <= c.range.high)) continue;
+  const LineChecks& checks = ChecksOf(line.kind);
+  if (!Wants(Severity::kWarning) || (checks.bound > 0 && line.largest <= checks.bound)) return;
+  const char* values = reinterpret_cast<const char*>(line.problem) +
+                       (line.kind == DeckLine::kLoad ? line.load * sizeof(LoadCase) : 0);
+  for (size_t i = 0; i < checks.count; ++i) {
+    float value;
+    std::memcpy(&value, values + checks.place[i], sizeof value);
+    if (value == 0 || (value >= checks.low[i] && value <= checks.high[i])) continue;
+    const DeckField& c = *checks.field[i];
     if (c.fallback.zero_or_negative && value < 0) continue;
     if (line.Flagged(c) || !line.Converted(c) || !kind.Uses(c)) continue;
     Add(Severity::kWarning, line, c,
@@ -766,10 +865,8 @@ void Checker::DesignValuesChecks(const ProblemKind& kind) {
 // field. The run stops at the first and reports a data error of the
 // problem; all are listed here. A field that is not a number has its error
 // already.
-void Checker::DataErrors() {
-  const Problem& p = *footing_.problem;
-  const BrokenRules broken = CheckData(p.design, p.footing);
-  for (int i = 0; i < kDataRules; ++i) {
+void Checker::DataErrors(BrokenRules broken) {
+  for (int i = 0; broken != 0 && i < kDataRules; ++i) {
     const DataRule rule = static_cast<DataRule>(i);
     if (Breaks(broken, rule)) RuleError(rule, broken);
   }
@@ -877,7 +974,7 @@ void Checker::FootingNotes() {
 
   const Named& n = Fields();
   const DeckField& np = n.NP;
-  if (pile && line.Converted(np) && f.NP < kMinPiles) {
+  if (pile && f.NP < kMinPiles && line.Converted(np)) {
     const std::string stated = Stated(line, np) + (Blank(line.Text(np)) ? "" : ", below " +
                                                    std::to_string(kMinPiles));
     if (designing) {
@@ -892,7 +989,7 @@ void Checker::FootingNotes() {
   }
 
   const DeckField& option = n.S;
-  if (line.Converted(option) && (f.S < 0 || f.S > kLastOption)) {
+  if ((f.S < 0 || f.S > kLastOption) && line.Converted(option)) {
     Add(Severity::kWarning, line, option,
         "option " + std::to_string(f.S) + " is no option (1 or 2, or a blank for none): it has "
         "no effect");
@@ -901,7 +998,7 @@ void Checker::FootingNotes() {
   if (!pile && designing) {
     for (const DeckField* step : {&n.DB, &n.DD}) {
       const DeckField& s = *step;
-      if (!line.Converted(s) || line.Flagged(s) || line.Value(s) >= 0) continue;
+      if ((step == &n.DB ? f.DB : f.DD) >= 0 || !line.Converted(s) || line.Flagged(s)) continue;
       Add(Severity::kWarning, line, s,
           Stated(line, s) + " is negative: a design step must be positive (a blank leaves " +
               (step == &n.DB ? "B" : "D") + " as it is)");
@@ -910,8 +1007,8 @@ void Checker::FootingNotes() {
 
   const DeckField& bc = n.BC;
   const DeckField& dc = n.DC;
-  if (Wants(Severity::kNote) && line.Converted(bc) && line.Converted(dc) && f.BC == 0 &&
-      f.DC > 0) {
+  if (Wants(Severity::kNote) && f.BC == 0 && f.DC > 0 && line.Converted(bc) &&
+      line.Converted(dc)) {
     const float side = std::sqrt(kPiOver4 * f.DC * f.DC);
     Add(Severity::kNote, line, bc,
         "BC is blank: the column is round, of diameter DC " + WithUnit(f.DC, dc) +
@@ -928,7 +1025,7 @@ void Checker::PileRowNotes() {
   const FootingData& f = p.footing;
   if (!(f.SPTYPE == kWordP) || p.design.IDMODE == kWordD || f.NP > NPMAX) return;
   // CP as the run takes it: its default where it is not positive.
-  const float CP = p.design.CP > 0 ? p.design.CP : PrepareDesign(p.design).CP;
+  const float CP = p.design.CP > 0 ? p.design.CP : Fields().CP.fallback.low;
   for (char axis : {'B', 'D'}) {
     const PileRow row = OutermostRow(f, axis);
     const DeckField& unit = axis == 'B' ? Fields().BP : Fields().DP;

@@ -79,8 +79,9 @@ void ProblemReader::Aim(ProblemDests* to, Problem* p) {
   for (int i = 0; i < kMaxLoadCases; ++i) to->loads[i] = DestsOf(DeckLine::kLoad, *to, p, i);
 }
 
-void ProblemReader::Tap(DeckLine kind, LineRole role, const Problem* p, int load) {
-  if (watch_) watch_->Line({&deck_->last(), kind, role, p, load});
+void ProblemReader::Tap(DeckLine kind, LineRole role, const Problem* p, int load,
+                        BrokenRules rules) {
+  if (watch_) watch_->Line({&deck_->last(), kind, role, p, load, rules});
 }
 
 bool ProblemReader::AtHeader() const {
@@ -186,7 +187,10 @@ void ProblemReader::Stopped(DeckLine kind, Problem* p, const ProblemDests& to, i
   // Every field, for the watch: the run stops here and shows none of them.
   deck_->Hold();
   deck_->Read(LayoutOf(kind), dests.view(), Deck::Fields::kReadOn);
-  Tap(kind, *to.lineid == Identifier(kind) ? LineRole::kData : LineRole::kWrongData, p, load);
+  const bool due = *to.lineid == Identifier(kind);
+  const bool footing = due && kind == DeckLine::kFooting;
+  Tap(kind, due ? LineRole::kData : LineRole::kWrongData, p, load,
+      footing ? CheckData(p->design, p->footing) : 0);
 }
 
 bool ProblemReader::DataLine(DeckLine kind, Problem* p, const ProblemDests& to, int load,
@@ -207,7 +211,9 @@ bool ProblemReader::DataLine(DeckLine kind, Problem* p, const ProblemDests& to, 
       return false;
   }
   if (*to.lineid == Identifier(kind)) {
-    Tap(kind, LineRole::kData, p, load);
+    // The footing data complete what the rules are about.
+    if (kind == DeckLine::kFooting) rules_ = CheckData(p->design, p->footing);
+    Tap(kind, LineRole::kData, p, load, kind == DeckLine::kFooting ? rules_ : 0);
     return true;
   }
   const bool header = watch_ && AtHeader();
@@ -231,7 +237,7 @@ void ProblemReader::ReadLines(Problem* p, const ProblemDests& to, bool shadow) {
   p->footing = FootingData{};
   if (!DataLine(DeckLine::kFooting, p, to, 0, shadow)) return;
   p->has_footing = true;
-  const std::optional<DataRule> broken = FirstBroken(CheckData(p->design, p->footing));
+  const std::optional<DataRule> broken = FirstBroken(rules_);
   if (broken && RuleLine(*broken) == '2') return DataError(p, to, *broken);
   // What follows concerns the design data: reported as line 1.
   *to.lineid = kWord1;

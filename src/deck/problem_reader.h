@@ -75,6 +75,8 @@ struct TappedLine {
   // the load case of a load line (0-based).
   const Problem* problem = nullptr;
   int load = 0;
+  // Of a footing-data line read as due: the data rules its problem breaks.
+  BrokenRules rules = 0;
 };
 
 // Sees what a reader reads: every line, and each problem once it is read
@@ -138,7 +140,8 @@ class ProblemReader final : public ProblemSource {
   void PassOver();
   // With a watch: the problem the run loses at a header that came too early.
   void ReadShadow();
-  void Tap(DeckLine kind, LineRole role, const Problem* p = nullptr, int load = 0);
+  void Tap(DeckLine kind, LineRole role, const Problem* p = nullptr, int load = 0,
+           BrokenRules rules = 0);
   // The last line read is a header line (where a data line was due).
   bool AtHeader() const;
 
@@ -150,6 +153,7 @@ class ProblemReader final : public ProblemSource {
   bool seek_header_ = true;  // a header is due (else lines are skipped until one)
   bool ended_ = false;       // the deck ended inside a problem
   bool failed_ = false;
+  BrokenRules rules_ = 0;    // of the footing-data line just read
   ProblemDests dests_;       // into the problem handed out
   // Load lines a problem with a data error may still have, for the watch.
   int passed_loads_left_ = 0;
