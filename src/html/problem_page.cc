@@ -476,23 +476,19 @@ void DesignLoads(const Result& r, Markup* out) {
 void FailedCase(const Result& r, Markup* out) {
   const int lc = r.driver.failed_case;
   if (lc < 1 || lc > r.values.NLC) return;
-  const LoadCase& c = r.values.loads[lc - 1];
   Add(out, "<h3>Loads of the case being processed</h3><div class=\"wide\"><table>");
   Once(out, [](Markup* out) {
     Add(out, "<thead><tr>");
     Heading(out, "Case", "");
-    for (std::string_view name : {"PS", "MTS", "VTS", "MLS", "VLS", "PF", "MTF", "VTF", "MLF",
-                                  "VLF"}) {
-      const DeckField* field = FindField(DeckLine::kLoad, name);
-      Heading(out, name, field ? UnitName(field->unit) : "");
+    for (const DeckField& f : CatalogueLine(DeckLine::kLoad)) {
+      if (IsNumber(f)) Heading(out, f.name, UnitName(f.unit));
     }
     Add(out, "</thead>");
   });
   Add(out, "<tbody><tr>");
   IntCell(out, lc);
-  for (float v : {c.service.P, c.service.MT, c.service.VT, c.service.ML, c.service.VL,
-                  c.factored.P, c.factored.MT, c.factored.VT, c.factored.ML, c.factored.VL}) {
-    NumCell(out, v);
+  for (const DeckField& f : CatalogueLine(DeckLine::kLoad)) {
+    if (IsNumber(f)) NumCell(out, UsedValue(r.values, f, lc - 1));
   }
   Add(out, "</tbody>");
   if (r.values.rotated()) {
@@ -502,43 +498,6 @@ void FailedCase(const Result& r, Markup* out) {
 }
 
 // ---- Input -------------------------------------------------------------
-
-// The value of a design-data field as the program used it, and whether it
-// took its default.
-struct DesignItem {
-  float value = 0;
-  bool defaulted = false;
-};
-
-DesignItem DesignValue(const DesignValues& d, std::string_view name) {
-  struct Entry {
-    std::string_view name;
-    float DesignValues::*member;
-    int default_field;  // DefaultField, or -1
-  };
-  static constexpr Entry kEntries[] = {
-      {"N", &DesignValues::N, static_cast<int>(DefaultField::N)},
-      {"FPC", &DesignValues::FPC, static_cast<int>(DefaultField::FPC)},
-      {"FY", &DesignValues::FY, static_cast<int>(DefaultField::FY)},
-      {"FC", &DesignValues::FC, static_cast<int>(DefaultField::FC)},
-      {"FS", &DesignValues::FS, static_cast<int>(DefaultField::FS)},
-      {"WTS", &DesignValues::WTS, static_cast<int>(DefaultField::WTS)},
-      {"ASP", &DesignValues::ASP, -1},
-      {"CL", &DesignValues::CL, static_cast<int>(DefaultField::CL)},
-      {"CP", &DesignValues::CP, static_cast<int>(DefaultField::CP)},
-      {"PSMIN", &DesignValues::PSMIN, static_cast<int>(DefaultField::PSMIN)},
-      {"PSMAX", &DesignValues::PSMAX, static_cast<int>(DefaultField::PSMAX)},
-      {"DPL", &DesignValues::DPL, static_cast<int>(DefaultField::DPL)},
-      {"P1MAX", &DesignValues::P1MAX, -1},
-      {"P3MIN", &DesignValues::P3MIN, -1},
-  };
-  for (const Entry& e : kEntries) {
-    if (e.name != name) continue;
-    return {d.*e.member,
-            e.default_field >= 0 && d.Defaulted(static_cast<DefaultField>(e.default_field))};
-  }
-  return {};
-}
 
 std::string_view FieldLabel(const DeckField& f) { return f.label.empty() ? f.name : f.label; }
 
@@ -562,11 +521,11 @@ void DesignData(const Result& r, Markup* out) {
       TextCell(out, w.view().substr(0, 1));
       continue;
     }
-    const DesignItem item = DesignValue(d, f.name);
-    any_default = any_default || item.defaulted;
-    Add(out, item.defaulted ? Html("<td class=\"dflt\">") : Html("<td>"));
-    Num(out, item.value, f.name == "N" ? 1 : kLengthDecimals);
-    if (item.defaulted) Add(out, "*");
+    const bool defaulted = TookDefault(d, f);
+    any_default = any_default || defaulted;
+    Add(out, defaulted ? Html("<td class=\"dflt\">") : Html("<td>"));
+    Num(out, UsedValue(d, f), f.name == "N" ? 1 : kLengthDecimals);
+    if (defaulted) Add(out, "*");
   }
   Add(out, "</tbody>");
   if (any_default) {
@@ -590,33 +549,23 @@ void FootingDataTable(const Result& r, Markup* out) {
   Add(out, "<tbody><tr>");
   std::string notes;
   for (const DeckField& f : CatalogueLine(DeckLine::kFooting)) {
-    const std::string_view n = f.name;
-    if (n == "LINEID") continue;
-    if (n == "SPTYPE") {
-      TextCell(out, fd.SPTYPE.view().substr(0, 1));
-    } else if (n == "NLC" || n == "NP" || n == "S") {
-      const int32_t v = n == "NLC" ? fd.NLC : n == "NP" ? fd.NP : fd.S;
-      const bool raised = n == "NP" && prepared && r.values.piles_raised;
-      Add(out, raised ? Html("<td class=\"dflt\">") : Html("<td>"));
-      out->append(v);
-      if (raised) {
-        Add(out, "*");
-        notes += " * fewer than 4 piles read: the pattern of 4 is used.";
-      }
-    } else {
-      static constexpr struct {
-        std::string_view name;
-        float FootingData::*member;
-      } kReals[] = {{"B", &FootingData::B},   {"D", &FootingData::D},   {"T", &FootingData::T},
-                    {"BC", &FootingData::BC}, {"DC", &FootingData::DC}, {"HS", &FootingData::HS},
-                    {"BP", &FootingData::BP}, {"DP", &FootingData::DP}, {"DB", &FootingData::DB},
-                    {"DD", &FootingData::DD}, {"DT", &FootingData::DT}, {"RBD", &FootingData::RBD},
-                    {"RDB", &FootingData::RDB}};
-      float v = 0;
-      for (const auto& e : kReals) {
-        if (e.name == n) v = fd.*e.member;
-      }
-      NumCell(out, v);
+    if (f.name == "LINEID") continue;
+    if (const Word* code = WordOf(r.problem, f)) {
+      TextCell(out, code->view().substr(0, 1));
+      continue;
+    }
+    const ConstNumberSlot read = SlotOf(r.problem, f);
+    if (!read.integer) {
+      NumCell(out, *read.real);
+      continue;
+    }
+    // NP as read; fewer than 4 are raised to 4, which is marked.
+    const bool raised = f.name == "NP" && prepared && r.values.piles_raised;
+    Add(out, raised ? Html("<td class=\"dflt\">") : Html("<td>"));
+    out->append(*read.integer);
+    if (raised) {
+      Add(out, "*");
+      notes += " * fewer than 4 piles read: the pattern of 4 is used.";
     }
   }
   Add(out, "</tbody>");
@@ -651,14 +600,15 @@ void LoadData(const Result& r, Markup* out) {
   });
   Add(out, "<tbody>");
   for (int i = 0; i < p.loads_read && i < kMaxLoadCases; ++i) {
-    const LoadCase& c = p.loads[i];
     Add(out, "<tr>");
     IntCell(out, i + 1);
-    TextCell(out, std::string_view(&c.GR.c[0], 1));
-    TextCell(out, c.LDID.view());
-    for (float v : {c.service.P, c.service.MT, c.service.VT, c.service.ML, c.service.VL,
-                    c.factored.P, c.factored.MT, c.factored.VT, c.factored.ML, c.factored.VL}) {
-      NumCell(out, v);
+    for (const DeckField& f : CatalogueLine(DeckLine::kLoad)) {
+      if (f.name == "LINEID") continue;
+      if (const Word* text = WordOf(p, f, i)) {
+        TextCell(out, text->view().substr(0, static_cast<size_t>(f.last_column - f.first_column + 1)));
+      } else {
+        NumCell(out, ReadValue(p, f, i));
+      }
     }
   }
   Add(out, "</tbody></table></div>");
