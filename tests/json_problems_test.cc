@@ -257,9 +257,10 @@ TEST(JsonProblems, ABadProblemIsLeftOut) {
       "  \"FPCC\" is not a field of a problem (did you mean \"FPC\"?)\n"
       "  load case 1 \"PS\": 12345678 does not fit the 7 columns of its deck field\n";
 
+  // The others run; the run ends with status 3, as the deck does.
   const Ran run = Footing(dir.path(), {"p.json", "p.rpt"});
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.err, faults);
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.err, faults + "footing: 1 problem of p.json left out\n");
   EXPECT_EQ(Footing(dir.path(), {"good.json", "good.rpt"}).status, 0);
   EXPECT_EQ(MaskClock(ReadFile(dir.File("p.rpt"))), MaskClock(ReadFile(dir.File("good.rpt"))));
 

@@ -100,10 +100,13 @@ std::tm ClockTime(const Options& options) {
 // The problem loop over the deck (or JSON problem file) into the report and
 // the other outputs: the one place the program calls into the engine. A
 // report or an output that cannot be written gives kExitReport, naming it.
+// A run whose input gives no problem says why in `*none`, in the input's
+// own terms. Problems of a JSON problem file left out fail the run (status
+// 3, as `footing deck`), once the others have run.
 std::optional<Failure> RunDeck(ByteSource& source, const std::string& deck_name, int report_fd,
                                const std::string& report_label, const RunClock& clock,
                                Outputs& outputs, NoticeSink notices, RunWarnings* warnings,
-                               RunSummary& summary) {
+                               RunSummary& summary, std::string* none) {
   ProblemInput input(&source, deck_name, std::move(notices));
   if (warnings) input.Watch(warnings);
   FdSink sink(report_fd);
@@ -118,6 +121,12 @@ std::optional<Failure> RunDeck(ByteSource& source, const std::string& deck_name,
   }
   std::optional<Failure> output_failure = outputs.Close(summary);
   if (output_failure && !failure) failure = output_failure;
+  *none = input.problems().NoProblems();
+  if (!failure && summary.left_out > 0) {
+    failure = Failure{kExitDeck, std::to_string(summary.left_out) +
+                                     (summary.left_out == 1 ? " problem" : " problems") + " of " +
+                                     deck_name + " left out"};
+  }
   return failure;
 }
 
@@ -260,14 +269,15 @@ std::optional<Failure> RunProgram(const Options& options, Console& console) {
   if (options.named && !options.quiet) warnings.emplace(deck_shown, stderr);
   FdSource source(deck_fd.get());
   RunSummary summary;
+  std::string none;  // why the input has no problem
   std::optional<Failure> failure =
       RunDeck(source, deck_shown, report_fd.get(), report_label, clock, outputs,
-              PrintedNotices(options), warnings ? &*warnings : nullptr, summary);
+              PrintedNotices(options), warnings ? &*warnings : nullptr, summary, &none);
   if (!report_fd.Close() && !failure) {
     failure = Failure{kExitReport, "cannot write " + report_label + ": " + std::strerror(errno)};
   }
   if (!failure && summary.problems == 0) {
-    const std::string empty = deck_label + " holds no problems (no line begins with *K72)";
+    const std::string empty = deck_label + " holds no problems (" + none + ")";
     if (options.strict) return Failure{kExitWarnings, empty};
     if (!options.quiet) std::fprintf(stderr, "footing: %s\n", empty.c_str());
   }

@@ -143,7 +143,9 @@ std::optional<Failure> RunDeckCommand(const Options& options) {
   FormSniffer input(&source);
   Output out;
   std::optional<Failure> failure;
-  if (options.convert_to_json && input.form() == InputForm::kJson) {
+  if (input.form() == InputForm::kUtf16) {
+    failure = Failure{kExitDeck, Utf16Message(name)};
+  } else if (options.convert_to_json && input.form() == InputForm::kJson) {
     failure = Failure{kExitFile, label + " is a JSON problem file already; 'footing deck " +
                                      options.convert_input + "' writes it as a deck"};
   } else if (!options.convert_to_json && input.form() == InputForm::kDeck) {

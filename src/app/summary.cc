@@ -189,6 +189,17 @@ void StrictOutput::Write(const Result& r) {
   }
 }
 
+void StrictOutput::Finish(const RunSummary& summary) {
+  // A problem of a JSON problem file left out did not pass either.
+  problems_ = summary.problems + summary.left_out;
+  faults_ += summary.left_out;
+  if (summary.left_out > 0) {
+    Fault(std::to_string(summary.left_out) +
+          (summary.left_out == 1 ? " problem was" : " problems were") +
+          " left out of the JSON problem file");
+  }
+}
+
 std::optional<Failure> StrictOutput::Close() {
   if (faults_ == 0 && stray_ == 0) return std::nullopt;
   std::string message = "--strict: " + std::to_string(faults_) + " of " +

@@ -57,7 +57,7 @@ class StrictOutput final : public OutputWriter {
  public:
   void OutOfOrder(const DeckMessage& m) override;
   void Write(const Result& r) override;
-  void Finish(const RunSummary& summary) override { problems_ = summary.problems; }
+  void Finish(const RunSummary& summary) override;
   std::optional<Failure> Close() override;
 
  private:

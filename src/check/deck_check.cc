@@ -680,7 +680,9 @@ void Checker::NotNumbers(Judged& line, bool passed) {
   for (const FieldError& e : line.errors) {
     for (const DeckField& f : CatalogueLine(line.kind)) {
       if (f.first_column != e.first_column) continue;
-      std::string message = "\"" + Printable(e.text) + "\" is not a number";
+      std::string message(1, '"');
+      message += Printable(e.text);
+      message += "\" is not a number";
       if (e.text.find('\t') != std::string::npos) message += " (a TAB is not a blank)";
       Add(Severity::kError, line, f,
           message + (passed || lost_ ? ": the run passes the line over with its problem now, "

@@ -40,7 +40,10 @@ std::string FormatValue(float value) {
 
 std::string FormatFinding(std::string_view deck, const Finding& f) {
   std::string out(deck);
-  if (f.line > 0) out += ":" + std::to_string(f.line);
+  if (f.line > 0) {
+    out += ':';
+    out += std::to_string(f.line);
+  }
   out += ": ";
   if (f.first_column > 0) {
     out += f.first_column == f.last_column

@@ -21,6 +21,7 @@ JsonDeck::Status JsonDeck::Next(std::string* lines) {
         break;
     }
     JsonProblem json = ProblemFromJson(value);
+    json.errors.insert(json.errors.begin(), file_.duplicates().begin(), file_.duplicates().end());
     // Written even when the JSON has faults, so that every fault is told at once.
     ProblemLines deck = DeckLinesOf(json.problem);
 
@@ -78,6 +79,13 @@ ProblemSource::Event JsonProblemSource::Next(Problem* problem, DeckMessage* mess
   Event e = reader_.Next(problem, message);
   if (e == Event::kProblem) problem->header_line = lines_.line();
   return e;
+}
+
+std::string JsonProblemSource::NoProblems() const {
+  const int n = json_.left_out();
+  if (n == 0) return "a JSON problem file with no problem in it";
+  return n == 1 ? "a JSON problem file whose one problem was left out"
+                : "a JSON problem file whose " + std::to_string(n) + " problems were all left out";
 }
 
 std::string JsonProblemSource::error() const {

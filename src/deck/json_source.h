@@ -66,6 +66,8 @@ class JsonProblemSource final : public ProblemSource {
   // where it begins.
   Event Next(Problem* problem, DeckMessage* message) override;
   std::string error() const override;
+  int left_out() const override { return json_.left_out(); }
+  std::string NoProblems() const override;
 
  private:
   // The deck lines, handed to the deck reader problem by problem: the

@@ -399,21 +399,21 @@ void WriteResultJson(const Result& r, JsonText* text) {
   j.EndObject();
 }
 
-void WriteDeckMessageJson(const DeckMessage& m, JsonText* text) {
-  StringOut line;
-  WriteDeckMessage(m, &line);
-  // The report's line without its carriage control and line end.
-  std::string message = line.text.substr(1, line.text.size() - 2);
-  JsonText& j = *text;
+namespace {
+
+// The record of a line that is no problem, or of the stop of an input that
+// could not be read on: no input, no results, its one message.
+void WriteRecordWithout(JsonText& j, std::optional<std::string_view> problem,
+                        std::string_view outcome, const std::string& message) {
   j.BeginObject();
-  TextField(j, "problem", ProblemNumber(m.PROBNO));
+  TextField(j, "problem", problem);
   for (std::string_view name : {"line", "title", "kind", "mode", "method"}) {
     j.Key(Name(name));
     j.Null();
   }
   j.Key("rotated");
   j.Bool(false);
-  WordField(j, "outcome", kOutOfOrderName);
+  WordField(j, "outcome", outcome);
   for (std::string_view name : {"input", "governing", "result"}) {
     j.Key(Name(name));
     j.Null();
@@ -423,6 +423,20 @@ void WriteDeckMessageJson(const DeckMessage& m, JsonText* text) {
   j.EndArray();
   WriteMessages(j, {message});
   j.EndObject();
+}
+
+}  // namespace
+
+void WriteDeckMessageJson(const DeckMessage& m, JsonText* text) {
+  StringOut line;
+  WriteDeckMessage(m, &line);
+  // The report's line without its carriage control and line end.
+  std::string message = line.text.substr(1, line.text.size() - 2);
+  WriteRecordWithout(*text, ProblemNumber(m.PROBNO), kOutOfOrderName, message);
+}
+
+void WriteStopJson(const std::string& diagnostic, JsonText* text) {
+  WriteRecordWithout(*text, std::string_view(), OutcomeName(Outcome::kFatal), diagnostic);
 }
 
 std::string ResultJson(const Result& r) {
@@ -462,6 +476,12 @@ void JsonResultsWriter::Write(const Result& r) {
   Pass(false);
 }
 
-void JsonResultsWriter::Finish(const RunSummary&) { Pass(true); }
+void JsonResultsWriter::Finish(const RunSummary& summary) {
+  if (!summary.stopped.empty()) {
+    WriteStopJson(summary.stopped, &records_);
+    records_.EndLine();
+  }
+  Pass(true);
+}
 
 }  // namespace footing

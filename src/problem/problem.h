@@ -106,6 +106,11 @@ class ProblemSource {
   virtual Event Next(Problem* problem, DeckMessage* message) = 0;
   // What made the input fail: a diagnostic naming the file and the place.
   virtual std::string error() const = 0;
+  // Problems of the input that could not be taken up at all (a JSON problem
+  // with a fault of its own), and so have no Result.
+  virtual int left_out() const { return 0; }
+  // Why an input that gave no problem has none, in its own terms.
+  virtual std::string NoProblems() const { return "no line begins with *K72"; }
 };
 
 }  // namespace footing

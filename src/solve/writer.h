@@ -34,6 +34,10 @@ struct RunSummary {
   int problems = 0;  // accepted header lines (problems of other input)
   int outcomes[static_cast<int>(Outcome::kPileCount) + 1] = {};
   int count(Outcome o) const { return outcomes[static_cast<int>(o)]; }
+  int left_out = 0;  // problems of a JSON problem file left out, with no Result
+  // Where the input could not be read on, when no problem was being read
+  // (a JSON problem file that is no JSON from some point on): its diagnostic.
+  std::string stopped;
 };
 
 // The run date and time, as every page header prints them.
