@@ -115,6 +115,11 @@ std::optional<Failure> RunDeck(ByteSource& source, const std::string& deck_name,
   std::vector<ResultWriter*> writers = {&writer};
   writers.insert(writers.end(), outputs.writers().begin(), outputs.writers().end());
   std::optional<Failure> failure = RunProblems(input.problems(), writers, &summary);
+  if (!failure && summary.left_out > 0) {
+    failure = Failure{kExitDeck, std::to_string(summary.left_out) +
+                                     (summary.left_out == 1 ? " problem" : " problems") + " of " +
+                                     deck_name + " left out"};
+  }
   if (warnings) warnings->Finish();
   if (!report.Flush() && !failure) {
     failure = Failure{kExitReport, "cannot write " + report_label + ": " + report.error()};
@@ -122,11 +127,6 @@ std::optional<Failure> RunDeck(ByteSource& source, const std::string& deck_name,
   std::optional<Failure> output_failure = outputs.Close(summary);
   if (output_failure && !failure) failure = output_failure;
   *none = input.problems().NoProblems();
-  if (!failure && summary.left_out > 0) {
-    failure = Failure{kExitDeck, std::to_string(summary.left_out) +
-                                     (summary.left_out == 1 ? " problem" : " problems") + " of " +
-                                     deck_name + " left out"};
-  }
   return failure;
 }
 

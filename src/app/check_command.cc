@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "check/deck_check.h"
+#include "check/input_check.h"
 
 namespace footing {
 namespace {
@@ -49,8 +49,8 @@ std::optional<Failure> RunCheck(const std::vector<std::string>& decks, bool verb
       continue;
     }
     FdSource source(fd);
-    DeckCheck result =
-        CheckDeck(&source, [&](const Finding& f) { print(name, f); }, verbose);
+    const InputCheck result =
+        CheckInput(&source, name, [&](const Finding& f) { print(name, f); }, verbose);
     if (!standard_input) ::close(fd);
     problems += result.problems;
     if (result.read_failed) {
@@ -61,7 +61,8 @@ std::optional<Failure> RunCheck(const std::vector<std::string>& decks, bool verb
     } else if (result.problems == 0) {
       Finding f;
       f.severity = Severity::kWarning;
-      f.message = "the deck holds no problems (no line begins with *K72)";
+      f.message = std::string(result.form == InputForm::kJson ? "the file" : "the deck") +
+                  " holds no problems (" + result.none + ")";
       print(name, f);
     }
   }

@@ -45,6 +45,10 @@ std::string FormatFinding(std::string_view deck, const Finding& f) {
     out += std::to_string(f.line);
   }
   out += ": ";
+  if (!f.place.empty()) {
+    out += f.place + ": " + std::string(SeverityName(f.severity)) + ": " + f.message + "\n";
+    return out;
+  }
   if (f.first_column > 0) {
     out += f.first_column == f.last_column
                ? "column " + std::to_string(f.first_column)

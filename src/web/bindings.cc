@@ -25,7 +25,9 @@
 //
 //   check(deck, deckName) -> {problems, error, findings: [{line, firstColumn,
 //     lastColumn, field, severity, message, text}]}: what `footing check -v`
-//     finds, `text` formatted as it prints it
+//     finds in a deck or a JSON problem file (told apart by content, as the
+//     run tells them), `text` formatted as it prints it; a finding of a JSON
+//     problem has no columns, its `field` the key
 //
 //   formFields() -> [{key, name, label, line, load, first, last, width,
 //     format, unit, fallback, range, choices: [{value, text}], blank, help}]
@@ -52,6 +54,7 @@
 
 #include "solve/run.h"
 #include "check/deck_check.h"
+#include "check/input_check.h"
 #include "check/finding.h"
 #include "deck/catalogue.h"
 #include "deck/deck_reader.h"
@@ -141,7 +144,7 @@ val Run(const std::string& deck, const std::string& deck_name, const val& clock)
 val Check(const std::string& deck, const std::string& deck_name) {
   val findings = val::array();
   MemorySource source(deck);
-  const DeckCheck checked = CheckDeck(&source, [&](const Finding& f) {
+  const InputCheck checked = CheckInput(&source, deck_name, [&](const Finding& f) {
     val v = val::object();
     v.set("line", f.line);
     v.set("firstColumn", f.first_column);
@@ -151,7 +154,7 @@ val Check(const std::string& deck, const std::string& deck_name) {
     v.set("message", f.message);
     v.set("text", FormatFinding(deck_name, f));
     findings.call<void>("push", v);
-  });
+  }, /*notes=*/true);
   val result = val::object();
   result.set("problems", checked.problems);
   result.set("error", checked.error);

@@ -156,7 +156,8 @@ class FormReader {
   // A number beyond any float is no value (the WebAssembly build cannot
   // catch the parser's exception): the problem then says what it expected.
   static ProblemJson Copy(const Json& value) {
-    return ProblemJson::parse(value.dump(), nullptr, /*allow_exceptions=*/false);
+    return ProblemJson::parse(value.dump(-1, ' ', false, Json::error_handler_t::replace), nullptr,
+                              /*allow_exceptions=*/false);
   }
 
   FormLines* out_;
@@ -325,7 +326,11 @@ FormLines LinesOfForm(std::string_view form_text) {
 }
 
 std::string FormOf(const Problem& problem) {
-  const ProblemJson v = ProblemJson::parse(ProblemToJson(problem));
+  // Without exceptions, which the WebAssembly build cannot catch: the JSON
+  // form of a problem read from a deck always parses.
+  const ProblemJson v = ProblemJson::parse(ProblemToJson(problem), nullptr,
+                                           /*allow_exceptions=*/false);
+  if (!v.is_object()) return "";
   Json form = Json::object();
   Json load_form = Json::object();
   for (const FormField& f : FormFields()) {
@@ -337,7 +342,8 @@ std::string FormOf(const Problem& problem) {
     form[f.key] = it == v.end() ? std::string() : FormText(*it);
   }
   Json loads = Json::array();
-  for (const ProblemJson& load : v.at(std::string(kLoadsKey))) {
+  const auto given = v.find(std::string(kLoadsKey));
+  for (const ProblemJson& load : given != v.end() ? *given : ProblemJson::array()) {
     Json row = load_form;
     for (const auto& [key, value] : load.items()) row[key] = FormText(value);
     loads.push_back(std::move(row));
