@@ -189,10 +189,12 @@ constexpr DeckField kFields[] = {
      "and the P1/PA ratio of a pile footing is measured against it."},
     {DeckLine::kDesign, "P3MIN", "P3 MIN", "", 64, 69, "F6.3",
      Read(&DesignData::P3MIN), Used(&DesignValues::P3MIN), Unit::kKips, kNoDefault,
-     Between(-5000.0f, 5000.0f), kPileDesign, kEitherMethod, {},
+     Between(-5000.0f, 5000.0f), kPile, kEitherMethod, {},
      "no pile may pull (zero is used as read)",
-     "Smallest allowed pile load of a pile design, negative for the tension a pile may take; "
-     "the group factor scales it as it scales P1 MAX."},
+     "Smallest allowed pile load, negative for the tension a pile may take; the group factor "
+     "scales it as it scales P1 MAX. A design spreads or adds piles until none falls below it; "
+     "an investigation keeps its piles, and its uplift check compares the smallest pile load "
+     "with it."},
 
     // ---- Footing-data line ----------------------------------------------
     {DeckLine::kFooting, "LINEID", "", "", 1, 1, "A1",

@@ -272,6 +272,8 @@ TEST(Catalogue, UsedFor) {
       {DeckLine::kDesign, "ASP", "spread"},
       {DeckLine::kDesign, "DPL", "pile"},
       {DeckLine::kDesign, "CP", "pile design"},
+      // An investigation's uplift check compares its smallest pile load with P3 MIN.
+      {DeckLine::kDesign, "P3MIN", "pile"},
       {DeckLine::kFooting, "BP", "pile investigation"},
       {DeckLine::kFooting, "DB", "spread design"},
       {DeckLine::kFooting, "DT", "design"},
