@@ -728,7 +728,7 @@ void Checker::Code(Judged& line, const DeckField& f) {
   const Named& n = Fields();
   const bool selects = &f == &n.idmode   ? c == 'D' || c == 'I' || c == ' '
                        : &f == &n.slmode ? c == 'S' || c == 'L' || c == ' '
-                       : &f == &n.sptype ? c == 'S' || c == 'P'
+                       : &f == &n.sptype ? Analysed(line.problem->footing)
                                          : (c >= '1' && c <= '5') || c == 'A' || c == ' ';
   if (selects) return;
   const std::string_view text = line.Text(f);

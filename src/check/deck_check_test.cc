@@ -86,6 +86,17 @@ TEST(CheckDeck, DataErrorsAreTheRunsFootingChecks) {
       {kPileI, "2p 1 10.0  8.0  3.0  2.0  2.0  3.0 4   2.5  2.5", ""},
       {kPileD, "2p 1            3.0  2.0  2.0  3.0 4                   0.25", "B"},
       {kSpreadI, "2X 1 10.0  8.0  2.0  2.0  2.0  3.0", ""},
+      // Each side positive, where the method tests their product.
+      {kSpreadI, "2S 1 -6.0 -6.0  2.0  2.0  2.0  3.0", "B"},
+      {kPileI, "2P 1 10.0  8.0  3.0  2.0  2.0  3.0 4  -2.0 -2.0", "BP"},
+      {kPileI, "2P 1-10.0 -8.0  3.0  2.0  2.0  3.0 4   2.5  2.5", "D"},
+      {kSpreadI, "2S 1 10.0  8.0  2.0 -2.0 -2.0  3.0", "DC"},
+      {kSpreadI, "2S 1 10.0  8.0  2.0      -2.0  3.0", ""},  // a round column of diameter 2
+      // The piles of an investigation within its footing, to its edge.
+      {kPileI, "2P 1 14.0 14.0  3.0  2.0  2.0  3.016   3.5  3.5", "BP"},
+      {kPileI, "2P 1 14.0  6.0  3.0  2.0  2.0  3.0 4   2.5  3.5", "DP"},
+      {kPileI, "2P 1  5.0  5.0  3.0  2.0  2.0  3.0 4   2.5  2.5", ""},
+      {kPileD, "2P 1  5.0  5.0  3.0  2.0  2.0  3.016   3.5  3.5        0.25", ""},  // designed
   };
   for (const auto& c : cases) {
     const std::string deck = Problem(c.design, c.footing);

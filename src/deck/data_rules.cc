@@ -120,8 +120,6 @@ PileRow OutermostRow(const FootingData& in, char axis) {
   return r;
 }
 
-bool Analysed(const FootingData& footing) {
-  return footing.SPTYPE == kWordS || footing.SPTYPE == kWordP;
-}
+bool Analysed(const FootingData& footing) { return TypeOf(footing.SPTYPE) != FootingType::kOther; }
 
 }  // namespace footing

@@ -74,13 +74,17 @@ DesignValues PrepareDesign(const DesignData& in) {
   return v;
 }
 
+FootingType TypeOf(const Word& SPTYPE) {
+  return SPTYPE == kWordS ? FootingType::kSpread
+         : SPTYPE == kWordP ? FootingType::kPile
+                            : FootingType::kOther;
+}
+
 MethodValues Prepare(const Problem& problem) {
   const FootingData& in = problem.footing;
   MethodValues v;
   v.design = PrepareDesign(problem.design);
-  v.type = in.SPTYPE == kWordS   ? FootingType::kSpread
-           : in.SPTYPE == kWordP ? FootingType::kPile
-                                 : FootingType::kOther;
+  v.type = TypeOf(in.SPTYPE);
   v.NLC = in.NLC;
   v.B = in.B;
   v.D = in.D;

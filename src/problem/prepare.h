@@ -98,6 +98,10 @@ struct MethodValues {
 
 DesignValues PrepareDesign(const DesignData& in);
 
+// The kind of footing of a type letter: only an upper-case S or P selects
+// one; any other letter is read and echoed, not analysed.
+FootingType TypeOf(const Word& SPTYPE);
+
 // The values of a problem read to its end (ReadEnd::kReady).
 MethodValues Prepare(const Problem& problem);
 
