@@ -375,6 +375,7 @@ class Checker {
   void DesignValuesChecks(const ProblemKind& kind);
   void DataErrors(BrokenRules broken);
   void RuleError(DataRule rule, BrokenRules broken);
+  std::string RuleWords(DataRule rule, const std::string& stated) const;
   void FootingNotes();
   void PileRowNotes();
   void Code(Judged& line, const DeckField& f);
@@ -876,9 +877,7 @@ void Checker::DataErrors(BrokenRules broken) {
 
 // The words of a rule broken, at its field.
 void Checker::RuleError(DataRule rule, BrokenRules broken) {
-  const Problem& p = *footing_.problem;
-  const FootingData& f = p.footing;
-  const bool pile = f.SPTYPE == kWordP;
+  const FootingData& f = footing_.problem->footing;
   const bool round = f.BC == 0;
   // A product is named only when both its sides are positive (an underflow).
   auto either = [&](DataRule a, DataRule b) { return Breaks(broken, a) || Breaks(broken, b); };
@@ -886,84 +885,74 @@ void Checker::RuleError(DataRule rule, BrokenRules broken) {
   if (rule == DataRule::kUnitArea && either(DataRule::kUnitBP, DataRule::kUnitDP)) return;
   if (rule == DataRule::kColumnArea && either(DataRule::kColumnBC, DataRule::kColumnDC)) return;
   if (rule == DataRule::kRatioSum && either(DataRule::kRatioBD, DataRule::kRatioDB)) return;
-  if (rule == DataRule::kColumnDC && round) return;  // named with BC blank, below
+  if (rule == DataRule::kColumnDC && round) return;  // named with BC blank
   const DeckField* field = FindField(RuleLine(rule) == '1' ? DeckLine::kDesign : DeckLine::kFooting,
                                      RuleField(rule));
-  if (rule == DataRule::kColumnBC && round) field = FindField(DeckLine::kFooting, "DC");
+  if (rule == DataRule::kColumnBC && round) field = &Fields().DC;
   Judged& line = LineOf(*field);
   if (!line.Converted(*field)) return;
-  const std::string stated = Stated(line, *field);
+  Add(Severity::kError, line, *field,
+      RuleWords(rule, Stated(line, *field)) + " (a data error: the run skips the problem)");
+}
+
+// Why a rule broken makes no footing, the field stated as read.
+std::string Checker::RuleWords(DataRule rule, const std::string& stated) const {
+  const FootingData& f = footing_.problem->footing;
   const std::string plan =
-      pile                 ? ": a pile investigation needs the footing's plan"
+      f.SPTYPE == kWordP   ? ": a pile investigation needs the footing's plan"
       : f.SPTYPE == kWordS ? ": a spread footing needs its plan"
                            : ": a footing of any type but P is checked as a spread footing, which "
                              "needs its plan";
-  std::string why;
   switch (rule) {
     case DataRule::kThickness:
-      why = stated + ": the footing needs a thickness";
-      break;
+      return stated + ": the footing needs a thickness";
     case DataRule::kLoadCases:
-      why = stated + ": a problem has 1 to " + std::to_string(kMaxLoadCases) + " load cases";
-      break;
+      return stated + ": a problem has 1 to " + std::to_string(kMaxLoadCases) + " load cases";
     case DataRule::kWidth:
     case DataRule::kLength:
-      why = stated + plan;
-      break;
+      return stated + plan;
     case DataRule::kPlanArea:
-      why = "B x D is no area" + plan;
-      break;
+      return "B x D is no area" + plan;
     case DataRule::kPlanStep:
-      why = "neither DB nor DD is positive: a spread design needs a step of B, of D or of both";
-      break;
+      return "neither DB nor DD is positive: a spread design needs a step of B, of D or of both";
     case DataRule::kThicknessStep:
-      why = stated + ": a design needs a step of T";
-      break;
+      return stated + ": a design needs a step of T";
     case DataRule::kRatioBD:
     case DataRule::kRatioDB:
-      why = stated + ": a spread design needs a side-ratio limit";
-      break;
+      return stated + ": a spread design needs a side-ratio limit";
     case DataRule::kRatioSum:
-      why = "R B/D + R D/B is " + FormatValue(f.RBD + f.RDB) +
-            ", below 2: not even a square footing is allowed";
-      break;
+      return "R B/D + R D/B is " + FormatValue(f.RBD + f.RDB) +
+             ", below 2: not even a square footing is allowed";
     case DataRule::kPileCount:
-      why = stated + ": no pattern has more than " + std::to_string(NPMAX) + " piles";
-      break;
+      return stated + ": no pattern has more than " + std::to_string(NPMAX) + " piles";
     case DataRule::kUnitBP:
     case DataRule::kUnitDP:
-      why = stated + ": a pile investigation needs the pattern's unit distances";
-      break;
+      return stated + ": a pile investigation needs the pattern's unit distances";
     case DataRule::kUnitArea:
-      why = "BP x DP is no area";
-      break;
+      return "BP x DP is no area";
     case DataRule::kColumnBC:
-      why = round ? Stated(line, *field) + " and BC blank: the column needs its sides, or DC as "
-                                          "the diameter of a round column"
-                  : stated + ": the column needs its sides";
-      break;
+      if (f.BC == 0) {
+        return stated + " and BC blank: the column needs its sides, or DC as the diameter of a "
+                        "round column";
+      }
+      return stated + ": the column needs its sides";
     case DataRule::kColumnDC:
-      why = stated + ": the column needs its sides";
-      break;
+      return stated + ": the column needs its sides";
     case DataRule::kColumnArea:
-      why = "BC x DC is no area: the column needs its sides";
-      break;
+      return "BC x DC is no area: the column needs its sides";
     case DataRule::kPilesAlongB:
     case DataRule::kPilesAlongD: {
       const PileRow row = OutermostRow(f, rule == DataRule::kPilesAlongB ? 'B' : 'D');
-      why = "the outermost pile row along " + std::string(1, row.axis) + " stands " +
-            FormatValue(row.row) + " ft from the centre line, beyond the footing's edge at " +
-            FormatValue(row.edge) + " ft: the piles lie outside the footing";
-      break;
+      return "the outermost pile row along " + std::string(1, row.axis) + " stands " +
+             FormatValue(row.row) + " ft from the centre line, beyond the footing's edge at " +
+             FormatValue(row.edge) + " ft: the piles lie outside the footing";
     }
     case DataRule::kSoilPressure:
-      why = stated + ": a spread footing needs an allowable soil pressure";
-      break;
+      return stated + ": a spread footing needs an allowable soil pressure";
     case DataRule::kPileLoad:
-      why = stated + ": a pile footing needs the largest allowed pile load";
-      break;
+      return stated + ": a pile footing needs the largest allowed pile load";
   }
-  Add(Severity::kError, line, *field, why + " (a data error: the run skips the problem)");
+  return stated;
 }
 
 // What the run replaces or reads as the other choice on the footing-data line.

@@ -293,7 +293,11 @@ JsonProblemFile::Status JsonProblemFile::Value(ProblemJson* value) {
   if (text.empty()) {  // a ',', ']' or '}' where a value should begin
     return Fail(which + " is not valid JSON: unexpected '" + static_cast<char>(Peek()) + "'");
   }
+  return Parse(text, first_column, which, value);
+}
 
+JsonProblemFile::Status JsonProblemFile::Parse(const std::string& text, int first_column,
+                                               const std::string& which, ProblemJson* value) {
   // Parsed without exceptions: the fault comes to the handler, which keeps
   // it (the WebAssembly build of the page cannot catch an exception).
   FaultKeepingParser parser(value);

@@ -59,6 +59,8 @@ class JsonProblemFile {
   Status Fail(int line, int column, const std::string& what);
   // Reads the text of the value that begins here, and parses it.
   Status Value(ProblemJson* value);
+  Status Parse(const std::string& text, int first_column, const std::string& which,
+               ProblemJson* value);
 
   ByteSource* source_;
   std::string name_;
