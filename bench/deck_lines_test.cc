@@ -131,7 +131,7 @@ TEST(Shortest, DropsTrailingZerosBehindThePoint) {
   }
 }
 
-// The sample lines of the deck layouts as the README shows them.
+// The sample lines of the deck layouts as the manual page shows them.
 TEST(ProblemLines, TheSampleLinesOfTheLayouts) {
   Problem p;
   p.design = true;

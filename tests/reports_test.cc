@@ -2,8 +2,8 @@
 // the binary is started on a terminal and the file names are typed at its
 // prompts. The expected reports are kept beside the decks (examples/NAME.rpt)
 // and were checked line by line against the method before they were frozen:
-// they are change detectors, and any change to them must be one an issue
-// asks for. They are made with the run clock fixed by SOURCE_DATE_EPOCH, so
+// they are change detectors, and any change to them must be a change of the
+// program's behaviour that is meant and said. They are made with the run clock fixed by SOURCE_DATE_EPOCH, so
 // they compare byte for byte; set FOOTING_UPDATE_REPORTS=1 to write them
 // again after a deliberate change.
 
