@@ -12,6 +12,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <regex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -150,6 +152,40 @@ TEST_F(HtmlReport, PatternPictures) {
         {"patterns", "--svg"}}) {
     EXPECT_EQ(Run(args).exit_status, 1) << ::testing::PrintToString(args);
   }
+}
+
+// The pile rows of a plan are drawn as the picture of their pattern draws
+// them: each pile plan of the examples names the same rows ("+3 BP") as
+// the picture of its pattern does.
+TEST_F(HtmlReport, PilePlansNameTheirRowsAsThePatternPictures) {
+  ASSERT_EQ(Run({"patterns", "--svg", "pictures"}).exit_status, 0);
+  const std::regex row_label(">([+-][0-9]+ [BD]P)</text>");
+  auto labels = [&](const std::string& svg) {
+    std::set<std::string> found;
+    for (std::sregex_iterator it(svg.begin(), svg.end(), row_label), end; it != end; ++it) {
+      found.insert((*it)[1]);
+    }
+    return found;
+  };
+  int plans = 0;
+  for (const char* name : {"pile_investigation", "pile_design", "pile_rotated"}) {
+    WriteFile(dir_.File("ex.dat"), ReadFile(kExamples + name + ".dat"));
+    ASSERT_EQ(Run({"-f", "--html", "ex.html", "ex.dat", "ex.rpt"}).exit_status, 0) << name;
+    const std::string page = ReadFile(dir_.File("ex.html"));
+    const std::string kTitle = "<title>Pile rows and corner pile loads</title>";
+    const std::string kCaption = "</svg><figcaption><b>Piles</b>: ";
+    for (size_t at = page.find(kTitle); at != std::string::npos; at = page.find(kTitle, at + 1)) {
+      const size_t svg_end = page.find(kCaption, at);
+      ASSERT_NE(svg_end, std::string::npos) << name;
+      const int np = std::atoi(page.c_str() + svg_end + kCaption.size());
+      char picture[64];
+      std::snprintf(picture, sizeof picture, "pictures/pattern-%02d.svg", np);
+      EXPECT_EQ(labels(page.substr(at, svg_end - at)), labels(ReadFile(dir_.File(picture))))
+          << name << " " << picture;
+      ++plans;
+    }
+  }
+  EXPECT_GE(plans, 3);
 }
 
 }  // namespace

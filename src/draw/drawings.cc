@@ -13,7 +13,7 @@
 
 namespace footing {
 
-const char kDrawingStyle[] =
+const Html kDrawingStyle =
     "svg.dwg{max-width:100%;height:auto;background:#fff}"
     ".dwg text{font:11px sans-serif;fill:#000}"
     ".dwg .mid{text-anchor:middle}.dwg .end{text-anchor:end}"
@@ -87,6 +87,8 @@ constexpr float kLabelOffset = 9.0f;  // a corner number off its corner, each wa
 // The scale bar: at most this long, in the bottom left corner.
 constexpr float kScaleBarMost = 110.0f;
 constexpr float kScaleBarHeight = 4.0f;
+constexpr float kScaleBarLeft = 14.0f;    // from the picture's left edge
+constexpr float kScaleBarBottom = 10.0f;  // its top, up from the picture's bottom
 
 // Bars seen end-on: the dot is the bar to scale, but at least this wide so
 // that it shows; beyond this many bars the layer is drawn as a band.
@@ -102,11 +104,19 @@ constexpr float kPileStub = 1.5f;
 // piles no diameter; the circle marks the place).
 constexpr float kPileMark = 5.5f;
 
+// The places of the pile rows in a plan, px: along B under the plan, an
+// inner row's a line further down; along D right of the plan, beyond the
+// piles in the rows.
+constexpr float kPlanRowPlaceDrop = 11.0f;
+constexpr float kPlanInnerRowPlaceDrop = 10.0f;
+constexpr float kPlanRowPlaceShift = 42.0f;
+constexpr float kPlanInnerRowPlaceShift = 30.0f;
+
 // The figure around a drawing: opened before the SVG; its caption follows
 // the SVG, written into the Pieces CaptionStart returns, and CloseFigure
 // ends both.
 void OpenFigure(Markup* out, bool wide = false) {
-  out->append(wide ? "<figure class=\"fig wide\">" : "<figure class=\"fig\">");
+  out->append(wide ? Html("<figure class=\"fig wide\">") : Html("<figure class=\"fig\">"));
 }
 Pieces CaptionStart(Markup* out) {
   out->append("<figcaption>");
@@ -115,7 +125,7 @@ Pieces CaptionStart(Markup* out) {
 void CloseFigure(Markup* out) { out->append("</figcaption></figure>"); }
 
 // A figure that has no drawing, and why.
-void NoDrawing(Markup* out, std::string_view what, std::string_view why) {
+void NoDrawing(Markup* out, Html what, Html why) {
   Pieces(out) << "<p class=\"nodwg\">No " << what << " drawing: " << why << "</p>";
 }
 
@@ -131,7 +141,7 @@ void ScaleBar(Svg& svg, const Frame& f, float x, float y) {
 
 // The rectangle of u0..u1, v0..v1 (feet) in a frame.
 void FeetRect(Svg& svg, const Frame& f, float u0, float v0, float u1, float v1,
-              std::string_view cls) {
+              Html cls) {
   svg.Rect(f.X(std::min(u0, u1)), f.Y(std::max(v0, v1)), f.Length(std::fabs(u1 - u0)),
            f.Length(std::fabs(v1 - v0)), cls);
 }
@@ -210,7 +220,7 @@ void PlanBase(Svg& svg, const PlanLayout& layout, const Result& r, bool corner_n
   svg.Dimension({left, f.Y(hd)}, {left, f.Y(-hd)}, true) << "D = " << Dec(ftg.D) << " ft";
   const float below = f.Y(-hd) + 30.0f + layout.under;
   svg.Dimension({f.X(-hb), below}, {f.X(hb), below}, false) << "B = " << Dec(ftg.B) << " ft";
-  ScaleBar(svg, f, 14.0f, layout.height - 10.0f);
+  ScaleBar(svg, f, kScaleBarLeft, layout.height - kScaleBarBottom);
   if (r.values.rotated()) {
     svg.Text({kPlanWidth * 0.5f, 14.0f}, "mid over") << "NOTE: FOOTING SHOULD BE ROTATED 90 DEGREES";
     svg.Text({kPlanWidth * 0.5f, 14.0f + kLineHeight}, "sm mid")
@@ -259,21 +269,215 @@ void CaseWords(Pieces& p, const Result& r, GovRow row) {
     return;
   }
   const LoadCase& c = r.values.loads[lc - 1];
-  p << "load case " << lc << " (group ";
-  AppendDeckText(p.out(), std::string_view(&c.GR.c[0], 1));
-  p << ", ";
-  AppendDeckTextTrimmed(p.out(), c.LDID.view());
-  p << ")";
+  p << "load case " << lc << " (group " << DeckText(std::string_view(&c.GR.c[0], 1)) << ", "
+    << DeckText::Trimmed(c.LDID.view()) << ")";
 }
 
 // "OK" or "OVER", a word in a colour, for a value against its allowable.
-std::string_view Verdict(bool ok) {
-  return ok ? "<strong class=\"ok\">OK</strong>" : "<strong class=\"over\">OVER</strong>";
+Html Verdict(bool ok) {
+  return ok ? Html("<strong class=\"ok\">OK</strong>") : Html("<strong class=\"over\">OVER</strong>");
 }
 
 Corners MaxP1Corners(const Result& r) {
   const Row& row = r.driver.table[GovRow::kMaxP1];
   return {row[Cell::P1], row[Cell::P2], row[Cell::P3], row[Cell::P4]};
+}
+
+// Where the labels of the pile rows go, px. Over the plan the piles in each
+// row along B, right of it the piles in each row along D; the rows' places
+// in unit distances under the plan (along B) and beside it (along D). An
+// inner row's labels stand a step further out than its outer row's, as the
+// two rows may stand close.
+struct RowLabels {
+  float counts_y;          // the piles of an outer row along B (baseline)
+  float counts_x;          // the piles of an outer row along D (start)
+  float distances_y;       // an outer row's place along B (baseline)
+  float inner_distance_y;  // the step further down for an inner row's place
+  float distances_x;       // an outer row's place along D
+  float inner_distance_x;  // the step further out (negative: to the left) for an inner row's
+  Html distances_class;    // the place along D starts ("sm") or ends ("sm end") at distances_x
+};
+constexpr float kInnerCountRise = kLineHeight;  // an inner row's piles along B, higher
+constexpr float kInnerCountShift = 16.0f;       // an inner row's piles along D, further right
+
+// The rows of a pattern on a plan in frame `f`: each pair of rows, the
+// piles in each row and its place ("+2 BP": two unit distances BP from the
+// centre line). A row spans the pattern's extent across it, where its
+// piles stand.
+void PileRowLines(Svg& svg, const Frame& f, const PileLayout& l, const RowLabels& at) {
+  for (int i = 0; i < l.along_B.count; ++i) {
+    const PileRow& pr = l.along_B.rows[i];
+    const float inner = pr.outer ? 0.0f : 1.0f;
+    for (float sign : {1.0f, -1.0f}) {
+      const float x = f.X(sign * pr.offset);
+      svg.Line({x, f.Y(l.corner_v)}, {x, f.Y(-l.corner_v)}, "row");
+      svg.Text({x, at.counts_y - inner * kInnerCountRise}, "b mid") << pr.piles;
+      svg.Text({x, at.distances_y + inner * at.inner_distance_y}, "sm mid")
+          << (sign > 0 ? Html("+") : Html("-")) << Dec(pr.units, 0) << " BP";
+    }
+  }
+  for (int i = 0; i < l.along_D.count; ++i) {
+    const PileRow& pr = l.along_D.rows[i];
+    const float inner = pr.outer ? 0.0f : 1.0f;
+    for (float sign : {1.0f, -1.0f}) {
+      const float y = f.Y(sign * pr.offset);
+      svg.Line({f.X(l.corner_u), y}, {f.X(-l.corner_u), y}, "row");
+      svg.Text({at.counts_x + inner * kInnerCountShift, y + kHalfCap}, "b") << pr.piles;
+      svg.Text({at.distances_x + inner * at.inner_distance_x, y + kHalfCap}, at.distances_class)
+          << (sign > 0 ? Html("+") : Html("-")) << Dec(pr.units, 0) << " DP";
+    }
+  }
+}
+
+// ---- Sections ------------------------------------------------------------
+
+// The pixel layout of a section beyond the box it is fitted into: the
+// piles, the bar labels on the right with their leaders, the dimensions on
+// the left and under the section, the cover marked right of it.
+constexpr float kPileHalfWidth = 3.0f;      // a pile is drawn 6 px wide
+constexpr float kPileCountDrop = 11.0f;     // a row's pile count under the pile stubs
+constexpr float kBarBandInset = 3.0f;       // a band of bars stops short of the faces
+constexpr float kLeaderStart = 2.0f;        // a leader starts right of the face...
+constexpr float kLeaderEnd = 3.0f;          // ...and ends short of its label,
+constexpr float kLeaderDrop = 4.0f;         // level with the label's middle
+constexpr float kBarLabelDrop = 8.0f;       // a layer's first label line under its slot's top
+constexpr float kBarLabelGap = 6.0f;        // between the two layers' labels
+constexpr float kLabelsMargin = 8.0f;       // under the last label line
+constexpr float kThicknessLeft = 20.0f;     // the T dimension left of the section
+constexpr float kSoilLeft = 26.0f;          // the HS dimension further left
+constexpr float kLengthBelow = 16.0f;       // the length dimension under the base...
+constexpr float kLengthBelowPiles = 26.0f;  // ...or under the pile counts
+constexpr float kCoverRight = 10.0f;        // the cover's mark right of the section
+constexpr float kCoverTick = 4.0f;          // half its end ticks
+constexpr float kCoverLabelDrop = 10.0f;    // its label under the pile tops (or base)
+
+// A section's frame: the footing from its base (or the pile stubs under
+// it) to the column stub over the soil, fitted into the section's box.
+struct SectionLayout {
+  Frame f;
+  float hl = 0;           // half the section's length, ft
+  float soil_top = 0;     // T + HS, ft
+  float column_top = 0;   // ft
+  float pile_bottom = 0;  // ft, 0 on soil
+  float height = 0;       // the picture's, px
+};
+
+SectionLayout LayOutSection(const SectionView& s) {
+  SectionLayout l;
+  l.hl = s.length * 0.5f;
+  l.soil_top = s.T + s.HS;
+  l.column_top = l.soil_top + kColumnStub;
+  l.pile_bottom = s.piles ? -kPileStub : 0.0f;
+  l.f = FitTop({-l.hl, l.hl, l.pile_bottom, l.column_top}, kSectionBox);
+  // Room under the section for the pile counts, the dimension and the scale
+  // bar; at least as much as the bar labels need beside it.
+  const float labels_bottom = l.f.Y(s.T) + 4 * kLineHeight + kBarLabelDrop;
+  l.height = std::max(l.f.Y(l.pile_bottom) + kSectionBelow, labels_bottom + kLabelsMargin);
+  return l;
+}
+
+// The soil beside the column (none where the column is as wide as the
+// footing or wider, as a rotated one may be), the column, the concrete.
+void SectionBody(Svg& svg, const SectionLayout& l, const SectionView& s) {
+  const Frame& f = l.f;
+  const float hc = s.column * 0.5f;
+  if (s.HS > 0 && hc < l.hl) {
+    FeetRect(svg, f, -l.hl, s.T, -hc, l.soil_top, "soil");
+    FeetRect(svg, f, hc, s.T, l.hl, l.soil_top, "soil");
+  }
+  FeetRect(svg, f, -hc, s.T, hc, l.column_top, "col");
+  FeetRect(svg, f, -l.hl, 0, l.hl, s.T, "conc");
+}
+
+// Pile rows below, reaching DPL into the footing, with the piles in each
+// under them; the piles on the centre line stand at 0 in this direction.
+void SectionPiles(Svg& svg, const SectionLayout& l, const SectionView& s) {
+  const Frame& f = l.f;
+  svg.Line({f.X(-l.hl), f.Y(s.pile_top)}, {f.X(l.hl), f.Y(s.pile_top)}, "ptop");
+  auto pile = [&](float u, int count) {
+    svg.Rect(f.X(u) - kPileHalfWidth, f.Y(s.pile_top), 2 * kPileHalfWidth,
+             f.Length(s.pile_top - l.pile_bottom), "pl");
+    svg.Text({f.X(u), f.Y(l.pile_bottom) + kPileCountDrop}, "sm mid") << count;
+  };
+  for (int i = 0; i < s.pile_rows.count; ++i) {
+    pile(s.pile_rows.rows[i].offset, s.pile_rows.rows[i].piles);
+    pile(-s.pile_rows.rows[i].offset, s.pile_rows.rows[i].piles);
+  }
+  if (s.pile_rows.on_centre_line > 0) pile(0, s.pile_rows.on_centre_line);
+}
+
+// One layer's bars: dots for bars seen end-on, a band for bars along the
+// section or too many to tell apart.
+void LayerBars(Svg& svg, const SectionLayout& l, const LayerView& layer, float y) {
+  const Frame& f = l.f;
+  const float dot = std::max(f.Length(layer.diameter / kInPerFt), kLeastDot);
+  if (layer.lengthwise || layer.count > kMostBarsDrawn || !(layer.spacing > 0) ||
+      !std::isfinite(layer.spacing)) {
+    svg.Line({f.X(-l.hl) + kBarBandInset, y}, {f.X(l.hl) - kBarBandInset, y}, "bar");
+  } else {
+    svg.DotRow({f.X(BarPosition(layer, 0)), y}, f.Length(layer.spacing / kInPerFt), layer.count,
+               dot);
+  }
+}
+
+// The bars; their labels on the right, the upper layer's first, each with
+// a leader to its layer.
+void SectionBars(Svg& svg, const SectionLayout& l, const SectionView& s) {
+  const Frame& f = l.f;
+  float label_y = f.Y(s.T);
+  for (const LayerView* layer : {&s.layers[1], &s.layers[0]}) {
+    const float y = f.Y(s.T - layer->depth);
+    if (layer->present) LayerBars(svg, l, *layer, y);
+    svg.Line({f.X(l.hl) + kLeaderStart, y}, {kSectionLabels - kLeaderEnd, label_y + kLeaderDrop},
+             "dim");
+    {
+      Svg::Label text = svg.Text({kSectionLabels, label_y + kBarLabelDrop}, "b");
+      text << (layer->lower ? Html("BOT. ") : Html("TOP ")) << Plain(layer->direction.view());
+      if (layer->present) {
+        text << " " << layer->count << " #" << layer->size << " @ " << Dec(layer->spacing)
+             << " in";
+      } else {
+        text << ": no bars";
+      }
+    }
+    {
+      Svg::Label text = svg.Text({kSectionLabels, label_y + kBarLabelDrop + kLineHeight}, "sm");
+      text << "DS " << Dec(layer->depth * kInPerFt) << " in";
+      if (layer->present) {
+        text << (layer->lengthwise ? Html(", along the section") : Html(", seen end-on"));
+      }
+    }
+    label_y += 2 * kLineHeight + kBarLabelGap;
+  }
+}
+
+// T and HS on the left, the length under the section, the scale bar.
+void SectionDimensions(Svg& svg, const SectionLayout& l, const SectionView& s, Html name) {
+  const Frame& f = l.f;
+  const float dim_x = f.X(-l.hl) - kThicknessLeft;
+  svg.Dimension({dim_x, f.Y(0)}, {dim_x, f.Y(s.T)}, true) << "T " << Dec(s.T);
+  if (s.HS > 0) {
+    svg.Dimension({dim_x - kSoilLeft, f.Y(s.T)}, {dim_x - kSoilLeft, f.Y(l.soil_top)}, true)
+        << "HS " << Dec(s.HS);
+  }
+  const float below = f.Y(l.pile_bottom) + (s.piles ? kLengthBelowPiles : kLengthBelow);
+  svg.Dimension({f.X(-l.hl), below}, {f.X(l.hl), below}, false)
+      << name << " = " << Dec(s.length) << " ft";
+  ScaleBar(svg, f, kScaleBarLeft, l.height - kScaleBarBottom);
+}
+
+// The cover, from the base (or the pile tops) to the underside of the
+// lower bars, marked beside the section.
+void SectionCover(Svg& svg, const SectionLayout& l, const SectionView& s) {
+  const LayerView& lower = s.layers[0];
+  if (!lower.present) return;
+  const Frame& f = l.f;
+  const float underside = s.T - lower.depth - lower.diameter / kInPerFt * 0.5f;
+  const float cx = f.X(l.hl) + kCoverRight;
+  svg.Line({cx - kCoverTick, f.Y(s.pile_top)}, {cx + kCoverTick, f.Y(s.pile_top)}, "dim");
+  svg.Line({cx - kCoverTick, f.Y(underside)}, {cx + kCoverTick, f.Y(underside)}, "dim");
+  svg.Line({cx, f.Y(s.pile_top)}, {cx, f.Y(underside)}, "dim");
+  svg.Text({cx + kGap, f.Y(s.pile_top) + kCoverLabelDrop}, "CL", "sm");
 }
 
 }  // namespace
@@ -300,14 +504,14 @@ void DrawPlan(const Result& r, Markup* out) {
     svg.Text({f.X(-s.BPUN * 0.5f) + 2.0f, f.Y(s.DPUN * 0.5f) - 3.0f}, "punching", "sm");
     // The L-direction sections across the plan, on the side of corner 1;
     // one beyond the edge has nothing of the footing to cut.
-    auto across_b = [&](float u, std::string_view cls, std::string_view label, bool label_top) {
+    auto across_b = [&](float u, Html cls, Html label, bool label_top) {
       if (u >= hb) return;
       svg.Line({f.X(u), top - reach}, {f.X(u), bottom + reach}, cls);
       svg.Text({f.X(u), label_top ? top - reach - 3.0f : bottom + reach + 10.0f}, label, "b mid");
     };
     across_b(s.face_B, "secm", "ML", true);
     across_b(s.shear_B, "secv", "VL", false);
-    auto across_d = [&](float v, std::string_view cls, std::string_view label, float shift) {
+    auto across_d = [&](float v, Html cls, Html label, float shift) {
       if (v >= hd) return;
       svg.Line({left - reach, f.Y(v)}, {right + reach, f.Y(v)}, cls);
       svg.Text({right + reach + kGap + shift, f.Y(v) + kHalfCap}, label, "b");
@@ -365,7 +569,7 @@ void DrawSoilPressure(const Result& r, Markup* out) {
       const PlanPoint q = CornerPoint(corner, ftg);
       const bool right = q.u > 0, upper = q.v > 0;
       svg.Text({f.X(q.u) + (right ? kGap : -kGap), f.Y(q.v) + (upper ? -6.0f : 15.0f)},
-               right ? "b" : "b end")
+               right ? Html("b") : Html("b end"))
           << "P" << corner << " " << Dec(CornerValue(p, corner));
     }
     if (contact.full) svg.Text({f.X(0), f.Y(ftg.D * 0.25f)}, "full contact", "b mid");
@@ -374,9 +578,9 @@ void DrawSoilPressure(const Result& r, Markup* out) {
   Pieces cap = CaptionStart(out);
   cap << "<b>Soil pressure</b>, ksf, MAX.P1: ";
   CaseWords(cap, r, GovRow::kMaxP1);
-  cap << (contact.full     ? ". Full contact (P3 &ge; 0)."
-          : contact.placed ? ". Partial contact: shaded up to the zero-pressure line."
-                           : ". Partial contact; the zero-pressure line cannot be placed.")
+  cap << (contact.full     ? Html(". Full contact (P3 &ge; 0).")
+          : contact.placed ? Html(". Partial contact: shaded up to the zero-pressure line.")
+                           : Html(". Partial contact; the zero-pressure line cannot be placed."))
       << " P1 " << Dec(p.P1) << " against ASP &times; GF = " << Dec(r.values.design.ASP)
       << " &times; " << Dec(row[Cell::GF], 2) << " = " << Dec(PA) << ": "
       << Verdict(!(r.ratio > 1.0f)) << ".";
@@ -409,7 +613,7 @@ void DrawSidePressures(const Result& r, Markup* out) {
   OpenFigure(out);
   {
     Svg svg(out, kSidesWidth, 4 * chart + 4.0f, "dwg", "Soil pressure along the sides");
-    static constexpr const char* kSideNames[4] = {
+    static constexpr Html kSideNames[4] = {
         "side 1-2, along B at +D/2", "side 4-3, along B at -D/2", "side 1-4, along D at +B/2",
         "side 2-3, along D at -B/2"};
     for (int i = 0; i < 4; ++i) {
@@ -431,7 +635,7 @@ void DrawSidePressures(const Result& r, Markup* out) {
             << "0 at " << Dec(sd.zero_at) << " ft from " << sd.from;
       } else {
         const Point quad[4] = {{x0, y}, {x0, at(sd.p_from)}, {x1, at(sd.p_to)}, {x1, y}};
-        svg.Polygon(quad, 4, sd.p_from > 0 || sd.p_to > 0 ? "pos" : "neg");
+        svg.Polygon(quad, 4, sd.p_from > 0 || sd.p_to > 0 ? Html("pos") : Html("neg"));
       }
       svg.Line({x0, y}, {x1, y}, "base");
       svg.Line({x0, at(PA)}, {x1, at(PA)}, "allow");
@@ -467,30 +671,16 @@ void DrawPiles(const Result& r, Markup* out) {
     Svg svg(out, kPlanWidth, layout.height, "dwg", "Pile rows and corner pile loads");
     PlanBase(svg, layout, r, false, [] {});
     const float top = f.Y(hd), right = f.X(hb), bottom = f.Y(-hd);
-    // Rows parallel to D, at distances along B; a row spans the pattern's
-    // extent along D, where its piles stand. Over each row the piles in it,
-    // under the plan its place in unit distances (the inner rows' a line
-    // further out, as they may stand close).
-    for (int i = 0; i < l.along_B.count; ++i) {
-      const PileRow& pr = l.along_B.rows[i];
-      for (float sign : {1.0f, -1.0f}) {
-        const float x = f.X(sign * pr.offset);
-        svg.Line({x, f.Y(l.corner_v)}, {x, f.Y(-l.corner_v)}, "row");
-        svg.Text({x, top - kGap - (pr.outer ? 0.0f : kLineHeight)}, "b mid") << pr.piles;
-        svg.Text({x, bottom + 11.0f + (pr.outer ? 0.0f : 10.0f)}, "sm mid")
-            << (sign > 0 ? "+" : "-") << Dec(pr.units, 0) << "BP";
-      }
-    }
-    for (int i = 0; i < l.along_D.count; ++i) {
-      const PileRow& pr = l.along_D.rows[i];
-      for (float sign : {1.0f, -1.0f}) {
-        const float y = f.Y(sign * pr.offset);
-        svg.Line({f.X(l.corner_u), y}, {f.X(-l.corner_u), y}, "row");
-        svg.Text({right + kGap + (pr.outer ? 0.0f : 16.0f), y + kHalfCap}, "b") << pr.piles;
-        svg.Text({right + 42.0f + (pr.outer ? 0.0f : 30.0f), y + kHalfCap}, "sm")
-            << (sign > 0 ? "+" : "-") << Dec(pr.units, 0) << "DP";
-      }
-    }
+    // The places along D right of the piles, clear of the B dimension and
+    // the D dimension on the left.
+    PileRowLines(svg, f, l,
+                 {.counts_y = top - kGap,
+                  .counts_x = right + kGap,
+                  .distances_y = bottom + kPlanRowPlaceDrop,
+                  .inner_distance_y = kPlanInnerRowPlaceDrop,
+                  .distances_x = right + kPlanRowPlaceShift,
+                  .inner_distance_x = kPlanInnerRowPlaceShift,
+                  .distances_class = "sm"});
     // The corner piles with their loads; a negative load is uplift.
     for (int corner = 1; corner <= 4; ++corner) {
       const float u = corner == 1 || corner == 4 ? l.corner_u : -l.corner_u;
@@ -498,16 +688,16 @@ void DrawPiles(const Result& r, Markup* out) {
       const float load = CornerValue(p, corner);
       const bool uplift = load < 0;
       const Point at{f.X(u), f.Y(v)};
-      svg.Circle(at, kPileMark, uplift ? "pile up" : "pile");
+      svg.Circle(at, kPileMark, uplift ? Html("pile up") : Html("pile"));
       const bool east = u > 0, north = v > 0;
       svg.Text({at.x + (east ? -8.0f : 8.0f), at.y + (north ? 16.0f : -9.0f)},
-               uplift ? (east ? "end over" : "over") : (east ? "b end" : "b"))
-          << "P" << corner << " " << Dec(load) << (uplift ? " UPLIFT" : "");
+               uplift ? (east ? Html("end over") : Html("over")) : (east ? Html("b end") : Html("b")))
+          << "P" << corner << " " << Dec(load) << (uplift ? Html(" UPLIFT") : Html(""));
     }
   }
-  auto rows_words = [](Pieces& cap, const RowSet& s, std::string_view unit) {
+  auto rows_words = [](Pieces& cap, const RowSet& s, Html unit) {
     for (int i = 0; i < s.count; ++i) {
-      cap << (i > 0 ? ", " : "") << s.rows[i].piles << " at &plusmn;" << Dec(s.rows[i].units, 0)
+      cap << (i > 0 ? Html(", ") : Html("")) << s.rows[i].piles << " at &plusmn;" << Dec(s.rows[i].units, 0)
           << " " << unit;
     }
     if (s.on_centre_line > 0) cap << ", " << s.on_centre_line << " at 0";
@@ -522,111 +712,28 @@ void DrawPiles(const Result& r, Markup* out) {
   cap << ". Loads, kips, MAX.P1: ";
   CaseWords(cap, r, GovRow::kMaxP1);
   cap << "; P1 " << Dec(p.P1) << " against P1 MAX &times; GF = " << Dec(PA) << ": "
-      << Verdict(!(r.ratio > 1.0f)) << "." << (p.P3 < 0 ? " Black: uplift." : "");
+      << Verdict(!(r.ratio > 1.0f)) << "." << (p.P3 < 0 ? Html(" Black: uplift.") : Html(""));
   CloseFigure(out);
 }
 
 void DrawSection(const Result& r, Cut cut, Markup* out) {
   const SectionView s = SectionOf(r, cut);
-  const std::string_view name = cut == Cut::kAlongB ? "B" : "D";
   if (!Drawable(s.length) || !Drawable(s.T) || !Drawable(s.column) ||
       !Finite({s.HS, s.pile_top, s.cover, s.layers[0].depth, s.layers[1].depth}) || s.HS < 0) {
     NoDrawing(out, "section", "the section's sizes are not lengths that can be drawn");
     return;
   }
-  const float hl = s.length * 0.5f;
-  const float soil_top = s.T + s.HS;
-  const float column_top = soil_top + kColumnStub;
-  const float pile_bottom = s.piles ? -kPileStub : 0.0f;
-  const Frame f = FitTop({-hl, hl, pile_bottom, column_top}, kSectionBox);
-  // Room under the section for the pile counts, the dimension and the scale
-  // bar; at least as much as the bar labels need beside it.
-  const float labels_bottom = f.Y(s.T) + 4 * kLineHeight + 8.0f;
-  const float height = std::max(f.Y(pile_bottom) + kSectionBelow, labels_bottom + 8.0f);
+  const SectionLayout l = LayOutSection(s);
+  const Html name = cut == Cut::kAlongB ? Html("B") : Html("D");
   OpenFigure(out, true);
   {
-    Svg svg(out, kSectionWidth, height, "dwg", cut == Cut::kAlongB ? "Section along B"
-                                                                    : "Section along D");
-    const float hc = s.column * 0.5f;
-    // The soil beside the column (none where the column is as wide as the
-    // footing or wider, as a rotated one may be).
-    if (s.HS > 0 && hc < hl) {
-      FeetRect(svg, f, -hl, s.T, -hc, soil_top, "soil");
-      FeetRect(svg, f, hc, s.T, hl, soil_top, "soil");
-    }
-    FeetRect(svg, f, -hc, s.T, hc, column_top, "col");
-    FeetRect(svg, f, -hl, 0, hl, s.T, "conc");
-    // Pile rows below, reaching DPL into the footing, with the piles in each
-    // under them; the piles on the centre line stand at 0 in this direction.
-    if (s.piles) {
-      svg.Line({f.X(-hl), f.Y(s.pile_top)}, {f.X(hl), f.Y(s.pile_top)}, "ptop");
-      auto pile = [&](float u, int count) {
-        const float half_px = 3.0f;
-        svg.Rect(f.X(u) - half_px, f.Y(s.pile_top), 2 * half_px,
-                 f.Length(s.pile_top - pile_bottom), "pl");
-        svg.Text({f.X(u), f.Y(pile_bottom) + 11.0f}, "sm mid") << count;
-      };
-      for (int i = 0; i < s.pile_rows.count; ++i) {
-        pile(s.pile_rows.rows[i].offset, s.pile_rows.rows[i].piles);
-        pile(-s.pile_rows.rows[i].offset, s.pile_rows.rows[i].piles);
-      }
-      if (s.pile_rows.on_centre_line > 0) pile(0, s.pile_rows.on_centre_line);
-    }
-    // The bars; their labels on the right, the upper layer's first, each
-    // with a leader to its layer.
-    float label_y = f.Y(s.T);
-    for (const LayerView* layer : {&s.layers[1], &s.layers[0]}) {
-      const float y = f.Y(s.T - layer->depth);
-      if (layer->present) {
-        const float dot = std::max(f.Length(layer->diameter / kInPerFt), kLeastDot);
-        // Too many to tell apart, or no spacing to set them at: a band.
-        if (layer->lengthwise || layer->count > kMostBarsDrawn || !(layer->spacing > 0) ||
-            !std::isfinite(layer->spacing)) {
-          svg.Line({f.X(-hl) + 3.0f, y}, {f.X(hl) - 3.0f, y}, "bar");
-        } else {
-          svg.DotRow({f.X(BarPosition(*layer, 0)), y}, f.Length(layer->spacing / kInPerFt),
-                     layer->count, dot);
-        }
-      }
-      svg.Line({f.X(hl) + 2.0f, y}, {kSectionLabels - 3.0f, label_y + 4.0f}, "dim");
-      {
-        Svg::Label l = svg.Text({kSectionLabels, label_y + 8.0f}, "b");
-        l << (layer->lower ? "BOT. " : "TOP ") << layer->direction.view();
-        if (layer->present) {
-          l << " " << layer->count << " #" << layer->size << " @ " << Dec(layer->spacing) << " in";
-        } else {
-          l << ": no bars";
-        }
-      }
-      {
-        Svg::Label l = svg.Text({kSectionLabels, label_y + 8.0f + kLineHeight}, "sm");
-        l << "DS " << Dec(layer->depth * kInPerFt) << " in";
-        if (layer->present) l << (layer->lengthwise ? ", along the section" : ", seen end-on");
-      }
-      label_y += 2 * kLineHeight + 6.0f;
-    }
-    // Dimensions: T and HS on the left, the length under the section.
-    const float dim_x = f.X(-hl) - 20.0f;
-    svg.Dimension({dim_x, f.Y(0)}, {dim_x, f.Y(s.T)}, true) << "T " << Dec(s.T);
-    if (s.HS > 0) {
-      svg.Dimension({dim_x - 26.0f, f.Y(s.T)}, {dim_x - 26.0f, f.Y(soil_top)}, true)
-          << "HS " << Dec(s.HS);
-    }
-    const float below = f.Y(pile_bottom) + (s.piles ? 26.0f : 16.0f);
-    svg.Dimension({f.X(-hl), below}, {f.X(hl), below}, false)
-        << name << " = " << Dec(s.length) << " ft";
-    ScaleBar(svg, f, 14.0f, height - 10.0f);
-    // The cover, from the base (or the pile tops) to the underside of the
-    // lower bars, marked beside the section.
-    const LayerView& lower = s.layers[0];
-    if (lower.present) {
-      const float underside = s.T - lower.depth - lower.diameter / kInPerFt * 0.5f;
-      const float cx = f.X(hl) + 10.0f;
-      svg.Line({cx - 4.0f, f.Y(s.pile_top)}, {cx + 4.0f, f.Y(s.pile_top)}, "dim");
-      svg.Line({cx - 4.0f, f.Y(underside)}, {cx + 4.0f, f.Y(underside)}, "dim");
-      svg.Line({cx, f.Y(s.pile_top)}, {cx, f.Y(underside)}, "dim");
-      svg.Text({cx + kGap, f.Y(s.pile_top) + 10.0f}, "CL", "sm");
-    }
+    Svg svg(out, kSectionWidth, l.height, "dwg",
+            cut == Cut::kAlongB ? Html("Section along B") : Html("Section along D"));
+    SectionBody(svg, l, s);
+    if (s.piles) SectionPiles(svg, l, s);
+    SectionBars(svg, l, s);
+    SectionDimensions(svg, l, s, name);
+    SectionCover(svg, l, s);
   }
   Pieces cap = CaptionStart(out);
   cap << "<b>Section along " << name << "</b>: T " << Dec(s.T) << " ft, HS " << Dec(s.HS)
@@ -648,6 +755,9 @@ std::string PatternPicture(int NP) {
   // (two lines), left of it for the distances along D, under it for the
   // distances along B and the note.
   constexpr float kWidth = 300.0f, kHeight = 310.0f;
+  // The rows' places along B under the outline, along D left of it.
+  constexpr float kPatternRowPlaceDrop = 14.0f;
+  constexpr float kPatternInnerRowPlaceShift = 34.0f;
   constexpr Box kBox{80.0f, 72.0f, 300.0f - 80.0f - 40.0f, 310.0f - 72.0f - 72.0f};
   const float margin = 1.0f;  // unit distances from the outermost rows to the edge
   const float hb = l.corner_u + margin, hd = l.corner_v + margin;
@@ -655,35 +765,23 @@ std::string PatternPicture(int NP) {
   Markup out;
   out.append("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
   {
-    const std::string title =
-        "Pile pattern " + std::to_string(NP) + ": rows in unit distances BP and DP";
-    Svg svg(&out, kWidth, kHeight, "dwg", title, kDrawingStyle);
+    Markup title;
+    Pieces(&title) << "Pile pattern " << NP << ": rows in unit distances BP and DP";
+    Svg svg(&out, kWidth, kHeight, "dwg", title.html(), kDrawingStyle);
     svg.Text({kWidth * 0.5f, 18.0f}, "ttl mid") << "NP = " << NP;
     svg.Text({kWidth * 0.5f, 34.0f}, "B across, D up; piles per row at each row", "sm mid");
     FeetRect(svg, f, -hb, -hd, hb, hd, "ftg");
     svg.Line({f.X(-hb) - 10.0f, f.Y(0)}, {f.X(hb) + 10.0f, f.Y(0)}, "cl");
     svg.Line({f.X(0), f.Y(hd) - 10.0f}, {f.X(0), f.Y(-hd) + 10.0f}, "cl");
-    for (int i = 0; i < l.along_B.count; ++i) {
-      const PileRow& pr = l.along_B.rows[i];
-      for (float sign : {1.0f, -1.0f}) {
-        const float x = f.X(sign * pr.offset);
-        svg.Line({x, f.Y(l.corner_v)}, {x, f.Y(-l.corner_v)}, "row");
-        svg.Text({x, f.Y(hd) - kGap - (pr.outer ? 0.0f : kLineHeight)}, "b mid") << pr.piles;
-        // The row's distance in units of BP, under the plan.
-        svg.Text({x, f.Y(-hd) + 14.0f + i * kLineHeight}, "sm mid")
-            << (sign > 0 ? "+" : "-") << Dec(pr.units, 0) << " BP";
-      }
-    }
-    for (int i = 0; i < l.along_D.count; ++i) {
-      const PileRow& pr = l.along_D.rows[i];
-      for (float sign : {1.0f, -1.0f}) {
-        const float y = f.Y(sign * pr.offset);
-        svg.Line({f.X(l.corner_u), y}, {f.X(-l.corner_u), y}, "row");
-        svg.Text({f.X(hb) + kGap + (pr.outer ? 0.0f : 16.0f), y + kHalfCap}, "b") << pr.piles;
-        svg.Text({f.X(-hb) - kGap - i * 34.0f, y + kHalfCap}, "sm end")
-            << (sign > 0 ? "+" : "-") << Dec(pr.units, 0) << " DP";
-      }
-    }
+    // The places along D on the left, where a plan has its D dimension.
+    PileRowLines(svg, f, l,
+                 {.counts_y = f.Y(hd) - kGap,
+                  .counts_x = f.X(hb) + kGap,
+                  .distances_y = f.Y(-hd) + kPatternRowPlaceDrop,
+                  .inner_distance_y = kLineHeight,
+                  .distances_x = f.X(-hb) - kGap,
+                  .inner_distance_x = -kPatternInnerRowPlaceShift,
+                  .distances_class = "sm end"});
     for (float u : {l.corner_u, -l.corner_u}) {
       for (float v : {l.corner_v, -l.corner_v}) svg.Circle({f.X(u), f.Y(v)}, kPileMark, "pile");
     }
@@ -691,7 +789,7 @@ std::string PatternPicture(int NP) {
         << "on the centre lines: " << l.along_B.on_centre_line << " (across B), "
         << l.along_D.on_centre_line << " (across D)";
   }
-  out.push_back('\n');
+  out.append("\n");
   return out.str();
 }
 

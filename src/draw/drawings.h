@@ -42,7 +42,7 @@ void DrawSection(const Result& r, Cut cut, Markup* out);
 
 // The style sheet of the drawings' classes, for the page (and, in part,
 // for the pictures of the patterns).
-extern const char kDrawingStyle[];
+extern const Html kDrawingStyle;
 
 // A picture of the rows of pattern NP (4 to 25) in unit distances, as a
 // standalone SVG file: what BP and DP mean. Empty for any other NP.

@@ -14,29 +14,25 @@ constexpr float kCapHeight = 8.0f;
 
 }  // namespace
 
-const char kArrowMarker[] =
+const Html kArrowMarker =
     "<svg class=\"defs\" width=\"0\" height=\"0\" aria-hidden=\"true\"><defs>"
     "<marker id=\"arrow\" viewBox=\"0 0 10 10\" refX=\"10\" refY=\"5\" markerWidth=\"6\" "
     "markerHeight=\"6\" markerUnits=\"userSpaceOnUse\" orient=\"auto-start-reverse\">"
     "<path d=\"M0 1L10 5L0 9\" fill=\"none\" stroke=\"#000\" stroke-width=\"1.4\"/></marker>"
     "</defs></svg>";
 
-Svg::Svg(Markup* out, float width, float height, std::string_view css_class,
-         std::string_view title, std::string_view style)
+Svg::Svg(Markup* out, float width, float height, Html css_class, Html title, Html style)
     : out_(out) {
   out_->append("<svg");
-  if (!style.empty()) out_->append(" xmlns=\"http://www.w3.org/2000/svg\"");
+  if (style.size() > 0) out_->append(" xmlns=\"http://www.w3.org/2000/svg\"");
   Class(css_class);
   Attribute("width", width);
   Attribute("height", height);
-  out_->append(" viewBox=\"0 0 ");
-  Number(width);
-  out_->push_back(' ');
-  Number(height);
-  out_->append("\" role=\"img\"><title>");
-  AppendEscaped(out_, title);
+  Markup::Room(out_, 40 + 2 * kPixelsRoom)
+      << " viewBox=\"0 0 " << Pixels{width} << " " << Pixels{height} << "\" role=\"img\"><title>";
+  out_->append(title);
   out_->append("</title>");
-  if (!style.empty()) {
+  if (style.size() > 0) {
     out_->append("<style>");
     out_->append(style);
     out_->append("</style>");
@@ -53,128 +49,71 @@ void Svg::FlushLines() {
   lines_open_ = false;
 }
 
-void Svg::Number(float v) { AppendPixels(out_, v); }
-
-void Svg::Attribute(std::string_view name, float v) {
-  out_->push_back(' ');
-  out_->append(name);
-  out_->append("=\"");
-  Number(v);
-  out_->push_back('"');
+void Svg::Attribute(Html name, float v) {
+  Markup::Room(out_, 4 + name.size() + kPixelsRoom) << " " << name << "=\"" << Pixels{v} << "\"";
 }
 
-void Svg::Class(std::string_view cls) {
-  if (cls.empty()) return;
-  out_->append(" class=\"");
-  out_->append(cls);
-  out_->push_back('"');
+void Svg::Class(Html cls) {
+  if (cls.size() == 0) return;
+  Markup::Room(out_, 10 + cls.size()) << " class=\"" << cls << "\"";
 }
 
 // The elements below are written straight into room reserved for the whole
-// element: a class name is at most kClassRoom characters, a number at most
-// kNumberRoom (WritePixels).
-namespace {
-constexpr size_t kClassRoom = 40;
-constexpr size_t kNumberRoom = 16;
-}  // namespace
+// element: its markup, and kPixelsRoom for each number.
 
-void Svg::Line(Point a, Point b, std::string_view cls) {
+void Svg::Line(Point a, Point b, Html cls) {
   // Lines of one class one after another go into one open path.
-  if (!lines_open_ || lines_class_ != cls) {
+  if (!lines_open_ || lines_class_ != cls.view()) {
     FlushLines();
     out_->append("<path");
     Class(cls);
     out_->append(" d=\"");
-    lines_class_ = cls;
+    lines_class_ = cls.view();
     lines_open_ = true;
   }
-  char* const start = out_->Reserve(8 + 4 * kNumberRoom);
-  char* p = start;
-  *p++ = 'M';
-  p = WritePixels(p, a.x);
-  *p++ = ' ';
-  p = WritePixels(p, a.y);
-  *p++ = 'L';
-  p = WritePixels(p, b.x);
-  *p++ = ' ';
-  p = WritePixels(p, b.y);
-  out_->Commit(static_cast<size_t>(p - start));
+  Markup::Room(out_, 4 + 4 * kPixelsRoom)
+      << "M" << Pixels{a.x} << " " << Pixels{a.y} << "L" << Pixels{b.x} << " " << Pixels{b.y};
 }
 
-void Svg::Rect(float x, float y, float width, float height, std::string_view cls) {
+void Svg::Rect(float x, float y, float width, float height, Html cls) {
   FlushLines();
-  char* const start = out_->Reserve(64 + kClassRoom + 4 * kNumberRoom);
-  char* p = Put(start, "<rect class=\"");
-  p = Put(p, cls.substr(0, kClassRoom));
-  p = Put(p, "\" x=\"");
-  p = WritePixels(p, x);
-  p = Put(p, "\" y=\"");
-  p = WritePixels(p, y);
-  p = Put(p, "\" width=\"");
-  p = WritePixels(p, std::fabs(width));
-  p = Put(p, "\" height=\"");
-  p = WritePixels(p, std::fabs(height));
-  p = Put(p, "\"/>");
-  out_->Commit(static_cast<size_t>(p - start));
+  Markup::Room(out_, 48 + cls.size() + 4 * kPixelsRoom)
+      << "<rect class=\"" << cls << "\" x=\"" << Pixels{x} << "\" y=\"" << Pixels{y}
+      << "\" width=\"" << Pixels{std::fabs(width)} << "\" height=\"" << Pixels{std::fabs(height)}
+      << "\"/>";
 }
 
-void Svg::Circle(Point centre, float r, std::string_view cls) {
+void Svg::Circle(Point centre, float r, Html cls) {
   FlushLines();
-  char* const start = out_->Reserve(48 + kClassRoom + 3 * kNumberRoom);
-  char* p = Put(start, "<circle class=\"");
-  p = Put(p, cls.substr(0, kClassRoom));
-  p = Put(p, "\" cx=\"");
-  p = WritePixels(p, centre.x);
-  p = Put(p, "\" cy=\"");
-  p = WritePixels(p, centre.y);
-  p = Put(p, "\" r=\"");
-  p = WritePixels(p, r);
-  p = Put(p, "\"/>");
-  out_->Commit(static_cast<size_t>(p - start));
+  Markup::Room(out_, 40 + cls.size() + 3 * kPixelsRoom)
+      << "<circle class=\"" << cls << "\" cx=\"" << Pixels{centre.x} << "\" cy=\""
+      << Pixels{centre.y} << "\" r=\"" << Pixels{r} << "\"/>";
 }
 
-void Svg::Polygon(const Point* points, int n, std::string_view cls) {
+void Svg::Polygon(const Point* points, int n, Html cls) {
   FlushLines();
-  char* const start =
-      out_->Reserve(32 + kClassRoom + static_cast<size_t>(n) * (2 * kNumberRoom + 2));
-  char* p = Put(start, "<polygon class=\"");
-  p = Put(p, cls.substr(0, kClassRoom));
-  p = Put(p, "\" points=\"");
+  Markup::Room room(out_, 32 + cls.size() + static_cast<size_t>(n) * (2 * kPixelsRoom + 2));
+  room << "<polygon class=\"" << cls << "\" points=\"";
   for (int i = 0; i < n; ++i) {
-    if (i > 0) *p++ = ' ';
-    p = WritePixels(p, points[i].x);
-    *p++ = ',';
-    p = WritePixels(p, points[i].y);
+    if (i > 0) room << " ";
+    room << Pixels{points[i].x} << "," << Pixels{points[i].y};
   }
-  p = Put(p, "\"/>");
-  out_->Commit(static_cast<size_t>(p - start));
+  room << "\"/>";
 }
 
-Svg::Label Svg::Text(Point at, std::string_view cls) {
+Svg::Label Svg::Text(Point at, Html cls) {
   FlushLines();
-  char* const start = out_->Reserve(32 + kClassRoom + 2 * kNumberRoom);
-  char* p = Put(start, "<text class=\"");
-  p = Put(p, cls.substr(0, kClassRoom));
-  p = Put(p, "\" x=\"");
-  p = WritePixels(p, at.x);
-  p = Put(p, "\" y=\"");
-  p = WritePixels(p, at.y);
-  p = Put(p, "\">");
-  out_->Commit(static_cast<size_t>(p - start));
+  Markup::Room(out_, 32 + cls.size() + 2 * kPixelsRoom)
+      << "<text class=\"" << cls << "\" x=\"" << Pixels{at.x} << "\" y=\"" << Pixels{at.y}
+      << "\">";
   return Label(out_);
 }
 
-Svg::Label Svg::TextUp(Point at, std::string_view cls) {
+Svg::Label Svg::TextUp(Point at, Html cls) {
   FlushLines();
-  char* const start = out_->Reserve(64 + kClassRoom + 2 * kNumberRoom);
-  char* p = Put(start, "<text class=\"");
-  p = Put(p, cls.substr(0, kClassRoom));
-  p = Put(p, "\" transform=\"translate(");
-  p = WritePixels(p, at.x);
-  *p++ = ' ';
-  p = WritePixels(p, at.y);
-  p = Put(p, ") rotate(-90)\">");
-  out_->Commit(static_cast<size_t>(p - start));
+  Markup::Room(out_, 64 + cls.size() + 2 * kPixelsRoom)
+      << "<text class=\"" << cls << "\" transform=\"translate(" << Pixels{at.x} << " "
+      << Pixels{at.y} << ") rotate(-90)\">";
   return Label(out_);
 }
 
@@ -198,11 +137,8 @@ void Svg::DotRow(Point first, float pitch, int count, float width) {
   Attribute("y1", first.y);
   Attribute("x2", first.x + pitch * (static_cast<float>(count - 1) + 0.5f));
   Attribute("y2", first.y);
-  out_->append(" stroke-width=\"");
-  AppendFixed(out_, width, 1);
-  out_->append("\" stroke-dasharray=\"0 ");
-  AppendFixed(out_, pitch, 2);
-  out_->append("\"/>");
+  Pieces(out_) << " stroke-width=\"" << Dec(width, 1) << "\" stroke-dasharray=\"0 "
+               << Dec(pitch, 2) << "\"/>";
 }
 
 }  // namespace footing

@@ -16,7 +16,7 @@ namespace footing {
 
 // The arrow head of the dimensions, defined once in a page: an SVG of no
 // size holding the marker "arrow".
-extern const char kArrowMarker[];
+extern const Html kArrowMarker;
 
 struct Point {
   float x = 0, y = 0;  // px
@@ -27,22 +27,20 @@ class Svg {
   // Opens an <svg> element width x height pixels with the class `css_class`
   // on `out`; `title` is its accessible name. A standalone picture (a file
   // of its own) carries the XML namespace and the style sheet `style`.
-  Svg(Markup* out, float width, float height, std::string_view css_class,
-      std::string_view title, std::string_view style = {});
+  Svg(Markup* out, float width, float height, Html css_class, Html title, Html style = "");
   ~Svg();  // closes the element
   Svg(const Svg&) = delete;
   Svg& operator=(const Svg&) = delete;
 
   // Lines of one class drawn one after the other are written as one path.
-  void Line(Point a, Point b, std::string_view cls);
-  void Rect(float x, float y, float width, float height, std::string_view cls);
-  void Circle(Point centre, float r, std::string_view cls);
-  void Polygon(const Point* points, int n, std::string_view cls);
+  void Line(Point a, Point b, Html cls);
+  void Rect(float x, float y, float width, float height, Html cls);
+  void Circle(Point centre, float r, Html cls);
+  void Polygon(const Point* points, int n, Html cls);
   // A label, whose text starts, centres or ends at `at` (the class
   // chooses): the pieces written into the object returned make its text,
   // and the element is closed when the object goes, at the end of the
-  // statement. The text is the program's own words and numbers: it is not
-  // escaped.
+  // statement.
   //
   //   svg.Text(at, "b") << "P" << corner << " " << Dec(load);
   class Label : public Pieces {
@@ -52,10 +50,10 @@ class Svg {
     Label& operator=(const Label&) = delete;
     ~Label() { out_->append("</text>"); }
   };
-  Label Text(Point at, std::string_view cls);
+  Label Text(Point at, Html cls);
   // The same, turned to read upward.
-  Label TextUp(Point at, std::string_view cls);
-  void Text(Point at, std::string_view text, std::string_view cls) { Text(at, cls) << text; }
+  Label TextUp(Point at, Html cls);
+  void Text(Point at, Html text, Html cls) { Text(at, cls) << text; }
   // A line with arrows at both ends and its text beside the middle: a
   // dimension. `above` puts the text over a horizontal line (left of a
   // vertical one), else under it (right of it). The arrows are the marker
@@ -70,15 +68,14 @@ class Svg {
   Markup* out() { return out_; }
 
  private:
-  void Number(float v);
-  void Attribute(std::string_view name, float v);
-  void Class(std::string_view cls);
+  void Attribute(Html name, float v);
+  void Class(Html cls);
   void FlushLines();
   Markup* out_;
   // A path of lines is open (its data being written) while lines of one
   // class follow one another; any other element closes it first.
   bool lines_open_ = false;
-  std::string_view lines_class_;  // the class of those lines (a literal of the caller)
+  std::string_view lines_class_;  // the class of those lines
 };
 
 }  // namespace footing

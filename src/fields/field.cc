@@ -213,23 +213,13 @@ char* DigitsBackwards(uint64_t n, char* end) {
   return DigitsBackwards32(static_cast<uint32_t>(n), end);
 }
 
-// |value| * 10^decimals rounded to an integer, halves to even. A float has
-// 24 significant bits and 5^12 fits in 28, so the product is exact in a
-// double and its rounding is the exact decimal rounding of the float. False
-// when the result is 1e17 or more (it fits no field) or not a number.
+// |value| * 10^decimals rounded to an integer, halves to even. False when
+// the result is 1e17 or more (it fits no field) or not a number.
 bool ScaledUnits(float value, int decimals, uint64_t* units) {
   static constexpr double kScale[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6,
                                       1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
   constexpr double kLimit = 1e17;
-  double scaled = std::fabs(static_cast<double>(value) * kScale[decimals]);
-  if (!(scaled < kLimit)) return false;  // also infinities and NaN
-#if defined(__SSE2__)
-  // One conversion in the current rounding mode: to nearest, ties to even.
-  *units = static_cast<uint64_t>(_mm_cvtsd_si64(_mm_set_sd(scaled)));
-#else
-  *units = static_cast<uint64_t>(std::nearbyint(scaled));
-#endif
-  return true;
+  return number_format::ScaledUnits(value, kScale[decimals], kLimit, units);
 }
 
 constexpr uint64_t kPow10[] = {1ull,

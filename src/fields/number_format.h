@@ -23,6 +23,29 @@ namespace number_format {
 
 inline void FillAsterisks(int width, char* out) { std::memset(out, '*', width); }
 
+// The rounding step of every number the program writes, in the report's
+// fields and in the HTML page: |value| x `scale` (a power of ten, at most
+// 10^12) rounded to a whole number, halves to even. A float has 24
+// significant bits and 5^12 fits in 28, so the product is exact in a double
+// and its rounding is the exact decimal rounding of the float. False when
+// the product is not below `limit` (the caller's arithmetic would not hold
+// it), and for infinities and NaN.
+[[gnu::always_inline]] inline bool ScaledUnits(float value, double scale, double limit,
+                                               uint64_t* units) {
+  const double scaled = std::fabs(static_cast<double>(value) * scale);
+  if (!(scaled < limit)) return false;
+#if defined(__SSE2__)
+  // One conversion in the current rounding mode: to nearest, ties to even.
+  *units = static_cast<uint64_t>(_mm_cvtsd_si64(_mm_set_sd(scaled)));
+#else
+  *units = static_cast<uint64_t>(std::nearbyint(scaled));
+#endif
+  return true;
+}
+
+// Units below this are counted in 32-bit arithmetic.
+inline constexpr double kMost32BitUnits = 4294967295.0;
+
 // Two decimal digits at a time.
 inline constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
@@ -53,13 +76,9 @@ inline constexpr char kDigitPairs[] =
 template <int D>
 [[gnu::always_inline]] inline bool SmallReal(float value, int width, char* out) {
   constexpr uint32_t kScale = D == 0 ? 1 : D == 1 ? 10 : D == 2 ? 100 : 1000;
-  double scaled = std::fabs(static_cast<double>(value) * kScale);
-  if (!(scaled < 4294967295.0)) return false;  // also infinities and NaN
-#if defined(__SSE2__)
-  uint32_t units = static_cast<uint32_t>(_mm_cvtsd_si64(_mm_set_sd(scaled)));
-#else
-  uint32_t units = static_cast<uint32_t>(std::nearbyint(scaled));
-#endif
+  uint64_t scaled_units;
+  if (!ScaledUnits(value, kScale, kMost32BitUnits, &scaled_units)) return false;
+  const uint32_t units = static_cast<uint32_t>(scaled_units);
   uint32_t whole = units / kScale;
   uint32_t fraction = units - whole * kScale;
   const bool negative = std::signbit(value) && units != 0;

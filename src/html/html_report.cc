@@ -15,7 +15,7 @@ namespace {
 constexpr size_t kFlushBytes = 1 << 20;
 
 // How to read the page: written once in the run header.
-const char kReadingGuide[] =
+constexpr Html kReadingGuide =
     "<details open><summary>How to read this page</summary>"
     "<p>Each problem starts with a summary card and the messages of the report, then the checks "
     "(a ratio above 1 is marked <strong class=\"over\">OVER</strong>), the drawings, the "
@@ -44,9 +44,9 @@ const char kReadingGuide[] =
 constexpr int kCountWidth = 10;
 
 void AppendCount(Markup* out, int n) {
-  std::string digits = std::to_string(n);
-  if (digits.size() < kCountWidth) out->append(kCountWidth - digits.size(), ' ');
-  out->append(digits);
+  const size_t digits = std::to_string(n).size();
+  if (digits < kCountWidth) out->AppendBlanks(kCountWidth - digits);
+  out->append(n);
 }
 
 // The index of the problems, after them, and the end of the page.
@@ -64,7 +64,7 @@ void AppendHead(const RunIdentity& run, const RunSummary& summary, Markup* out) 
               "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
               "<meta name=\"generator\" content=\"footing " FOOTING_VERSION "\">\n<title>");
   out->append("footing: ");
-  AppendDeckText(out, run.deck);
+  out->append(DeckText(run.deck));
   out->append("</title>\n<style>");
   out->append(kPageStyle);
   out->append(kDrawingStyle);
@@ -73,11 +73,11 @@ void AppendHead(const RunIdentity& run, const RunSummary& summary, Markup* out) 
   out->append("\n<header class=\"run\">\n"
               "<h1>footing &mdash; the analysis and design of footings</h1>\n<dl>"
               "<dt>Program</dt><dd>footing " FOOTING_VERSION "</dd><dt>Deck</dt><dd>");
-  AppendDeckText(out, run.deck);
+  out->append(DeckText(run.deck));
   out->append("</dd><dt>Run</dt><dd>");
-  AppendDeckText(out, std::string_view(run.clock.RUNDATE.data(), run.clock.RUNDATE.size()));
+  out->append(DeckText(std::string_view(run.clock.RUNDATE.data(), run.clock.RUNDATE.size())));
   out->append(" ");
-  AppendDeckText(out, std::string_view(run.clock.RUNTIME.data(), run.clock.RUNTIME.size()));
+  out->append(DeckText(std::string_view(run.clock.RUNTIME.data(), run.clock.RUNTIME.size())));
   out->append("</dd><dt>Problems</dt><dd>");
   AppendCount(out, summary.problems);
   out->append(" (<a href=\"#index\">index at the end</a>)</dd></dl>\n"
@@ -85,7 +85,7 @@ void AppendHead(const RunIdentity& run, const RunSummary& summary, Markup* out) 
               "<th>Problems</th></tr></thead><tbody>");
   for (int i = 0; i <= static_cast<int>(Outcome::kPileCount); ++i) {
     const Outcome o = static_cast<Outcome>(i);
-    out->append(summary.count(o) == 0 ? "<tr hidden>" : "<tr       >");
+    out->append(summary.count(o) == 0 ? Html("<tr hidden>") : Html("<tr       >"));
     out->append("<td class=\"t\">");
     out->append(OutcomeWords(o));
     out->append("</td><td>");

@@ -14,7 +14,7 @@
 
 namespace footing {
 
-const char kPageStyle[] =
+const Html kPageStyle =
     "body{font:14px/1.4 sans-serif;color:#000;background:#fff;margin:0 auto;max-width:1100px;"
     "padding:0 16px}"
     "h1{font-size:22px;margin:16px 0 8px}h2{font-size:18px;margin:0 0 8px;padding-top:12px}"
@@ -80,11 +80,9 @@ constexpr int kRatioDecimals = 3;   // P1/PA
 constexpr int kAreaDecimals = 2;    // AS, in2/ft
 constexpr int kFactorDecimals = 2;  // group factors
 
-void Add(Markup* out, std::string_view s) { out->append(s); }
+void Add(Markup* out, Html s) { out->append(s); }
 
-void Num(Markup* out, float v, int decimals = kLengthDecimals) {
-  AppendFixed(out, v, decimals);
-}
+void Num(Markup* out, float v, int decimals = kLengthDecimals) { out->append(Dec(v, decimals)); }
 
 // Table cells and rows are written without their end tags, which HTML
 // leaves out where the next cell or row (or the table's end) closes them:
@@ -92,28 +90,27 @@ void Num(Markup* out, float v, int decimals = kLengthDecimals) {
 
 // A table cell holding a number.
 void NumCell(Markup* out, float v, int decimals = kLengthDecimals) {
-  char* const start = out->Reserve(4 + kFixedRoom);
-  out->Commit(static_cast<size_t>(WriteFixed(Put(start, "<td>"), v, decimals) - start));
+  Markup::Room(out, 4 + kFixedRoom) << "<td>" << Dec(v, decimals);
 }
 
 void IntCell(Markup* out, long long v) {
   Add(out, "<td>");
-  AppendInt(out, v);
+  out->append(v);
 }
 
 // A cell of text from the deck; its table's class aligns it to the left.
 void TextCell(Markup* out, std::string_view deck_bytes) {
   Add(out, "<td>");
-  AppendDeckTextTrimmed(out, deck_bytes);
+  out->append(DeckText::Trimmed(deck_bytes));
 }
 
 // A column heading: the name, and its unit under it.
 void Heading(Markup* out, std::string_view name, std::string_view unit) {
   Add(out, "<th>");
-  Add(out, name);  // the program's own names and units: nothing to escape
+  out->append(Plain(name));
   if (!unit.empty()) {
     Add(out, "<small>");
-    Add(out, unit);
+    out->append(Plain(unit));
     Add(out, "</small>");
   }
 }
@@ -122,18 +119,15 @@ void Heading(Markup* out, std::string_view name, std::string_view unit) {
 // wanted, and copied after that. Each call site has a head of its own.
 template <typename Make>
 void Once(Markup* out, Make make) {
-  static const std::string head = [&] {
-    Markup m;
-    make(&m);
-    return m.str();
-  }();
-  out->append(head);
+  static Markup head;
+  [[maybe_unused]] static const bool made = (make(&head), true);
+  out->append(head.html());
 }
 
 std::string_view Title(const Problem& p) { return std::string_view(p.TITLE.data(), p.TITLE.size()); }
 
 // The verdict of a value against its limit: a word in a colour.
-void Verdict(Markup* out, bool ok, std::string_view bad_word = "OVER") {
+void Verdict(Markup* out, bool ok, Html bad_word = "OVER") {
   if (ok) {
     Add(out, "<strong class=\"ok\">OK</strong>");
   } else {
@@ -143,7 +137,7 @@ void Verdict(Markup* out, bool ok, std::string_view bad_word = "OVER") {
   }
 }
 
-std::string_view KindWords(const Result& r) {
+Html KindWords(const Result& r) {
   const Word t = r.problem.footing.SPTYPE;
   if (!r.problem.has_footing) return "";
   if (t == kWordS) return "spread footing";
@@ -156,31 +150,31 @@ std::string_view KindWords(const Result& r) {
 // An item of the card: CardKey, its value written after it, CardEnd.
 // The card is a list of terms and values, each pair in a block of its own
 // (the end tags of dt and dd are left out, as HTML allows).
-void CardKey(Markup* out, std::string_view key) {
+void CardKey(Markup* out, Html key) {
   Add(out, "<div><dt>");
   Add(out, key);
   Add(out, "<dd>");
 }
 void CardEnd(Markup* out) { Add(out, "</div>"); }
 
-void CardItem(Markup* out, std::string_view key, std::string_view value_html) {
+void CardItem(Markup* out, Html key, Html value) {
   CardKey(out, key);
-  Add(out, value_html);
+  out->append(value);
   CardEnd(out);
 }
 
-void LayerWords(const DirectionResult& d, std::string_view placement, Markup* out) {
+void LayerWords(const DirectionResult& d, Html placement, Markup* out) {
   Add(out, placement);
   Add(out, " ");
-  Add(out, d.direction.view());
+  out->append(Plain(d.direction.view()));
   if (d.NSIZE == 0) {
     Add(out, ": no bars");
     return;
   }
   Add(out, ": ");
-  AppendInt(out, d.NBAR);
+  out->append(d.NBAR);
   Add(out, " #");
-  AppendInt(out, d.NSIZE);
+  out->append(d.NSIZE);
   Add(out, " @ ");
   Num(out, d.SPAC);
   Add(out, " in");
@@ -194,17 +188,19 @@ void Card(const Result& r, Markup* out) {
   CardItem(out, "Outcome", OutcomeWords(o));
   if (r.problem.has_footing && r.problem.has_design) {
     CardKey(out, "Problem");
-    Add(out, KindWords(r));
+    out->append(KindWords(r));
     if (r.problem.end == ReadEnd::kReady || r.problem.end == ReadEnd::kEndOfDeck ||
         r.problem.end == ReadEnd::kDataError) {
-      Add(out, r.design.is_design() ? ", design" : ", investigation");
-      Add(out, r.design.is_service_load() ? ", service-load method" : ", load-factor method");
+      Add(out, r.design.is_design() ? Html(", design") : Html(", investigation"));
+      Add(out, r.design.is_service_load() ? Html(", service-load method")
+                                          : Html(", load-factor method"));
     }
     CardEnd(out);
   }
   if (r.ran) {
     const Footing& f = r.driver.footing;
-    CardKey(out, r.has_pages() ? "B &times; D &times; T" : "B &times; D &times; T at the failure");
+    CardKey(out, r.has_pages() ? Html("B &times; D &times; T")
+                               : Html("B &times; D &times; T at the failure"));
     Num(out, f.B);
     Add(out, " &times; ");
     Num(out, f.D);
@@ -214,7 +210,7 @@ void Card(const Result& r, Markup* out) {
     CardEnd(out);
     if (r.values.type == FootingType::kPile) {
       CardKey(out, "Piles");
-      AppendInt(out, f.NP);
+      out->append(f.NP);
       Add(out, ", BP ");
       Num(out, f.BP);
       Add(out, ", DP ");
@@ -236,7 +232,9 @@ void Card(const Result& r, Markup* out) {
     LayerWords(r.reinforcement.upper, "TOP", out);
     CardEnd(out);
   }
-  if (r.ran && r.values.rotated()) CardItem(out, "Rotation", "FOOTING SHOULD BE ROTATED 90 DEGREES");
+  if (r.ran && r.values.rotated()) {
+    CardItem(out, "Rotation", "FOOTING SHOULD BE ROTATED 90 DEGREES");
+  }
   Add(out, "</dl>");
 }
 
@@ -252,7 +250,7 @@ void Messages(const Result& r, Markup* out) {
   Add(out, "<ul class=\"msgs\">");
   for (const std::string& line : lines) {
     Add(out, "<li><span class=\"flag\">&#9888; Message</span>");
-    AppendDeckTextTrimmed(out, line);
+    out->append(DeckText::Trimmed(line));
     Add(out, "</li>");
   }
   if (r.problem.end == ReadEnd::kFatal) {
@@ -284,23 +282,24 @@ void Checks(const Result& r, Markup* out) {
   Add(out, "<tbody>");
   for (const Check& c : checks) {
     Add(out, "<tr><td>");
-    Add(out, c.name);
+    out->append(Plain(c.name));
     Add(out, "<td>");
-    Add(out, c.direction.empty() ? "" : c.direction == "T" ? "T (along D)" : "L (along B)");
+    Add(out, c.direction.empty()   ? Html("")
+             : c.direction == "T" ? Html("T (along D)")
+                                  : Html("L (along B)"));
     Add(out, "<td>");
-    std::string_view label(Info(c.row).label, 6);
-    Add(out, label);
+    out->append(Plain(std::string_view(Info(c.row).label, 6)));
     if (c.load_case > 0) {
       Add(out, ", case ");
-      AppendInt(out, c.load_case);
+      out->append(c.load_case);
     }
     NumCell(out, c.demand);
     NumCell(out, c.capacity);
     Add(out, "<td>");
-    Add(out, c.unit);
+    out->append(Plain(c.unit));
     if (c.ratio) {
       const bool over = *c.ratio > 1.0f;
-      Add(out, over ? "<td class=\"over\">" : "<td>");
+      Add(out, over ? Html("<td class=\"over\">") : Html("<td>"));
       Num(out, *c.ratio, kRatioDecimals);
     } else {
       Add(out, "<td>lower bound");
@@ -308,7 +307,7 @@ void Checks(const Result& r, Markup* out) {
     if (c.ok) {
       Add(out, "<td class=\"ok\">OK");
     } else {
-      Add(out, c.ratio ? "<td class=\"over\">OVER" : "<td class=\"over\">BELOW");
+      Add(out, c.ratio ? Html("<td class=\"over\">OVER") : Html("<td class=\"over\">BELOW"));
     }
   }
   Add(out, "</tbody></table></div>");
@@ -338,11 +337,11 @@ void Drawings(const Result& r, Markup* out) {
 
 // ---- Results and design loads -------------------------------------------
 
-void LayerRow(const DirectionResult& d, std::string_view placement, Markup* out) {
+void LayerRow(const DirectionResult& d, Html placement, Markup* out) {
   Add(out, "<tr><td>");
   Add(out, placement);
   Add(out, " ");
-  Add(out, d.direction.view());
+  out->append(Plain(d.direction.view()));
   NumCell(out, d.AS, kAreaDecimals);
   IntCell(out, d.NBAR);
   IntCell(out, d.NSIZE);
@@ -383,7 +382,7 @@ void Results(const Result& r, Markup* out) {
   NumCell(out, f.B);
   NumCell(out, f.D);
   NumCell(out, f.T);
-  Add(out, r.ratio > 1.0f ? "<td class=\"over\">" : "<td>");
+  Add(out, r.ratio > 1.0f ? Html("<td class=\"over\">") : Html("<td>"));
   Num(out, r.ratio, kRatioDecimals);
   Add(out, " ");
   Verdict(out, !(r.ratio > 1.0f));
@@ -447,7 +446,7 @@ void DesignLoads(const Result& r, Markup* out) {
   Add(out, "<tbody>");
   for (GovRow g : kAllGovRows) {
     Add(out, "<tr><th>");
-    Add(out, std::string_view(Info(g).label, 6));
+    out->append(Plain(std::string_view(Info(g).label, 6)));
     const int lc = TBL.case_of(g);
     if (!TBL.filled(g) || lc < 1 || lc > r.values.NLC) {
       Add(out, "<td colspan=\"16\" class=\"none\">no load case");
@@ -565,7 +564,7 @@ void DesignData(const Result& r, Markup* out) {
     }
     const DesignItem item = DesignValue(d, f.name);
     any_default = any_default || item.defaulted;
-    Add(out, item.defaulted ? "<td class=\"dflt\">" : "<td>");
+    Add(out, item.defaulted ? Html("<td class=\"dflt\">") : Html("<td>"));
     Num(out, item.value, f.name == "N" ? 1 : kLengthDecimals);
     if (item.defaulted) Add(out, "*");
   }
@@ -598,8 +597,8 @@ void FootingDataTable(const Result& r, Markup* out) {
     } else if (n == "NLC" || n == "NP" || n == "S") {
       const int32_t v = n == "NLC" ? fd.NLC : n == "NP" ? fd.NP : fd.S;
       const bool raised = n == "NP" && prepared && r.values.piles_raised;
-      Add(out, raised ? "<td class=\"dflt\">" : "<td>");
-      AppendInt(out, v);
+      Add(out, raised ? Html("<td class=\"dflt\">") : Html("<td>"));
+      out->append(v);
       if (raised) {
         Add(out, "*");
         notes += " * fewer than 4 piles read: the pattern of 4 is used.";
@@ -628,7 +627,7 @@ void FootingDataTable(const Result& r, Markup* out) {
   }
   if (!notes.empty()) {
     Add(out, "<caption>");
-    Add(out, notes);
+    out->append(Plain(notes));
     Add(out, "</caption>");
   }
   Add(out, "</table></div>");
@@ -681,7 +680,7 @@ void Input(const Result& r, Markup* out) {
 
 }  // namespace
 
-std::string_view OutcomeWords(Outcome o) {
+Html OutcomeWords(Outcome o) {
   switch (o) {
     case Outcome::kDesigned:
       return "designed";
@@ -709,22 +708,22 @@ std::string_view OutcomeWords(Outcome o) {
   return "";
 }
 
-std::string_view OutcomeClass(Outcome o) {
-  return o == Outcome::kDesigned || o == Outcome::kInvestigated ? "good" : "fail";
+Html OutcomeClass(Outcome o) {
+  return o == Outcome::kDesigned || o == Outcome::kInvestigated ? Html("good") : Html("fail");
 }
 
 void AppendProblemSection(const Result& r, int index, Markup* out) {
   const Problem& p = r.problem;
   Add(out, "<section class=\"problem\" id=\"p");
-  AppendInt(out, index);
+  out->append(index);
   Add(out, "\" data-drawings=\"");
   // How many drawings the section holds: the plan, the soil pressure and its
   // sides or the piles, and the two sections.
-  AppendInt(out, !r.has_pages() ? 0 : r.values.type == FootingType::kSpread ? 5 : 4);
+  out->append(!r.has_pages() ? 0 : r.values.type == FootingType::kSpread ? 5 : 4);
   Add(out, "\"><h2>Problem ");
-  AppendDeckTextTrimmed(out, p.PROBNO.view());
+  out->append(DeckText::Trimmed(p.PROBNO.view()));
   Add(out, " &mdash; ");
-  AppendDeckTextTrimmed(out, Title(p));
+  out->append(DeckText::Trimmed(Title(p)));
   Add(out, "</h2>");
   Card(r, out);
   Messages(r, out);
@@ -743,15 +742,15 @@ void AppendProblemSection(const Result& r, int index, Markup* out) {
 void AppendIndexRow(const Result& r, int index, Markup* out) {
   const Problem& p = r.problem;
   Add(out, "<tr><td><a href=\"#p");
-  AppendInt(out, index);
+  out->append(index);
   Add(out, "\">");
-  AppendDeckTextTrimmed(out, p.PROBNO.view());
+  out->append(DeckText::Trimmed(p.PROBNO.view()));
   Add(out, "</a><td>");
-  AppendDeckTextTrimmed(out, Title(p));
+  out->append(DeckText::Trimmed(Title(p)));
   Add(out, "<td>");
-  Add(out, KindWords(r));
+  out->append(KindWords(r));
   Add(out, "<td>");
-  Add(out, OutcomeWords(r.outcome()));
+  out->append(OutcomeWords(r.outcome()));
   Add(out, "<td>");
   if (r.has_pages()) {
     Num(out, r.ratio, kRatioDecimals);
@@ -765,28 +764,28 @@ void AppendFieldGuide(Markup* out) {
   Add(out, "<details><summary>The deck's fields</summary><div class=\"wide\">"
            "<table class=\"fields\"><thead><tr><th>Line<th>Name<th>Label<th>Columns<th>Unit"
            "<th>Default<th>Used for<th>Meaning</thead><tbody>");
-  static constexpr std::string_view kLines[] = {"header", "1 design", "2 footing", "3 load"};
+  static constexpr Html kLines[] = {"header", "1 design", "2 footing", "3 load"};
   for (const DeckField& f : Catalogue()) {
     Add(out, "<tr><td>");
     Add(out, kLines[static_cast<int>(f.line)]);
     Add(out, "<td>");
-    AppendEscaped(out, f.name);
+    out->append(Plain(f.name));
     Add(out, "<td>");
-    AppendEscaped(out, f.label);
+    out->append(Plain(f.label));
     Add(out, "<td>");
-    AppendInt(out, f.first_column);
+    out->append(f.first_column);
     if (f.last_column != f.first_column) {
       Add(out, "-");
-      AppendInt(out, f.last_column);
+      out->append(f.last_column);
     }
     Add(out, "<td>");
-    Add(out, UnitName(f.unit));
+    out->append(Plain(UnitName(f.unit)));
     Add(out, "<td>");
-    AppendEscaped(out, f.fallback.text);
+    out->append(Plain(f.fallback.text));
     Add(out, "<td>");
-    AppendEscaped(out, UsedFor(f));
+    out->append(Plain(UsedFor(f)));
     Add(out, "<td>");
-    AppendEscaped(out, f.help);
+    out->append(Plain(f.help));
   }
   Add(out, "</tbody></table></div></details>\n");
 }
@@ -799,7 +798,7 @@ void AppendDeckMessage(const DeckMessage& m, Markup* out) {
   std::string_view line = text.text;
   if (!line.empty()) line.remove_prefix(1);
   while (!line.empty() && line.back() == '\n') line.remove_suffix(1);
-  AppendDeckText(out, line);
+  out->append(DeckText(line));
   Add(out, "</p>\n");
 }
 

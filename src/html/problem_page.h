@@ -41,11 +41,11 @@ void AppendDeckMessage(const DeckMessage& m, Markup* out);
 
 // How a problem ended, in a few words ("designed", "data error", ...), and
 // the class that colours it.
-std::string_view OutcomeWords(Outcome o);
-std::string_view OutcomeClass(Outcome o);
+Html OutcomeWords(Outcome o);
+Html OutcomeClass(Outcome o);
 
 // The style sheet of the page: screen and print.
-extern const char kPageStyle[];
+extern const Html kPageStyle;
 
 }  // namespace footing
 

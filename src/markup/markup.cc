@@ -61,15 +61,10 @@ size_t FormatFixed(char* out, float value, int decimals) {
   if (decimals >= 0 && decimals <= 3) {
     // The common case in 32-bit arithmetic: the float times 10^d is exact in
     // a double, and rounding it to the even integer rounds the decimal.
-    const double scaled = std::fabs(static_cast<double>(value) * kScale[decimals]);
-    if (scaled < 4294967295.0) {
-#if defined(__SSE2__)
-      // The conversion rounds by the current mode, to nearest even, in one
-      // instruction, as the report's field writer does it.
-      const uint32_t units = static_cast<uint32_t>(_mm_cvtsd_si64(_mm_set_sd(scaled)));
-#else
-      const uint32_t units = static_cast<uint32_t>(std::nearbyint(scaled));
-#endif
+    uint64_t scaled_units;
+    if (number_format::ScaledUnits(value, kScale[decimals], number_format::kMost32BitUnits,
+                                   &scaled_units)) {
+      const uint32_t units = static_cast<uint32_t>(scaled_units);
       const uint32_t whole = units / kScale[decimals];
       uint32_t fraction = units - whole * kScale[decimals];
       char* p = out;
@@ -114,22 +109,32 @@ void Markup::Grow(size_t n) {
 
 namespace {
 
-template <typename Out>
-void Escaped(Out* out, std::string_view text) {
+// The most bytes one byte of text becomes: '"' as "&quot;".
+constexpr size_t kMostPerByte = 6;
+
+char* PutBytes(char* at, std::string_view bytes) {
+  CopyBytes(at, bytes.data(), bytes.size());
+  return at + bytes.size();
+}
+
+// `text` at `at` with the four characters of markup escaped; returns the
+// position after it.
+char* EscapeInto(char* at, std::string_view text) {
   size_t start = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     // Most text has none of the four: one comparison per character.
     if (c > '>' || (c != '&' && c != '<' && c != '>' && c != '"')) continue;
-    out->append(text.data() + start, i - start);
-    out->append(c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : "&quot;");
+    at = PutBytes(at, text.substr(start, i - start));
+    at = PutBytes(at, c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : "&quot;");
     start = i + 1;
   }
-  out->append(text.data() + start, text.size() - start);
+  return PutBytes(at, text.substr(start));
 }
 
-template <typename Out>
-void DeckText(Out* out, std::string_view bytes) {
+// Deck bytes at `at`, escaped and in UTF-8 (see markup.h); returns the
+// position after them.
+char* DeckBytesInto(char* at, std::string_view bytes) {
   bool plain = true;  // printable ASCII with nothing to escape: the usual title
   for (char ch : bytes) {
     const unsigned char c = static_cast<unsigned char>(ch);
@@ -138,52 +143,29 @@ void DeckText(Out* out, std::string_view bytes) {
       break;
     }
   }
-  if (plain) {
-    out->append(bytes);
-    return;
-  }
+  if (plain) return PutBytes(at, bytes);
   for (char ch : bytes) {
     const unsigned char c = static_cast<unsigned char>(ch);
     if (c >= 0x20 && c < 0x7F) {
-      Escaped(out, std::string_view(&ch, 1));
+      at = EscapeInto(at, std::string_view(&ch, 1));
     } else if (c >= kFirstLatin1) {
       // Two bytes of UTF-8: 110000xx 10xxxxxx.
-      out->push_back(static_cast<char>(0xC0 | (c >> 6)));
-      out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
+      *at++ = static_cast<char>(0xC0 | (c >> 6));
+      *at++ = static_cast<char>(0x80 | (c & 0x3F));
     } else {
-      out->append(kReplacement);
+      at = PutBytes(at, kReplacement);
     }
   }
+  return at;
 }
 
-std::string_view Trimmed(std::string_view bytes) {
+std::string_view Trim(std::string_view bytes) {
   while (!bytes.empty() && IsBlank(bytes.front())) bytes.remove_prefix(1);
   while (!bytes.empty() && IsBlank(bytes.back())) bytes.remove_suffix(1);
   return bytes;
 }
 
-}  // namespace
-
-void AppendEscaped(Markup* out, std::string_view text) { Escaped(out, text); }
-void AppendEscaped(std::string* out, std::string_view text) { Escaped(out, text); }
-void AppendDeckText(Markup* out, std::string_view bytes) { DeckText(out, bytes); }
-void AppendDeckText(std::string* out, std::string_view bytes) { DeckText(out, bytes); }
-void AppendDeckTextTrimmed(Markup* out, std::string_view bytes) {
-  DeckText(out, Trimmed(bytes));
-}
-void AppendDeckTextTrimmed(std::string* out, std::string_view bytes) {
-  DeckText(out, Trimmed(bytes));
-}
-
-char* WriteFixed(char* at, float value, int decimals) {
-  return at + FormatFixed(at, value, decimals);
-}
-
-void AppendFixed(Markup* out, float value, int decimals) {
-  out->Commit(FormatFixed(out->Reserve(kNumberRoom), value, decimals));
-}
-
-char* WritePixels(char* p, float value) {
+char* PixelsInto(char* p, float value) {
   if (!(std::fabs(value) <= kMostPixels)) {
     value = std::isnan(value) ? 0.0f : std::copysign(kMostPixels, value);
   }
@@ -203,17 +185,40 @@ char* WritePixels(char* p, float value) {
   return Digits(whole, p);
 }
 
-void AppendPixels(Markup* out, float value) {
-  char* const start = out->Reserve(16);
-  out->Commit(static_cast<size_t>(WritePixels(start, value) - start));
+}  // namespace
+
+DeckText DeckText::Trimmed(std::string_view bytes) { return DeckText(Trim(bytes)); }
+
+void Markup::append(Plain text) {
+  end_ = EscapeInto(Reserve(kMostPerByte * text.view().size()), text.view());
 }
 
-void AppendInt(Markup* out, long long value) {
-  // At most 20 characters: a sign and 19 digits.
-  char* const at = out->Reserve(24);
-  auto [end, ec] = std::to_chars(at, at + 24, value);
-  out->Commit(ec == std::errc() ? static_cast<size_t>(end - at) : 0);
+void Markup::append(DeckText text) {
+  end_ = DeckBytesInto(Reserve(kMostPerByte * text.bytes().size()), text.bytes());
 }
+
+void Markup::append(Decimals d) { end_ = WriteDecimals(Reserve(kNumberRoom), d); }
+
+void Markup::append(Pixels p) { end_ = WritePixels(Reserve(kPixelsRoom), p); }
+
+void Markup::append(long long value) {
+  // At most 20 characters: a sign and 19 digits.
+  constexpr size_t kIntRoom = 24;
+  char* const at = Reserve(kIntRoom);
+  auto [end, ec] = std::to_chars(at, at + kIntRoom, value);
+  if (ec == std::errc()) end_ = end;
+}
+
+void Markup::AppendBlanks(size_t count) {
+  std::memset(Reserve(count), ' ', count);
+  end_ += count;
+}
+
+char* Markup::WriteDecimals(char* at, Decimals d) {
+  return at + FormatFixed(at, d.value, d.decimals);
+}
+
+char* Markup::WritePixels(char* at, Pixels p) { return PixelsInto(at, p.value); }
 
 std::string Fixed(float value, int decimals) {
   char buf[kNumberRoom];

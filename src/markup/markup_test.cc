@@ -67,7 +67,7 @@ TEST(Markup, PixelsAreWholeAndAlwaysValid) {
   };
   for (const Case& c : kCases) {
     Markup m;
-    AppendPixels(&m, c.value);
+    m.append(Pixels{c.value});
     EXPECT_EQ(m.view(), c.text) << c.value;
   }
 }
@@ -88,16 +88,45 @@ TEST(Markup, DeckBytesBecomeValidEscapedUtf8) {
   };
   for (const Case& c : kCases) {
     Markup m;
-    AppendDeckText(&m, c.bytes);
+    m.append(DeckText(c.bytes));
     EXPECT_EQ(m.view(), c.text);
-    std::string s;
-    AppendDeckText(&s, c.bytes);
-    EXPECT_EQ(s, c.text);
   }
   Markup m;
-  AppendDeckTextTrimmed(&m, "  201 ");
+  m.append(DeckText::Trimmed("  201 "));
   EXPECT_EQ(m.view(), "201");
 }
+
+// Text of the program's is escaped, but not read as Latin-1: a unit's
+// superscript stays the UTF-8 it was written in.
+TEST(Markup, PlainTextIsEscaped) {
+  Markup m;
+  m.append(Plain("a < b & \"c\" > d, in\xC2\xB2"));
+  EXPECT_EQ(m.view(), "a &lt; b &amp; &quot;c&quot; &gt; d, in\xC2\xB2");
+}
+
+// An element written into room reserved for it, after what was there.
+TEST(Markup, RoomWritesMarkupAndNumbers) {
+  Markup m;
+  m.append("<g>");
+  Markup::Room(&m, 40 + kFixedRoom + kPixelsRoom)
+      << "<text x=\"" << Pixels{12.5f} << "\">" << Dec(-0.25f, 2) << "</text>";
+  m.append(DeckText::Trimmed(" A&B "));
+  EXPECT_EQ(m.view(), "<g><text x=\"13\">-0.25</text>A&amp;B");
+}
+
+// Markup takes markup the program wrote, text it escapes, and numbers; a
+// string made at run time, which may hold a deck's bytes, is refused when
+// the program is compiled.
+template <typename T>
+concept Appendable = requires(Markup& m, T t) { m.append(t); };
+template <typename T>
+concept Piece = requires(Pieces& p, T t) { p << t; };
+static_assert(Appendable<Html> && Appendable<Plain> && Appendable<DeckText>);
+static_assert(Appendable<Decimals> && Appendable<Pixels> && Appendable<int>);
+static_assert(!Appendable<std::string_view> && !Appendable<std::string> && !Appendable<char>);
+static_assert(!Appendable<const char*>);
+static_assert(Piece<Html> && Piece<DeckText> && Piece<Decimals> && Piece<int>);
+static_assert(!Piece<std::string_view> && !Piece<std::string> && !Piece<char>);
 
 // Pieces of every length, short and long, end up one after another.
 TEST(Markup, GrowsAndKeepsEverythingInOrder) {
@@ -105,9 +134,9 @@ TEST(Markup, GrowsAndKeepsEverythingInOrder) {
   std::string expected;
   for (int i = 0; i < 5000; ++i) {
     const std::string piece(static_cast<size_t>(i % 70), static_cast<char>('a' + i % 26));
-    m.append(piece);
+    m.append(Plain(piece));
     expected += piece;
-    m.push_back('|');
+    m.append("|");
     expected += '|';
   }
   EXPECT_EQ(m.view(), expected);

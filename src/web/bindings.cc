@@ -282,8 +282,10 @@ val LoadCases() {
   return v;
 }
 
-std::string PageStyle() { return std::string(kPageStyle) + kDrawingStyle; }
-std::string DrawingDefs() { return kArrowMarker; }
+std::string PageStyle() {
+  return std::string(kPageStyle.view()) + std::string(kDrawingStyle.view());
+}
+std::string DrawingDefs() { return std::string(kArrowMarker.view()); }
 
 std::string InputFormOf(const std::string& deck) {
   MemorySource source(deck);

@@ -76,7 +76,7 @@ class WebResults final : public ResultWriter {
     if ((parts_ & kWebProblems) == 0) return;
     WebProblem p;
     p.line = r.problem.header_line;
-    p.outcome = std::string(OutcomeWords(r.outcome()));
+    p.outcome = std::string(OutcomeWords(r.outcome()).view());
     if (r.has_pages()) {
       p.has_results = true;
       p.B = r.driver.footing.B;
