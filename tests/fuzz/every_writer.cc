@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -91,6 +92,51 @@ void CheckJsonLines(const EveryWriter& run) {
   }
 }
 
+// The names of the tags of a page and of their attributes, read as a
+// browser reads them: a tag from '<' to its '>', an attribute's value in
+// double or single quotes or up to a blank; comments and the doctype
+// passed over. Text holds no '<' of its own: the page escapes it.
+std::vector<std::string_view> MarkupNames(std::string_view page) {
+  std::vector<std::string_view> names;
+  auto name_at = [&](size_t* i) {
+    const size_t start = *i;
+    while (*i < page.size() && !std::isspace(static_cast<unsigned char>(page[*i])) &&
+           page[*i] != '>' && page[*i] != '=' && page[*i] != '/') {
+      ++*i;
+    }
+    return page.substr(start, *i - start);
+  };
+  for (size_t i = page.find('<'); i < page.size(); i = page.find('<', i)) {
+    ++i;
+    if (i < page.size() && page[i] == '!') {
+      i = page.find('>', i);
+      continue;
+    }
+    if (i < page.size() && page[i] == '/') ++i;
+    names.push_back(name_at(&i));
+    while (i < page.size() && page[i] != '>') {
+      if (std::isspace(static_cast<unsigned char>(page[i])) || page[i] == '/') {
+        ++i;
+        continue;
+      }
+      names.push_back(name_at(&i));
+      if (i >= page.size() || page[i] != '=') continue;
+      ++i;
+      const char quote = i < page.size() ? page[i] : '\0';
+      if (quote == '"' || quote == '\'') {
+        i = page.find(quote, i + 1);
+        if (i != std::string_view::npos) ++i;
+      } else {
+        while (i < page.size() && !std::isspace(static_cast<unsigned char>(page[i])) &&
+               page[i] != '>') {
+          ++i;
+        }
+      }
+    }
+  }
+  return names;
+}
+
 }  // namespace
 
 EveryWriter RunThroughEveryWriter(std::string_view input, const std::string& name) {
@@ -135,7 +181,7 @@ EveryWriter RunThroughEveryWriter(std::string_view input, const std::string& nam
   return run;
 }
 
-void CheckEveryWriter(const EveryWriter& run, std::span<const std::string_view> markup) {
+void CheckEveryWriter(const EveryWriter& run, std::span<const std::string_view> foreign) {
   MemoryRun as_run;
   as_run.report = run.report;
   as_run.failure = run.failure;
@@ -150,10 +196,11 @@ void CheckEveryWriter(const EveryWriter& run, std::span<const std::string_view> 
   if (!run.html.starts_with("<!DOCTYPE html>\n") || !run.html.ends_with("</html>\n")) {
     Finding("the page is not whole", run.html.substr(0, 200));
   }
-  for (std::string_view m : markup) {
-    const size_t at = run.html.find(m);
-    if (at != std::string::npos) {
-      Finding("markup of the input in the page: " + std::string(m),
+  for (std::string_view name : MarkupNames(run.html)) {
+    for (std::string_view f : foreign) {
+      if (name != f) continue;
+      const size_t at = static_cast<size_t>(name.data() - run.html.data());
+      Finding("markup of the input in the page: " + std::string(name),
               run.html.substr(at < 200 ? 0 : at - 200, 400));
     }
   }

@@ -38,10 +38,10 @@ EveryWriter RunThroughEveryWriter(std::string_view input, const std::string& nam
 
 // The outputs well formed: the report as every report (report_checks.h);
 // the JSON Lines a header and one JSON object per record; the CSV a header
-// and one row per record; the two pages one and the same, whole, with no
-// tag or attribute of the input's `markup` in it (each given as the text a
-// page would hold if the input's markup came through unescaped).
-void CheckEveryWriter(const EveryWriter& run, std::span<const std::string_view> markup);
+// and one row per record; the two pages one and the same, whole, and no
+// tag or attribute of theirs named as one of `foreign` (the names of the
+// markup an input carries: none of them may come through as markup).
+void CheckEveryWriter(const EveryWriter& run, std::span<const std::string_view> foreign);
 
 // For an input read as a JSON problem file: the input, D1 and D2 give the
 // same report.

@@ -51,13 +51,13 @@ constexpr int kMostDepth = 3;
 constexpr size_t kLongestText = 300;
 constexpr size_t kTitleColumns = 72;
 
-// Markup a text may carry, and what a page would hold if it came through:
-// a tag of its own, a script, an attribute breaking out of its quotes.
+// Markup a text may carry: a tag of its own, a script, an attribute
+// breaking out of its quotes; and the names of its tags and attributes,
+// none of which may come through into a page as markup.
 const char* const kMarkupTexts[] = {"<x-fuzz>", "<script>alert(1)</script>",
                                     "<img src=x onerror=alert(1)>", "\" x-fuzz-attr=\"1",
                                     "' x-fuzz-attr='1", "</title><x-fuzz>", "&amp;&lt;"};
-constexpr std::string_view kMarkupInPage[] = {"<x-fuzz", "<script", "<img", " x-fuzz-attr=\"",
-                                              " x-fuzz-attr='"};
+constexpr std::string_view kMarkupNames[] = {"x-fuzz", "script", "img", "onerror", "x-fuzz-attr"};
 
 // Characters of two, three and four bytes, and a control character.
 const char* const kWideCharacters[] = {"\u00e9", "\u00ff", "\u20ac", "\u6761", "\U0001F600",
@@ -273,7 +273,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (const char* keep = std::getenv("FUZZ_JSON_TEXT")) std::ofstream(keep, std::ios::binary) << json;
   }
   const footing_fuzz::EveryWriter run = footing_fuzz::RunThroughEveryWriter(json, "fuzz.json");
-  footing_fuzz::CheckEveryWriter(run, kMarkupInPage);
+  footing_fuzz::CheckEveryWriter(run, kMarkupNames);
   footing_fuzz::CheckDeckRoundTrip(json, run);
   return 0;
 }
