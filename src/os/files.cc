@@ -89,12 +89,17 @@ mode_t CurrentUmask() {
   return mask;
 }
 
-// A name beside `path` for a link to its new file: ".piers.rpt.footing-PID-N".
+// A hidden name beside `path` for its new file until it takes the place:
+// ".footing-PID-N-A", short whatever the length of the name it replaces.
 std::string LinkName(const std::string& path, int attempt) {
   static std::atomic<unsigned> counter{0};
-  return Joined(DirectoryOf(path), "." + BaseOf(path) + ".footing-" + std::to_string(::getpid()) +
-                                       "-" + std::to_string(counter++) + "-" +
-                                       std::to_string(attempt));
+  return Joined(DirectoryOf(path), ".footing-" + std::to_string(::getpid()) + "-" +
+                                       std::to_string(counter++) + "-" + std::to_string(attempt));
+}
+
+// The template of a hidden name beside `path`, for mkostemp.
+std::string HiddenTemplate(const std::string& path) {
+  return Joined(DirectoryOf(path), ".footing-XXXXXX");
 }
 
 }  // namespace
@@ -236,7 +241,7 @@ int Replacement::Create(const OutputPath& where, Replacement* out) {
   int error = r.file_.valid() ? 0 : Errno();
   if (error == EOPNOTSUPP || error == EISDIR || error == EINVAL) {
     // A file system without files that have no name: a hidden name.
-    r.named_ = Joined(where.dir, "." + BaseOf(where.path) + ".footing-XXXXXX");
+    r.named_ = HiddenTemplate(where.path);
     r.file_ = Descriptor::Owned(::mkostemp(r.named_.data(), O_CLOEXEC));
     error = r.file_.valid() ? 0 : Errno();
     if (error != 0) r.named_.clear();
@@ -297,7 +302,7 @@ int Replacement::Link() {
 int Replacement::LinkByCopy() {
   FileInfo info;
   if (int error = Describe(file_.get(), &info)) return error;
-  std::string name = Joined(DirectoryOf(path_), "." + BaseOf(path_) + ".footing-XXXXXX");
+  std::string name = HiddenTemplate(path_);
   Descriptor copy = Descriptor::Owned(::mkostemp(name.data(), O_CLOEXEC));
   if (!copy.valid()) return Errno();
   int error = CopyAll(file_.get(), copy.get());

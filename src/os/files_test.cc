@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -133,6 +134,19 @@ TEST_F(Files, AReplacementTakesThePlaceOnCommitOnly) {
   ASSERT_EQ(::stat("old.txt", &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
   EXPECT_EQ(Names(), std::vector<std::string>{"old.txt"});
+}
+
+// The new file's own name, until it takes the place, does not grow with the
+// name it replaces: a name as long as a directory entry may be is replaced.
+TEST_F(Files, ANameOfTheLongestLengthIsReplaced) {
+  const std::string name(NAME_MAX, 'r');
+  Write(name, "OLD\n");
+  Replacement r;
+  ASSERT_EQ(Replacement::Create(Resolved(name), &r), 0);
+  ASSERT_EQ(WriteAll(r.fd(), "NEW\n"), 0);
+  ASSERT_EQ(r.Commit(), 0);
+  EXPECT_EQ(Read(name), "NEW\n");
+  EXPECT_EQ(Names(), std::vector<std::string>{name});
 }
 
 TEST_F(Files, AReplacementNotCommittedLeavesEverythingAsItWas) {
