@@ -379,7 +379,9 @@ TEST(JsonProblems, SayWhatHappened) {
       EXPECT_TRUE(run.err.rfind(line, 0) == 0 || run.err.find("\n" + line) != std::string::npos)
           << "no line\n" << line << "\nin\n" << run.err;
     }
-    if (c.lines.empty()) EXPECT_EQ(run.err, "");
+    if (c.lines.empty()) {
+      EXPECT_EQ(run.err, "");
+    }
   }
 }
 

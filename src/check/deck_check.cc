@@ -194,8 +194,10 @@ bool AnyUnprintable(std::string_view text) {
 // The fields the checker names, found in the catalogue once.
 struct Named {
   const DeckField& Of(DeckLine line, std::string_view name) { return *FindField(line, name); }
-  const DeckField &probno = Of(DeckLine::kHeader, "PROBNO"), &title = Of(DeckLine::kHeader, "TITLE");
-  const DeckField &idmode = Of(DeckLine::kDesign, "IDMODE"), &slmode = Of(DeckLine::kDesign, "SLMODE");
+  const DeckField &probno = Of(DeckLine::kHeader, "PROBNO"),
+                  &title = Of(DeckLine::kHeader, "TITLE");
+  const DeckField &idmode = Of(DeckLine::kDesign, "IDMODE"),
+                  &slmode = Of(DeckLine::kDesign, "SLMODE");
   const DeckField &sptype = Of(DeckLine::kFooting, "SPTYPE"), &nlc = Of(DeckLine::kFooting, "NLC");
   const DeckField &B = Of(DeckLine::kFooting, "B"), &D = Of(DeckLine::kFooting, "D");
   const DeckField &BC = Of(DeckLine::kFooting, "BC"), &DC = Of(DeckLine::kFooting, "DC");
@@ -301,7 +303,9 @@ struct Judged {
     problem = t.problem;
     load = t.load;
     errors.clear();
-    if (!t.reading->errors.empty()) errors.assign(t.reading->errors.begin(), t.reading->errors.end());
+    if (!t.reading->errors.empty()) {
+      errors.assign(t.reading->errors.begin(), t.reading->errors.end());
+    }
     doubtful = t.reading->notes.doubtful;
     largest = t.reading->notes.largest;
     flagged = 0;
@@ -446,9 +450,11 @@ void Checker::Flush() {
     DesignValuesChecks(KindOf(design_.problem->design, nullptr));
   }
   if (pending_.empty()) return;
-  if (pending_.size() > 1) std::stable_sort(pending_.begin(), pending_.end(), [](const Finding& a, const Finding& b) {
-    return a.line != b.line ? a.line < b.line : a.first_column < b.first_column;
-  });
+  if (pending_.size() > 1) {
+    std::stable_sort(pending_.begin(), pending_.end(), [](const Finding& a, const Finding& b) {
+      return a.line != b.line ? a.line < b.line : a.first_column < b.first_column;
+    });
+  }
   for (const Finding& f : pending_) sink_(f);
   pending_.clear();
 }
@@ -853,9 +859,9 @@ void Checker::DesignValuesChecks(const ProblemKind& kind) {
       const std::string value = WithUnit(UsedValue(v, f), f);
       const bool formula = f.fallback.low != f.fallback.high;
       const std::string label(LabelOf(f));
-      const std::string stated = Blank(line.Text(f)) ? label + " is blank"
-                                 : read == 0         ? label + " is 0"
-                                                     : label + " " + WithUnit(read, f) + " is negative";
+      std::string stated = label + " " + WithUnit(read, f) + " is negative";
+      if (read == 0) stated = label + " is 0";
+      if (Blank(line.Text(f))) stated = label + " is blank";
       Add(Severity::kNote, line, f,
           stated + ": the default " +
               (formula ? std::string(f.fallback.text) + " = " + value : value) + " is used");
@@ -942,7 +948,7 @@ std::string Checker::RuleWords(DataRule rule, const std::string& stated) const {
       return "BC x DC is no area: the column needs its sides";
     case DataRule::kPilesAlongB:
     case DataRule::kPilesAlongD: {
-      const PileRow row = OutermostRow(f, rule == DataRule::kPilesAlongB ? 'B' : 'D');
+      const OuterPileRow row = OutermostRow(f, rule == DataRule::kPilesAlongB ? 'B' : 'D');
       return "the outermost pile row along " + std::string(1, row.axis) + " stands " +
              FormatValue(row.row) + " ft from the centre line, beyond the footing's edge at " +
              FormatValue(row.edge) + " ft: the piles lie outside the footing";
@@ -1018,7 +1024,7 @@ void Checker::PileRowNotes() {
   // CP as the run takes it: its default where it is not positive.
   const float CP = p.design.CP > 0 ? p.design.CP : Fields().CP.fallback.low;
   for (char axis : {'B', 'D'}) {
-    const PileRow row = OutermostRow(f, axis);
+    const OuterPileRow row = OutermostRow(f, axis);
     const DeckField& unit = axis == 'B' ? Fields().BP : Fields().DP;
     const DeckField& side = axis == 'B' ? Fields().B : Fields().D;
     // Rows outside the footing, or no rows or no footing: a data error.

@@ -105,10 +105,10 @@ char RuleLine(DataRule rule) { return kRules[static_cast<int>(rule)].line; }
 
 std::string_view RuleField(DataRule rule) { return kRules[static_cast<int>(rule)].field; }
 
-PileRow OutermostRow(const FootingData& in, char axis) {
+OuterPileRow OutermostRow(const FootingData& in, char axis) {
   const int np = in.NP < kMinPiles ? kMinPiles : in.NP;
   const Pattern& pattern = kPatterns[np <= NPMAX ? np : kMinPiles];
-  PileRow r;
+  OuterPileRow r;
   r.axis = axis;
   if (axis == 'B') {
     r.row = pattern.NB1 * in.BP;

@@ -84,7 +84,7 @@ std::string_view RuleField(DataRule rule);
 
 // Where the outermost pile row of a pile footing stands along B or D, and
 // the footing's edge: distances from the centre line, ft.
-struct PileRow {
+struct OuterPileRow {
   char axis = 'B';  // 'B' or 'D'
   float row = 0;    // NB1 BP or ND1 DP
   float edge = 0;   // B / 2 or D / 2
@@ -94,7 +94,7 @@ struct PileRow {
 // The outermost row along B and along D of the pile pattern of NP piles
 // (raised to 4), for a footing the rules let through as far as the pile
 // rule (NP at most 25).
-PileRow OutermostRow(const FootingData& footing, char axis);
+OuterPileRow OutermostRow(const FootingData& footing, char axis);
 
 // The type letter: S or P, or a footing that is read but not analysed.
 bool Analysed(const FootingData& footing);

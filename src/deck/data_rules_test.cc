@@ -145,8 +145,8 @@ TEST(DataRules, OutermostRows) {
     f.DP = c.DP;
     f.B = c.B;
     f.D = c.D;
-    const PileRow b = OutermostRow(f, 'B');
-    const PileRow d = OutermostRow(f, 'D');
+    const OuterPileRow b = OutermostRow(f, 'B');
+    const OuterPileRow d = OutermostRow(f, 'D');
     EXPECT_EQ(b.row, c.row_b);
     EXPECT_EQ(b.edge, c.edge_b);
     EXPECT_EQ(d.row, c.row_d);

@@ -27,7 +27,8 @@ bool IsAscii(char c) {
 bool LooksUtf16(std::string_view start) {
   if (start.starts_with(kUtf16Little) || start.starts_with(kUtf16Big)) return true;
   if (start.size() < kUtf16Sample) return false;
-  const bool little = IsAscii(start[0]) && start[1] == '\0' && IsAscii(start[2]) && start[3] == '\0';
+  const bool little =
+      IsAscii(start[0]) && start[1] == '\0' && IsAscii(start[2]) && start[3] == '\0';
   const bool big = start[0] == '\0' && IsAscii(start[1]) && start[2] == '\0' && IsAscii(start[3]);
   return little || big;
 }

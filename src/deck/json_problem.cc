@@ -445,7 +445,9 @@ void ReadLoads(const ProblemJson* loads, const ProblemJson* count, Reader* r, Pr
     r->Fault(Quoted(kLoadsKey) + " is missing: expected " + expected);
     return;
   }
-  if (!loads->is_array()) return r->Error(kLoadsKey, "expected " + expected + ", got " + Shown(*loads));
+  if (!loads->is_array()) {
+    return r->Error(kLoadsKey, "expected " + expected + ", got " + Shown(*loads));
+  }
   if (loads->empty() || loads->size() > static_cast<size_t>(kMaxLoadCases)) {
     return r->Error(kLoadsKey, "expected " + expected + ", got " + std::to_string(loads->size()));
   }

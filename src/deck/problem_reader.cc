@@ -171,7 +171,7 @@ void ProblemReader::DataError(Problem* p, const ProblemDests& to, DataRule rule)
   passed_loads_left_ = NLC >= 1 && NLC <= kMaxLoadCases ? NLC : 0;
   passed_loads_read_ = 0;
   if (rule != DataRule::kPilesAlongB && rule != DataRule::kPilesAlongD) return;
-  const PileRow row = OutermostRow(p->footing, rule == DataRule::kPilesAlongB ? 'B' : 'D');
+  const OuterPileRow row = OutermostRow(p->footing, rule == DataRule::kPilesAlongB ? 'B' : 'D');
   p->message.pile_axis = row.axis;
   p->message.pile_row = row.row;
   p->message.pile_edge = row.edge;

@@ -73,4 +73,11 @@ std::optional<Failure> RunProblems(ProblemSource& reader, std::span<ResultWriter
   }
 }
 
+std::optional<Failure> LeftOutFailure(const RunSummary& summary, const std::string& input_name) {
+  if (summary.left_out == 0) return std::nullopt;
+  return Failure{kExitDeck, std::to_string(summary.left_out) +
+                                (summary.left_out == 1 ? " problem" : " problems") + " of " +
+                                input_name + " left out"};
+}
+
 }  // namespace footing

@@ -111,6 +111,7 @@ WebRun RunDeck(std::string_view deck, const std::string& deck_name, const std::t
   ProblemInput input(&source, deck_name, [](const Notice&) {});
   StringSink sink;
   std::optional<Failure> failure;
+  RunSummary summary;
   {
     Report report(&sink);
     const RunClock run_clock = RunClockOf(clock);
@@ -123,10 +124,12 @@ WebRun RunDeck(std::string_view deck, const std::string& deck_name, const std::t
       html = HtmlReportInMemory(RunIdentity{deck_name, run_clock}, &run.html);
       writers.push_back(html.get());
     }
-    RunSummary summary;
     failure = RunProblems(input.problems(), writers, &summary);
     if (html) html->Finish(summary);
   }
+  // Problems of a JSON problem file left out fail the run as they fail the
+  // batch program's.
+  if (!failure) failure = LeftOutFailure(summary, deck_name);
   run.report = std::move(sink.text);
   if (failure) {
     run.status = failure->status;
