@@ -38,7 +38,8 @@ const char kDescription[] =
     "whether to replace it and reads the answer from standard input (Y or y\n"
     "replaces it); it refuses when the deck itself is standard input, unless\n"
     "--force is given. Before the run, the warnings of 'footing check' about the\n"
-    "deck are printed on standard error (-q leaves them out).\n"
+    "deck are printed on standard error, and as each problem is written every\n"
+    "check of it beyond its capacity (-q leaves them out).\n"
     "\n"
     "DECK may be a JSON problem file instead (docs/problems.md), told by its\n"
     "first character, '[' or '{'; 'footing deck' writes one as the equivalent\n"
@@ -63,8 +64,8 @@ const char kFooter[] =
     "     a full disk)\n"
     "  5  standard input ended at the question whether to replace the report\n"
     "  6  --strict: a problem was skipped for a data message, ended with a failure\n"
-    "     message, has P1/PA above 1.000 or a section without its bars; or the\n"
-    "     deck holds no problems\n"
+    "     message, has P1/PA above 1.000, a section without its bars or a check\n"
+    "     beyond its capacity; or the deck holds no problems\n"
     "  footing check: 0 no findings, 6 warnings only, 3 errors, 2 a deck that\n"
     "  cannot be opened\n"
     "\n"
@@ -123,7 +124,8 @@ void DescribeCommandLine(CLI::App& app, Parsed& p) {
   app.add_flag("-f,--force", p.options.force, "replace an existing report without asking");
   app.add_flag("-h,--help", p.help, "print this help and exit");
   app.add_flag("--version", p.version, "print the version (footing " FOOTING_VERSION ") and exit");
-  app.add_flag("-q,--quiet", p.options.quiet, "no warnings about the deck");
+  app.add_flag("-q,--quiet", p.options.quiet,
+               "no warnings about the deck, nor about checks beyond\ntheir capacity");
   app.add_flag("--summary", p.options.summary, "one line per problem on standard output");
   app.add_flag("--strict", p.options.strict, "status 6 when a problem did not pass (below)");
   app.add_option("--json", p.options.json,

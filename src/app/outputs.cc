@@ -1,5 +1,6 @@
 #include "app/outputs.h"
 
+#include "app/check_warnings.h"
 #include "app/summary.h"
 #include "deck/deck_reader.h"
 #include "app/result_files.h"
@@ -22,6 +23,11 @@ std::optional<Failure> Outputs::Open(const Options& options, const RunIdentity& 
     auto html = OpenHtmlReport(options.html, run);
     if (Failure* f = std::get_if<Failure>(&html)) return *f;
     outputs_.push_back(std::move(std::get<std::unique_ptr<OutputWriter>>(html)));
+  }
+  // The checks beyond their capacity, on standard error, where the deck's
+  // warnings go: in the command-line form only, as they are.
+  if (options.named && !options.quiet) {
+    outputs_.push_back(std::make_unique<CheckWarnings>(run.deck, stderr));
   }
   if (options.summary) outputs_.push_back(std::make_unique<SummaryOutput>());
   // Last: a write failure of another output is reported before it.

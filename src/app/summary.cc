@@ -6,6 +6,7 @@
 
 #include "check/finding.h"
 #include "fields/line.h"
+#include "report/check_words.h"
 #include "report/report_writer.h"
 #include "report/results.h"
 
@@ -69,6 +70,22 @@ std::string MessageText(const DeckMessage& m) {
 
 bool Over(const Result& r) { return r.ratio > kRatioLimit; }
 
+// "P1/PA 0.987 OK" when every check passes; else "P1/PA 0.872 OVER" and the
+// other checks that fail ("P1/PA 0.872 OVER: punching shear along D 1.072").
+std::string Verdict(const Result& r) {
+  std::string text = "P1/PA " + Fixed3(r.ratio);
+  const std::vector<Check> failing = FailingChecks(r);
+  if (failing.empty()) return text + " OK";
+  text += " OVER";
+  const char* separator = ": ";
+  for (const Check& c : failing) {
+    if (c.row == GovRow::kMaxP1) continue;  // P1/PA itself
+    text += separator + CheckInBrief(c);
+    separator = ", ";
+  }
+  return text;
+}
+
 std::string OutcomeText(const Result& r) {
   switch (r.outcome()) {
     case Outcome::kDesigned:
@@ -110,7 +127,7 @@ std::string SummaryLine(const Result& r) {
     const Footing& f = r.driver.footing;
     parts.push_back(Fixed3(f.B) + " x " + Fixed3(f.D) + " x " + Fixed3(f.T) + " ft");
   }
-  if (r.has_pages()) parts.push_back("P1/PA " + Fixed3(r.ratio) + (Over(r) ? " OVER" : " OK"));
+  if (r.has_pages()) parts.push_back(Verdict(r));
   if (r.ran && r.values.type == FootingType::kPile) {
     const Footing& f = r.driver.footing;
     parts.push_back("NP " + std::to_string(f.NP));
@@ -154,6 +171,12 @@ std::optional<std::string> StrictFault(const Result& r) {
              " section cannot carry its design moment with any amount of steel";
     }
   }
+  std::string failing;
+  for (const Check& c : FailingChecks(r)) {
+    if (!failing.empty()) failing += "; ";
+    AppendCheckInFull(r, c, &failing);
+  }
+  if (!failing.empty()) return failing;
   return std::nullopt;
 }
 

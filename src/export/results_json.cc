@@ -4,9 +4,10 @@
 #include "deck/catalogue.h"
 #include "export/json_text.h"
 #include "export/result_names.h"
-#include "solve/checks.h"
+#include "report/check_words.h"
 #include "report/report_writer.h"
 #include "report/results.h"
+#include "solve/checks.h"
 
 namespace footing {
 namespace {
@@ -415,6 +416,8 @@ void WriteResultJson(const Result& r, JsonText* text) {
   j.Key("rotated");
   j.Bool(p.has_footing && p.footing.S == 2);
   WordField(j, "outcome", OutcomeName(r.outcome()));
+  j.Key("passed");
+  j.Bool(Passed(r));
   WriteInput(j, r);
   WriteGoverning(j, r);
   WriteResultTable(j, r);
@@ -438,6 +441,8 @@ void WriteDeckMessageJson(const DeckMessage& m, JsonText* text) {
   j.Key("rotated");
   j.Bool(false);
   WordField(j, "outcome", kOutOfOrderName);
+  j.Key("passed");
+  j.Bool(false);
   for (std::string_view name : {"input", "governing", "result"}) {
     j.Key(Name(name));
     j.Null();

@@ -8,6 +8,7 @@
 #include "fields/line.h"
 #include "markup/markup.h"
 #include "solve/checks.h"
+#include "report/check_words.h"
 #include "report/report_writer.h"
 #include "report/results.h"
 #include "section/reinf.h"
@@ -180,12 +181,26 @@ void LayerWords(const DirectionResult& d, Html placement, Markup* out) {
   Add(out, " in");
 }
 
+// The checks beyond their capacity, named with their ratios: the card of
+// a footing that has them is a failure's, whatever the outcome says.
+void FailingChecksItem(const std::vector<Check>& failing, Markup* out) {
+  CardKey(out, "Checks");
+  Verdict(out, false);
+  for (size_t i = 0; i < failing.size(); ++i) {
+    Add(out, i == 0 ? Html(" ") : Html(", "));
+    out->append(Plain(CheckInBrief(failing[i])));
+  }
+  CardEnd(out);
+}
+
 void Card(const Result& r, Markup* out) {
   const Outcome o = r.outcome();
+  const std::vector<Check> failing = FailingChecks(r);
   Add(out, "<dl class=\"card ");
-  Add(out, OutcomeClass(o));
+  Add(out, failing.empty() ? OutcomeClass(o) : Html("fail"));
   Add(out, "\">");
   CardItem(out, "Outcome", OutcomeWords(o));
+  if (!failing.empty()) FailingChecksItem(failing, out);
   if (r.problem.has_footing && r.problem.has_design) {
     CardKey(out, "Problem");
     out->append(KindWords(r));

@@ -220,6 +220,10 @@ char* Markup::WriteDecimals(char* at, Decimals d) {
 
 char* Markup::WritePixels(char* at, Pixels p) { return PixelsInto(at, p.value); }
 
+char* WriteFixed(char* at, float value, int decimals) {
+  return at + FormatFixed(at, value, decimals);
+}
+
 std::string Fixed(float value, int decimals) {
   char buf[kNumberRoom];
   return std::string(buf, FormatFixed(buf, value, decimals));

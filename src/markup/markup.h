@@ -209,8 +209,11 @@ class Markup {
   char* cap_ = nullptr;
 };
 
-// The same digits as a std::string, for text that is not markup.
+// The same digits for text that is not markup: as a std::string, or at
+// `at`, which has room for kFixedRoom characters (the position after them
+// returned).
 std::string Fixed(float value, int decimals);
+char* WriteFixed(char* at, float value, int decimals);
 
 // Pieces written one after another into markup: markup and the program's
 // words (Html), escaped text, whole numbers, and reals with their decimals.

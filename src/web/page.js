@@ -651,7 +651,9 @@ async function runNow() {
       startEngine();
       return;
     }
-    showProblemList(result.problems.map((p) => p.outcome));
+    // A footing with a check beyond its capacity is marked, as its card is.
+    showProblemList(result.problems.map((p) => (p.summary && !p.passed ? `${p.outcome}, checks OVER`
+                                                                        : p.outcome)));
     // The time of a run: until its results are laid out (the layout forced
     // here is the one the next frame would do), not the wait for the frame.
     void document.body.offsetHeight;
