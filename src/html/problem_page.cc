@@ -59,6 +59,9 @@ const Html kPageStyle =
     ".run dt{font-weight:bold}.run dd{margin:0}"
     ".deckmsg{font-family:monospace;border-left:6px solid #b60;padding:3px 8px}"
     "caption{text-align:left;font-size:12px;caption-side:bottom;padding-top:2px}"
+    // Text from the deck may be one word longer than the page is wide (a
+    // title or a deck name without a blank): it wraps where it must.
+    "h2,.run dd,.index td:nth-child(2),.msgs li,.deckmsg{overflow-wrap:anywhere}"
     "@media print{"
     "@page{size:auto;margin:12mm}"
     "body{font-size:10.5px;max-width:none;padding:0}"

@@ -28,7 +28,7 @@
 //     lastColumn, field, severity, message, text}]}: what `footing check -v`
 //     finds, `text` formatted as it prints it
 //
-//   formFields() -> [{key, name, label, line, load, first, last, width,
+//   formFields() -> [{key, name, label, caption, line, load, first, last, width,
 //     format, unit, fallback, range, choices: [{value, text}], blank, help}]
 //   linesOfForm(formJson) -> {ok, lines, marks: [{key, load, severity,
 //     message}], idle: [key]}          (web_form.h)
@@ -179,6 +179,7 @@ val FormFieldsValue() {
     v.set("key", f.key);
     v.set("name", std::string(d.name));
     v.set("label", std::string(d.label));
+    v.set("caption", FieldCaption(d));
     v.set("line", std::string(LineName(d.line)));
     v.set("load", f.load);
     v.set("first", d.first_column);
