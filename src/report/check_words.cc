@@ -54,10 +54,12 @@ bool HasRatio(const Check& c) { return c.ratio && std::isfinite(*c.ratio); }
 
 }  // namespace
 
+bool Fails(const Check& c) { return !c.ok; }
+
 std::vector<Check> FailingChecks(const Result& r) {
   std::vector<Check> failing;
   for (const Check& c : Checks(r)) {
-    if (!c.ok) failing.push_back(c);
+    if (Fails(c)) failing.push_back(c);
   }
   return failing;
 }

@@ -29,6 +29,9 @@
 
 namespace footing {
 
+// Whether a check is beyond its capacity: it has a verdict and fails.
+bool Fails(const Check& c);
+
 // The checks of `r` that fail, in the order of Checks(); none for a
 // problem without results.
 std::vector<Check> FailingChecks(const Result& r);
