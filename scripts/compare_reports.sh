@@ -68,6 +68,12 @@ mask_clock() {
   sed -E '/KESTLAN DEPARTMENT OF TRANSPORTATION/{s/^(.).{9}/\1DD-MMM-YY/;n;s/^(.).{8}/\1HH:MM:SS/}'
 }
 
+# Masks the directory of an example deck where the HTML report names it, so
+# that a checkout elsewhere (a worktree) compares with the frozen outputs.
+mask_deck_path() {
+  sed -E 's#[^<>" ]*/(examples/[^/<>" ]+\.dat)#\1#g'
+}
+
 # Runs one deck into $2.rpt and $2.status.
 run_deck() {
   local deck="$1" out="$2" scratch status
@@ -158,14 +164,17 @@ while IFS=$'\t' read -r name path; do
      ! cmp -s "$work/$name.status" "$dir/reports/$name.status"; then
     differ=$((differ + 1))
     echo "DIFF  $name (status $(cat "$dir/reports/$name.status") -> $(cat "$work/$name.status"))"
-    diff "$dir/reports/$name.rpt" "$work/$name.rpt" | head -8 | sed 's/^/      /'
+    { diff "$dir/reports/$name.rpt" "$work/$name.rpt" || true; } | head -8 | sed 's/^/      /'
   fi
   if [[ "$name" == examples_* ]]; then
     run_outputs "$path" "$work/$name"
-    if ! cmp -s "$work/$name.outputs" "$dir/reports/$name.outputs"; then
+    mask_deck_path <"$dir/reports/$name.outputs" >"$work/$name.frozen-outputs"
+    mask_deck_path <"$work/$name.outputs" >"$work/$name.masked-outputs"
+    if ! cmp -s "$work/$name.masked-outputs" "$work/$name.frozen-outputs"; then
       differ=$((differ + 1))
       echo "DIFF  $name (JSON, CSV or HTML)"
-      diff "$dir/reports/$name.outputs" "$work/$name.outputs" | head -8 | cut -c1-200 | sed 's/^/      /'
+      { diff "$work/$name.frozen-outputs" "$work/$name.masked-outputs" || true; } |
+        head -8 | cut -c1-200 | sed 's/^/      /'
     fi
   fi
 done < <(list_corpus)

@@ -248,6 +248,11 @@ void JsonText::Null() {
   Put("null");
 }
 
+void JsonText::NullBecause(std::string_view why) {
+  Null();
+  notes_.push_back(Path() + " is null: " + std::string(why));
+}
+
 void JsonText::Text(std::string_view bytes) {
   BeginValue();
   if (!PlainAscii(bytes)) return Put(JsonString(bytes));

@@ -108,8 +108,12 @@ class JsonText {
     len_ += static_cast<size_t>(p - start);
   }
 
-  // Notes on the numbers written as null because they were not finite,
-  // since the last TakeNotes.
+  // null where a number has no value the writer will give, with a note
+  // for the record's messages: "<path> is null: <why>".
+  void NullBecause(std::string_view why);
+
+  // Notes on the numbers written as null because they were not finite, or
+  // by NullBecause, since the last TakeNotes.
   std::vector<std::string> TakeNotes();
 
  private:

@@ -5,6 +5,7 @@
 
 #include "export/json_text.h"
 #include "export/result_names.h"
+#include "report/results.h"
 
 namespace footing {
 namespace {
@@ -82,7 +83,12 @@ void AppendResultCsv(const Result& r, std::string* out) {
     AddCell(out, f.B);
     AddCell(out, f.D);
     AddCell(out, f.T);
-    AddCell(out, r.ratio);
+    // Empty where the report prints no number (the JSON says why).
+    if (HowRatioPrints(r) == RatioPrint::kPrinted) {
+      AddCell(out, r.ratio);
+    } else {
+      AddCell(out, std::string_view());
+    }
     if (r.values.type == FootingType::kPile) {
       AddCell(out, f.NP);
       AddCell(out, f.BP);

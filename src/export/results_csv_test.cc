@@ -53,6 +53,14 @@ TEST(ResultsCsv, Rows) {
   AppendResultCsv(RunDeckText(deck).last(), &row);
   EXPECT_EQ(row, "1,TEN BY EIGHT,spread,investigate,service-load,data-error,,,,,,,,,,,,,,,\r\n");
 
+  // A P1/PA the report prints as asterisks (a ratio of some 1,250) is an
+  // empty cell.
+  deck = kSpread;
+  deck.replace(deck.find("32DL    200.0"), 13, "32DL    4.0E5");
+  row.clear();
+  AppendResultCsv(RunDeckText(deck).last(), &row);
+  EXPECT_NE(row.find(",investigated,10,8,2,,,,,"), std::string::npos) << row;
+
   row.clear();
   AppendDeckMessageCsv(DeckMessage{DeckMessage::Kind::kOutOfOrder, '3', Word::Of("  12")}, &row);
   EXPECT_EQ(row, "12,,,,,out-of-order,,,,,,,,,,,,,,,\r\n");

@@ -282,7 +282,18 @@ void WriteResultTable(JsonText& j, const Result& r) {
   Field(j, "B", f.B);
   Field(j, "D", f.D);
   Field(j, "T", f.T);
-  Computed(j, "P1/PA", r.ratio);
+  j.Key("P1/PA");
+  switch (HowRatioPrints(r)) {
+    case RatioPrint::kPrinted:
+      j.Computed(r.ratio);
+      break;
+    case RatioPrint::kNoCase:
+      j.NullBecause("no load case filled MAX.P1");
+      break;
+    case RatioPrint::kAsterisks:
+      j.NullBecause(FloatText(r.ratio) + " is beyond the report's field (asterisks)");
+      break;
+  }
   j.Key("NP");
   piles ? j.Integer(f.NP) : j.Null();
   j.Key("BP");
@@ -304,12 +315,13 @@ void WriteChecks(JsonText& j, const Result& r) {
               c.direction.empty() ? std::nullopt : std::optional<std::string_view>(c.direction));
     j.Key("load_case");
     c.load_case != 0 ? j.Integer(c.load_case) : j.Null();
-    Computed(j, "demand", c.demand);
+    j.Key("demand");
+    c.filled() ? j.Computed(c.demand) : j.Null();
     Computed(j, "capacity", c.capacity);
     j.Key("ratio");
     c.ratio ? j.Computed(*c.ratio) : j.Null();
     j.Key("ok");
-    j.Bool(c.ok);
+    c.verdict == CheckVerdict::kNone ? j.Null() : j.Bool(c.verdict == CheckVerdict::kPass);
     j.EndObject();
   }
   j.EndArray();

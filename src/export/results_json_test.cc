@@ -164,17 +164,26 @@ TEST(ResultsJson, FieldsOfLinesNotRead) {
   EXPECT_EQ(r["input"]["loads"], json::array());
 }
 
-// A pile footing with fewer than 4 piles is worked with 4.
+// A pile footing with fewer than 4 piles is worked with 4, and says so; one
+// with exactly 4 read has nothing raised.
 TEST(ResultsJson, PilesRaisedToFour) {
-  const char kPiles[] =
-      "*K72   2\n"
-      "1IL                                   3.0                 150.0\n"
-      "2P 1  7.5  7.5  3.0  2.0  2.0      2   2.5  2.5\n"
-      "31DL    400.0               100.0        560.0               140.0\n";
-  json r = Record(RunDeckText(kPiles).last());
-  EXPECT_EQ(r["input"]["NP"], 4);
-  EXPECT_EQ(r["input"]["defaulted"].back(), "NP");
-  EXPECT_EQ(r["result"]["NP"], 4);
+  const struct {
+    const char* NP;  // columns 35-36
+    bool raised;
+  } cases[] = {{" 2", true}, {" 3", true}, {" 4", false}};
+  for (const auto& c : cases) {
+    std::string deck =
+        "*K72   2\n"
+        "1IL                                   3.0                 150.0\n"
+        "2P 1  7.5  7.5  3.0  2.0  2.0      2   2.5  2.5\n"
+        "31DL    400.0               100.0        560.0               140.0\n";
+    deck.replace(deck.find("\n2P") + 1 + 34, 2, c.NP);
+    json r = Record(RunDeckText(deck).last());
+    EXPECT_EQ(r["input"]["NP"], 4) << c.NP;
+    const json& defaulted = r["input"]["defaulted"];
+    EXPECT_EQ(!defaulted.empty() && defaulted.back() == "NP", c.raised) << c.NP;
+    EXPECT_EQ(r["result"]["NP"], 4);
+  }
 }
 
 // A footing thinner than its cover has no depth for bars: the capacities are
@@ -198,6 +207,54 @@ TEST(ResultsJson, NotFiniteRatiosAreNullWithANote) {
   for (int i = 1; i <= 6; ++i) {
     EXPECT_EQ(messages[i], "checks[" + std::to_string(i) + "].ratio is not a finite number (inf)");
   }
+}
+
+// No number stands in for a value the program has not got. Twenty million
+// kips pulling four piles up leave every pile load and footing force beyond
+// the table's initial -99999.9: no case fills MAX.P1 to MAX.VL, and the
+// report prints P1/PA, -99999.9 / 50, as asterisks. An overload of 400,000
+// kips on a 10 x 8 ft footing gives a P1/PA of some 1,250, too wide for the
+// report's field: asterisks too. Each is null with a note.
+TEST(ResultsJson, RatiosTheReportCannotPrintAreNullWithANote) {
+  const struct {
+    const char* what;
+    const char* deck;
+    const char* note;
+  } cases[] = {
+      {"no case filled MAX.P1",
+       "*K72   2\n"
+       "1IS                                                        50.0\n"
+       "2P 1  7.5  7.5  3.0  2.0  2.0      4   2.5  2.5\n"
+       "31UP  -2.0E7\n",
+       "result.P1/PA is null: no load case filled MAX.P1"},
+      {"beyond the field",
+       "*K72   3\n"
+       "1IS     3.0  40.0      20.00.12  4.0  3.0\n"
+       "2S 1 10.0  8.0  2.0  2.0  2.0  3.0\n"
+       "31DL    4.0E5\n",
+       "is beyond the report's field (asterisks)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestRun run = RunDeckText(c.deck);
+    ASSERT_NE(run.report.find("*******"), std::string::npos) << run.report;
+    json r = Record(run.last());
+    EXPECT_TRUE(r["result"]["P1/PA"].is_null());
+    bool noted = false;
+    for (const json& m : r["messages"]) {
+      noted = noted || m.get<std::string>().find(c.note) != std::string::npos;
+    }
+    EXPECT_TRUE(noted) << r["messages"];
+  }
+  // The checks of the rows no case filled have no demand and no verdict.
+  json r = Record(RunDeckText(cases[0].deck).last());
+  const json& soil = r["checks"][0];
+  EXPECT_EQ(soil["name"], "pile-load");
+  EXPECT_TRUE(soil["load_case"].is_null());
+  EXPECT_TRUE(soil["demand"].is_null());
+  EXPECT_TRUE(soil["ratio"].is_null());
+  EXPECT_TRUE(soil["ok"].is_null());
+  EXPECT_EQ(soil["capacity"], 50);
 }
 
 TEST(ResultsJson, LineWhereAHeaderWasDue) {

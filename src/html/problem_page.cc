@@ -311,7 +311,11 @@ void Checks(const Result& r, Markup* out) {
       Add(out, ", case ");
       out->append(c.load_case);
     }
-    NumCell(out, c.demand);
+    if (c.filled()) {
+      NumCell(out, c.demand);
+    } else {
+      Add(out, "<td>&mdash;");
+    }
     NumCell(out, c.capacity);
     Add(out, "<td>");
     out->append(Plain(c.unit));
@@ -320,9 +324,11 @@ void Checks(const Result& r, Markup* out) {
       Add(out, over ? Html("<td class=\"over\">") : Html("<td>"));
       Num(out, *c.ratio, kRatioDecimals);
     } else {
-      Add(out, "<td>lower bound");
+      Add(out, c.verdict == CheckVerdict::kNone ? Html("<td>&mdash;") : Html("<td>lower bound"));
     }
-    if (c.ok) {
+    if (c.verdict == CheckVerdict::kNone) {
+      Add(out, "<td>&mdash;");
+    } else if (!c.fails()) {
       Add(out, "<td class=\"ok\">OK");
     } else {
       Add(out, c.ratio ? Html("<td class=\"over\">OVER") : Html("<td class=\"over\">BELOW"));

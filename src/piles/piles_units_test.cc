@@ -167,12 +167,59 @@ TEST(PILLD, OwnWeightOnly) {
   for (Cell c : {Cell::FMT, Cell::FVT, Cell::FVP, Cell::FML, Cell::FVL}) EXPECT_EQ(row[c], 0.0f);
 }
 
-TEST(PILSHR, PunchingSectionWiderThanTheFooting) {
+// A footing exactly as wide or as long as the punching section counts as
+// reaching its edge: no punching shear.
+TEST(PILSHR, PunchingSectionAsWideAsTheFooting) {
   MethodValues v = PileValues(2.0f);
   Footing f{0, 0, 3.0f, 4, 2.5f, 2.5f};
   PileGeometry g = PILSIZ(f, v);
-  f.B = g.BPUN;
-  EXPECT_EQ(Evaluate(f, g, {400.0f, 0, 0, 0, 0})[Cell::FVP], 0.0f);
+  ASSERT_GT(Evaluate(f, g, {400.0f, 0, 0, 0, 0})[Cell::FVP], 0.0f);
+  Footing b = f;
+  b.B = g.BPUN;
+  EXPECT_EQ(Evaluate(b, g, {400.0f, 0, 0, 0, 0})[Cell::FVP], 0.0f);
+  Footing d = f;
+  d.D = g.DPUN;
+  EXPECT_EQ(Evaluate(d, g, {400.0f, 0, 0, 0, 0})[Cell::FVP], 0.0f);
+}
+
+// The rows of a pattern at the critical sections, each worked by hand for
+// a 2 ft square column, T = 3 ft, DPL = 1 ft, 3 in cover: DHALF = (2 -
+// 3.375 / 12) / 2 = 0.859375 ft, the effective depth DEFF = 20.625 / 12 =
+// 1.71875 ft, the punching section 2 x 0.859375 + 2 = 3.71875 ft a side.
+// The axial load gives 100 kips a pile (QPN); no moment.
+TEST(PILSHR, RowsAtTheSections) {
+  const struct {
+    const char* what;
+    int NP;
+    float BP, DP;
+    Cell cell;
+    float expected;
+  } cases[] = {
+      // 15 piles, BP 2, DP 4: the outer rows both 3 ft from the faces (XB1 =
+      // 2 x 2 - 1, XD1 = 4 - 1), so the middle column of the punching
+      // tables (k = 2): 3 piles of the outer B row and 2 of the outer D row
+      // in full, 2 of the second B row (1 ft out) by 0.5 + 1 - 0.859375 =
+      // 0.640625: 6.28125 x 100 / (2 x 3.71875). (k = 1 would count 5.92,
+      // k = 3 6.64.)
+      {"outer rows equally far out", 15, 2.0f, 4.0f, Cell::FVP, 628.125f / 7.4375f},
+      // 25 piles, BP = DP = 2: the second B row 1 ft out, inside the
+      // beam-shear section (0.5 + 1 - 1.71875 < 0), counts nothing; the
+      // outer row, 3 ft out, in full: 5 piles x 100 over D = 2 (2 x 2 +
+      // 1.25) = 10.5 ft.
+      {"second row inside the beam-shear section", 25, 2.0f, 2.0f, Cell::FVL, 500.0f / 10.5f},
+      // 16 piles, BP = DP = 2.5: the second rows 1.5 ft out, beyond the
+      // punching section by more than half a pile (0.5 + 1.5 - 0.859375 >
+      // 1), count in full, as the outer rows: k = 2, 3 + 1 + 3 + 1 piles.
+      {"second row beyond the punching section", 16, 2.5f, 2.5f, Cell::FVP, 800.0f / 7.4375f},
+  };
+  MethodValues v = PileValues(2.0f);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Footing f{0, 0, 3.0f, c.NP, c.BP, c.DP};
+    PileGeometry g = PILSIZ(f, v);
+    Row row = Evaluate(f, g, {100.0f * static_cast<float>(c.NP), 0, 0, 0, 0});
+    EXPECT_FLOAT_EQ(row[c.cell], c.expected);
+  }
 }
 
 TEST(REGOV, ChecksTheLimitsAndKeepsTheRow) {

@@ -1,5 +1,8 @@
 #include "report/results.h"
 
+#include <cstring>
+
+#include "fields/number_format.h"
 #include "report/report_writer.h"
 
 namespace footing {
@@ -19,6 +22,9 @@ const Layout kResultsHead(
     "'0','   B       D       T    P1/PA   AS   NO.SIZE  SPAC.',"
     "' PLACEMENT    MT.     VB      VP      DS      FC',/,"
     "'0',F6.3,2F8.3,F7.3,F6.2,I4,' #',I2,' @',F6.3,'  TOP ',A4,4F8.3,F7.3");
+// The field of P1/PA in the first result line (F7.3).
+constexpr int kRatioWidth = 7;
+constexpr int kRatioDecimals = 3;
 const Layout kResultsBottom("'0',29X,F6.2,I4,' #',I2,' @',F6.3,'  BOT.',A4,4F8.3,F7.3");
 const Layout kNoDepth(
     "'0','**** FOOTING THICKNESS LEAVES NO EFFECTIVE DEPTH BELOW THE COVER:',"
@@ -134,6 +140,14 @@ void PRRES(const Footing& f, float ratio, const Reinforcement& r, TextOut* out) 
          bot.DS, bot.FCACT},
         out);
   WriteSectionNotes(r, out);
+}
+
+RatioPrint HowRatioPrints(const Result& r) {
+  if (!r.driver.table.filled(GovRow::kMaxP1)) return RatioPrint::kNoCase;
+  char field[kRatioWidth];
+  std::memset(field, ' ', sizeof field);
+  FormatRealGeneral(r.ratio, kRatioWidth, kRatioDecimals, field);
+  return field[0] == '*' ? RatioPrint::kAsterisks : RatioPrint::kPrinted;
 }
 
 void WriteDriverReport(const Result& r, TextOut* out) {

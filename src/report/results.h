@@ -8,6 +8,7 @@
 #ifndef FOOTING_REPORT_RESULTS_H_
 #define FOOTING_REPORT_RESULTS_H_
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,12 @@ void PRLOAD(const GoverningTable& TBL, const MethodValues& v, TextOut* out);
 // The results table, followed by a line for each direction whose
 // reinforcement could not be designed.
 void PRRES(const Footing& f, float ratio, const Reinforcement& r, TextOut* out);
+
+// P1/PA as the results table prints it (F7.3): none when no load case
+// filled the governing row MAX.P1 (its P1 is the table's reset value), or
+// when the ratio does not fit the field and prints as asterisks.
+enum class RatioPrint : uint8_t { kPrinted, kNoCase, kAsterisks };
+RatioPrint HowRatioPrints(const Result& r);
 
 // Everything a driver leaves to report, by how it ended: the failure lines
 // with the load dump, or the pages and the closing lines.

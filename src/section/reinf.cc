@@ -92,11 +92,19 @@ SectionNote DesignPass(float M, float L, float W, float HDIA, float DBAR, float 
   return SectionNote::kNone;
 }
 
-// No bars, no area, no capacities; the depth stays.
-DirectionResult Cleared(float DS, SectionNote note) {
+// No bars, no area, no capacities; the depth stays. The shears are those of
+// the concrete section under the layer's bars as a design of it would
+// start: at DBAR less the half bar HD0.
+DirectionResult Cleared(float DS, SectionNote note, float DBAR, const DesignStresses& d) {
   DirectionResult r;
   r.DS = DS;
   r.note = note;
+  const float section_depth = DBAR - HD0;
+  if (section_depth > 0) {
+    const Strip s = StripOf(section_depth, 0.0f);
+    r.VBSEC = s.BD * d.VBD;
+    r.VPSEC = s.BD * d.VPD;
+  }
   return r;
 }
 
@@ -129,14 +137,14 @@ Bars ChooseBars(float ASTOT, float W) {
 DirectionResult DESDIR(float M, float L, float DBAR, float DS, float HSQ, const DesignValues& v,
                        const DesignStresses& d) {
   const float W = kInPerFt * (L - SIDECL);
-  if (!(M > 0)) return Cleared(DS, SectionNote::kNone);  // no bottom-steel demand
+  if (!(M > 0)) return Cleared(DS, SectionNote::kNone, DBAR, d);  // no bottom-steel demand
   DirectionResult r;
   float ASC = 0;
   float HDIA = HD0;
   float largest = HDIA;  // largest half-diameter tried
   for (int pass = 1;; ++pass) {
     SectionNote note = DesignPass(M, L, W, HDIA, DBAR, HSQ, v, d, r, &ASC);
-    if (note != SectionNote::kNone) return Cleared(r.DS, note);
+    if (note != SectionNote::kNone) return Cleared(r.DS, note, DBAR, d);
     float half = DIA[r.NSIZE] / 2.0f;
     if (half == HDIA) break;
     if (pass == kBarPassLimit) {
@@ -153,7 +161,7 @@ DirectionResult DESDIR(float M, float L, float DBAR, float DS, float HSQ, const 
         if (chosen <= at) break;
         at = chosen;
       }
-      if (note != SectionNote::kNone) return Cleared(r.DS, note);
+      if (note != SectionNote::kNone) return Cleared(r.DS, note, DBAR, d);
       r.DS = DBAR - DIA[r.NSIZE] / 2.0f;
       RequiredSteel(M, r.DS, HSQ, v, d, r);  // less than at the smaller depth, so it holds
       break;
@@ -165,6 +173,8 @@ DirectionResult DESDIR(float M, float L, float DBAR, float DS, float HSQ, const 
   r.MTCAP = c.MTCAP;
   r.VBCAP = c.VBCAP;
   r.VPCAP = c.VPCAP;
+  r.VBSEC = c.VBCAP;
+  r.VPSEC = c.VPCAP;
   return r;
 }
 

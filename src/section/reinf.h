@@ -55,6 +55,12 @@ struct DirectionResult {
   int32_t NSIZE = 0;  // bar size number (0: no bars)
   Word direction;     // kLong or kTran
   SectionNote note = SectionNote::kNone;
+  // The shear capacities of the layer's concrete section, which do not
+  // depend on its bars: VBCAP and VPCAP when it has bars; without bars
+  // (the report then prints zeros), those of its section at the depth a
+  // design of it starts from, DBAR less the half bar HD0 (none without
+  // depth below the cover). The checks hold the shears to these.
+  float VBSEC = 0, VPSEC = 0;
 };
 
 // The two layers of the bottom mat.

@@ -148,6 +148,72 @@ TEST(DESDIR, SwingingBarChoiceSettles) {
   EXPECT_GT(r.MTCAP, 0.0f);
 }
 
+// The choice can swing over three sizes: at the depth of a size-4 bar
+// (0.875 - 0.25 in) the area needs fewer than two bars of any size (size
+// 11, one bar); at the depth of size 11 (0.875 - 0.705 in) more than two
+// #5 and at most two #6 (size 6); at the depth of size 6 (0.5 in) more
+// than one #4 and at most two (size 4); and so on round. It settles on the
+// bar chosen at the depth of the largest bar tried, size 11: two #6, 6 in
+// apart across 12 in, reported at their own depth.
+TEST(DESDIR, BarChoiceSwingingOverThreeSizesSettles) {
+  const DesignValues v = Design(Method::kServiceLoad);
+  DirectionResult r = DESDIR(0.185f, 1.0f, 0.875f, 0.5f, 900.0f, v, Stresses(v));
+  EXPECT_EQ(r.NSIZE, 6);
+  EXPECT_EQ(r.NBAR, 2);
+  EXPECT_EQ(r.SPAC, 6.0f);
+  EXPECT_EQ(r.DS, 0.875f - DIA[6] / 2.0f);
+  EXPECT_GT(r.AS, AREA[4]);  // at that depth: more than one #4 ...
+  EXPECT_LE(r.AS, 2.0f * AREA[4]);  // ... and at most two
+}
+
+// The service-load steel comes from the neutral axis x of the cracked
+// section with the steel at FSD, the root between 0 and DS of
+// 2 FSD x^3 - 6 FSD DS x^2 - 12 M n x + 12 M n DS = 0, found by Newton's
+// method to 0.01 in: the area 12 M / (FSD (DS - x/3)) and the concrete
+// stress 24 M / (12 x (DS - x/3)) agree with the root found by bisection.
+TEST(DESDIR, NeutralAxisIsTheRootOfItsCubic) {
+  const DesignValues v = Design(Method::kServiceLoad);
+  const DesignStresses d = Stresses(v);
+  for (float M : {5.0f, 40.0f, 150.0f}) {
+    DirectionResult r = DESDIR(M, 10.0f, kDepths.DBAR, kDepths.DS, kDepths.HSQ, v, d);
+    const double DS = r.DS, FSD = d.FSD, n = v.N;
+    auto cubic = [&](double x) {
+      return ((2 * FSD * x - 6 * FSD * DS) * x - 12 * M * n) * x + 12 * M * n * DS;
+    };
+    double lo = 0, hi = DS;  // the cubic is positive at 0 and negative at DS
+    for (int i = 0; i < 100; ++i) (cubic((lo + hi) / 2) > 0 ? lo : hi) = (lo + hi) / 2;
+    const double x = lo, JD = DS - x / 3;
+    EXPECT_NEAR(r.AS, 12 * M / (FSD * JD), 2e-4 * r.AS) << M;
+    EXPECT_NEAR(r.FCACT, 24 * M / (12 * x * JD), 2e-3 * r.FCACT) << M;
+  }
+}
+
+// The minimum-steel rule at its limit: the cracking moment's stress block
+// is exactly full (Q1 = ASMF HSQ / DS^2 = 0.425 x 400 / 20^2, and 0.7225 -
+// 1.7 x 0.425 is exactly 0 in floats), so its steel is 0.85 x 12 x 20 x 3 /
+// 60 = 10.2 in2/ft. 454 kip-ft/ft needs 9.18 by the stress block; 4/3 of
+// that, 12.24, is more than 10.2: the rule asks for 10.2.
+TEST(DESDIR, MinimumSteelAtAFullStressBlock) {
+  DesignValues v = Design(Method::kLoadFactor);
+  v.ASMF = 0.425f;
+  DirectionResult r = DESDIR(454.0f, 10.0f, 20.0f + DIA[11] / 2.0f, 20.0f, 400.0f, v, Stresses(v));
+  ASSERT_EQ(r.NSIZE, 11);
+  ASSERT_EQ(r.DS, 20.0f);
+  EXPECT_FLOAT_EQ(r.AS, 0.85f * 12.0f * 20.0f * 3.0f / 60.0f);
+}
+
+// A section with no forces on it and no depth (so no capacity either) is
+// carried: a thickness search does not grow a footing for nothing.
+TEST(TrialSteelCarries, NothingOnNothing) {
+  for (Method method : {Method::kServiceLoad, Method::kLoadFactor}) {
+    const DesignValues v = Design(method);
+    EXPECT_TRUE(TrialSteelCarries(Row{}, 0.0f, v, Stresses(v)));
+    Row forces;
+    forces[Cell::FVP] = 0.001f;
+    EXPECT_FALSE(TrialSteelCarries(forces, 0.0f, v, Stresses(v)));
+  }
+}
+
 GoverningTable Table(float MT, float gf_mt, float ML) {
   GoverningTable TBL = CLRGOV();
   TBL[GovRow::kMaxMT][Cell::FMT] = MT;
@@ -185,6 +251,16 @@ TEST(REINF, ClearedFirstLayerLeavesTheDepth) {
   EXPECT_EQ(r.lower.direction, kTran);
   EXPECT_EQ(r.upper.NSIZE, 0);
   EXPECT_EQ(r.upper.DS, r.lower.DS);  // kept from the first direction
+  EXPECT_EQ(r.upper.VBCAP, 0.0f);       // as the report prints it
+  // Its shears, which do not depend on bars, at the depth of its own
+  // section on the lower bars: 27 - DIA - 0.375 in, with the stresses of its
+  // direction (group factors 1): VC = 0.95 sqrt(f'c) for beam shear,
+  // min(1.8, 0.8 + 2 / 1.2) sqrt(f'c) for punching.
+  const float section = 27.0f - DIA[r.lower.NSIZE] - HD0;
+  EXPECT_NEAR(r.upper.VBSEC, 12.0f * section * 0.95f * v.SQFC, 1e-4);
+  EXPECT_NEAR(r.upper.VPSEC, 12.0f * section * 1.8f * v.SQFC, 1e-4);
+  EXPECT_EQ(r.lower.VBSEC, r.lower.VBCAP);  // a layer with bars: its own capacities
+  EXPECT_EQ(r.lower.VPSEC, r.lower.VPCAP);
 }
 
 }  // namespace

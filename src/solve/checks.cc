@@ -12,13 +12,24 @@ Check Demand(std::string_view name, std::string_view direction, const GoverningT
   c.direction = direction;
   c.row = row;
   c.load_case = TBL.case_of(row);
-  c.demand = TBL[row][cell];
+  if (c.filled()) c.demand = TBL[row][cell];
   c.unit = unit;
   return c;
 }
 
+// An upper bound: the demand within the capacity. Nothing demanded of a
+// section that has nothing to give is no verdict; a demand on no capacity
+// is infinitely over it (as IEEE division would say, without dividing by
+// zero).
+void UpperBound(Check& c, float capacity) {
+  c.capacity = capacity;
+  if (!c.filled() || (c.demand == 0 && capacity == 0)) return;
+  if (capacity != 0 || c.demand > 0) c.ratio = Ratio(c.demand, capacity);
+  c.verdict = c.demand <= capacity ? CheckVerdict::kPass : CheckVerdict::kFail;
+}
+
 // Moment, beam shear and punching of one direction against the capacities
-// of its layer.
+// of its layer; the shears against those of its concrete section.
 void SectionChecks(const Result& r, std::string_view direction, const DirectionResult& layer,
                    std::vector<Check>* out) {
   const GoverningTable& TBL = r.driver.table;
@@ -28,17 +39,12 @@ void SectionChecks(const Result& r, std::string_view direction, const DirectionR
   auto add = [&](std::string_view name, GovRow row, Cell cell, float capacity,
                  std::string_view unit) {
     Check c = Demand(name, direction, TBL, row, cell, unit);
-    c.capacity = capacity;
-    // A section without depth has no capacity: any demand on it is
-    // infinitely over (nothing over nothing is no number), as IEEE division
-    // would say, without dividing by zero.
-    c.ratio = Ratio(c.demand, capacity);
-    c.ok = c.demand <= capacity;
+    UpperBound(c, capacity);
     out->push_back(c);
   };
   add("moment", moment_row, t ? Cell::FMT : Cell::FML, layer.MTCAP, "kip-ft/ft");
-  add("beam-shear", shear_row, t ? Cell::FVT : Cell::FVL, layer.VBCAP, "kips/ft");
-  add("punching-shear", GovRow::kMaxVP, Cell::FVP, layer.VPCAP, "kips/ft");
+  add("beam-shear", shear_row, t ? Cell::FVT : Cell::FVL, layer.VBSEC, "kips/ft");
+  add("punching-shear", GovRow::kMaxVP, Cell::FVP, layer.VPSEC, "kips/ft");
 }
 
 }  // namespace
@@ -48,19 +54,20 @@ std::vector<Check> Checks(const Result& r) {
   if (!r.has_pages()) return out;
   const MethodValues& v = r.values;
   const GoverningTable& TBL = r.driver.table;
-  const Row& max_p1 = TBL[GovRow::kMaxP1];
   const bool piles = v.type == FootingType::kPile;
   Check p1 = Demand(piles ? "pile-load" : "soil-pressure", "", TBL, GovRow::kMaxP1, Cell::P1,
                     piles ? "kips" : "ksf");
-  p1.capacity = (piles ? v.design.P1MAX : v.design.ASP) * max_p1[Cell::GF];
-  p1.ratio = r.ratio;
-  p1.ok = !(r.ratio > 1.0f);
+  p1.capacity = (piles ? v.design.P1MAX : v.design.ASP) * TBL[GovRow::kMaxP1][Cell::GF];
+  if (p1.filled()) {
+    // The report's P1/PA, as the method forms it.
+    p1.ratio = r.ratio;
+    p1.verdict = r.ratio <= 1.0f ? CheckVerdict::kPass : CheckVerdict::kFail;
+  }
   out.push_back(p1);
   if (piles) {
-    const Row& max_p3 = TBL[GovRow::kMaxP3];
     Check p3 = Demand("pile-uplift", "", TBL, GovRow::kMaxP3, Cell::P3, "kips");
-    p3.capacity = v.design.P3MIN * max_p3[Cell::GF];
-    p3.ok = p3.demand >= p3.capacity;
+    p3.capacity = v.design.P3MIN * TBL[GovRow::kMaxP3][Cell::GF];
+    if (p3.filled()) p3.verdict = p3.demand >= p3.capacity ? CheckVerdict::kPass : CheckVerdict::kFail;
     out.push_back(p3);
   }
   const Reinforcement& bars = r.reinforcement;
@@ -69,6 +76,16 @@ std::vector<Check> Checks(const Result& r) {
   SectionChecks(r, "T", tran, &out);
   SectionChecks(r, "L", lng, &out);
   return out;
+}
+
+Judgement Judge(const Result& r) {
+  Judgement j;
+  if (!r.has_pages()) return j;
+  for (const Check& c : Checks(r)) {
+    if (c.fails()) j.failing.push_back(c);
+  }
+  j.passed = j.failing.empty();
+  return j;
 }
 
 }  // namespace footing

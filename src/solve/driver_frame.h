@@ -6,26 +6,79 @@
 // through the same steps: the corner values of the case, the governing rows
 // of earlier cases brought up to a changed footing, the factored evaluation
 // of the load-factor method, the thickness check, and the governing table.
+//
+// A load case is taken up in passes. Each step of a pass says whether the
+// case goes on to the next step, is taken up again (the footing changed
+// under it: a larger plan, more piles, a thicker section), or ends the
+// problem. A pass taken up again starts from the case's service loads and
+// its own group factor, whatever the pass before left in the working row
+// (the factored evaluation of the load-factor method sets the factor to 1).
 
 #ifndef FOOTING_SOLVE_DRIVER_FRAME_H_
 #define FOOTING_SOLVE_DRIVER_FRAME_H_
+
+#include <cstdint>
 
 #include "solve/result.h"
 #include "section/capacity.h"
 
 namespace footing {
 
+// What a step of a load case says.
+enum class Step : uint8_t {
+  kGoOn,   // the next step of the case
+  kAgain,  // the footing changed: the case is taken up again
+  kFail,   // the problem ends (the outcome says how)
+};
+
+// Passes through one load case. Each pass grows the plan by a step of DB or
+// DD, the pile pattern, or the thickness by steps of DT; no sensible design
+// needs this many, and a search that cannot end (an overflowed load, a step
+// too small to change the size) is stopped here.
+constexpr int kCasePassLimit = 20000;
+
+// `Driver` derives from the frame and has
+//   void BeginCase(float GF)      the case's limits from its group factor
+//   Step CasePass(Row& ROW)       one pass through the case
+//   bool Fail(DriverEnd end)      ends the problem (false)
+template <typename Driver>
 class DriverFrame {
  protected:
-  explicit DriverFrame(const MethodValues& v)
+  DriverFrame(const MethodValues& v, const Footing& start)
       : v_(v), design_(v.is_design()), service_(v.is_service_load()) {
-    out_.footing = v.start();
+    out_.footing = start;
     out_.table = CLRGOV();
     stresses_ = LoadFactorStresses(v.design);
   }
 
   Footing& f() { return out_.footing; }
   GoverningTable& TBL() { return out_.table; }
+
+  // Takes load case lc up, pass after pass, until a pass goes through to
+  // the governing table; false when the problem ends.
+  bool TakeUpCase(int lc) {
+    Driver& d = static_cast<Driver&>(*this);
+    lc_ = lc;
+    const LoadCase& load = v_.loads[lc - 1];
+    const float GF = GRPFAC(load.GR);
+    d.BeginCase(GF);
+    changed_ = false;
+    Row ROW;
+    for (int pass = 1; pass <= kCasePassLimit; ++pass) {
+      ROW.SetLoads(load.service);
+      ROW[Cell::GF] = GF;
+      const Step step = d.CasePass(ROW);
+      if (step != Step::kAgain) return step == Step::kGoOn;
+    }
+    return d.Fail(DriverEnd::kTrouble);
+  }
+
+  // The factored loads of the case in the working row, evaluated without a
+  // group factor (load-factor method).
+  void FactoredLoads(Row& ROW) const {
+    ROW.SetLoads(v_.loads[lc_ - 1].factored);
+    ROW[Cell::GF] = 1.0f;
+  }
 
   // Ends the problem with a failure of the case being processed.
   bool Fail(DriverEnd end) {
@@ -44,7 +97,7 @@ class DriverFrame {
   // The footing changed while this case was taken up, after earlier cases
   // were recorded on the footing of their time: their governing rows must be
   // brought up to it.
-  bool EarlierCasesOutdated(bool changed) const { return changed && lc_ != 1; }
+  bool EarlierCasesOutdated() const { return changed_ && lc_ != 1; }
 
   const MethodValues& v_;
   const bool design_;
@@ -52,6 +105,7 @@ class DriverFrame {
   DriverOutcome out_;
   DesignStresses stresses_;  // as last set for a thickness check
   int lc_ = 0;               // the load case being processed (1-based)
+  bool changed_ = false;     // the footing changed while this case was taken up
 };
 
 }  // namespace footing

@@ -21,10 +21,18 @@ constexpr int kPileThickenLimit = 10000;
 // than the pass before began with (the count it restarts from grows), so
 // there are at most as many passes as patterns.
 constexpr int kPassLimit = NPMAX - kMinPiles + 1;
+// Rounds of taking every load case up again because the final footing broke
+// the pile-load limits of a case: each round widens the pattern.
+constexpr int kFinalRoundLimit = 100;
 
-class PileDriver : DriverFrame {
+class PileDriver : DriverFrame<PileDriver> {
+  friend class DriverFrame<PileDriver>;
+
  public:
-  explicit PileDriver(const MethodValues& v) : DriverFrame(v) {
+  // `keep_pattern`: the first pass takes the pattern's distances as they
+  // stand in `start` (a design taken up again), not at their smallest.
+  PileDriver(const MethodValues& v, const Footing& start, bool keep_pattern)
+      : DriverFrame(v, start), keep_pattern_(keep_pattern) {
     if (design_) {
       for (int i = kMinPiles; i <= NPMAX; ++i) {
         BPMAX_[i] = kPatterns[i].FBP * v.design.PSMAX;
@@ -35,24 +43,20 @@ class PileDriver : DriverFrame {
     }
   }
 
+  // The passes over the load cases. A design whose final footing breaks
+  // the pile-load limits of a case widens the pattern for it and takes
+  // every case up again.
   DriverOutcome Run() {
     if (f().NP <= kMinPiles) f().NP = kMinPiles;
-    int NP0 = f().NP;
-    const float T0 = f().T;
-    for (int pass = 1; pass <= kPassLimit; ++pass) {
-      StartPass();
-      for (int lc = 1; lc <= v_.NLC; ++lc) {
-        if (!TakeUpCase(lc)) return Finish();
-      }
-      if (f().NP == NP0 || f().T == T0) break;
-      // Both the piles and the thickness changed during the pass: the cases
-      // again from the thickness read, with the piles reached (one fewer
-      // when they grew by more than one).
-      NP0 = f().NP - NP0 > 1 ? f().NP - 1 : f().NP;
-      f().NP = NP0;
-      f().T = T0;
+    bool keep_pattern = keep_pattern_;
+    for (int round = 1; round <= kFinalRoundLimit; ++round) {
+      if (!Passes(keep_pattern) || !design_) return Finish();
+      const Step s = FinalFootingHolds();
+      if (s != Step::kAgain) return Finish();
+      keep_pattern = true;
       out_.table = CLRGOV();
     }
+    Fail(DriverEnd::kTrouble);
     return Finish();
   }
 
@@ -62,12 +66,59 @@ class PileDriver : DriverFrame {
     return DriverFrame::Finish({g_.DBAR, g_.DS, g_.HSQ, g_.BETA});
   }
 
-  // The pattern at its smallest distances (design), or as read.
-  void StartPass() {
+  // Passes over the load cases from the footing as it stands, the first
+  // with the pattern as it stands when `keep_pattern`. False when the
+  // problem ends.
+  bool Passes(bool keep_pattern) {
+    int NP0 = f().NP;
+    const float T0 = f().T;
+    for (int pass = 1; pass <= kPassLimit; ++pass) {
+      StartPass(pass == 1 && keep_pattern);
+      for (int lc = 1; lc <= v_.NLC; ++lc) {
+        if (!TakeUpCase(lc)) return false;
+      }
+      if (f().NP == NP0 || f().T == T0) return true;
+      // Both the piles and the thickness changed during the pass: the cases
+      // again from the thickness the passes began with, with the piles
+      // reached (one fewer when they grew by more than one).
+      NP0 = f().NP - NP0 > 1 ? f().NP - 1 : f().NP;
+      f().NP = NP0;
+      f().T = T0;
+      out_.table = CLRGOV();
+    }
+    return true;
+  }
+
+  // A design ends on a footing on which every load case keeps its pile
+  // loads within their limits. The cases taken up before the footing last
+  // changed were held to them on the footing of their time (the governing
+  // ones again since), so all are held to them again on the final one. A
+  // case that breaks them widens the pattern as during the cases; the cases
+  // are then taken up again.
+  Step FinalFootingHolds() {
+    for (int lc = 1; lc <= v_.NLC; ++lc) {
+      lc_ = lc;
+      const LoadCase& load = v_.loads[lc - 1];
+      Row row;
+      row.SetLoads(load.service);
+      row[Cell::GF] = GRPFAC(load.GR);
+      BeginCase(row[Cell::GF]);
+      PileLoadsOf(row);
+      if (WithinLimits(row)) continue;
+      return Widen(row) ? Step::kAgain : Step::kFail;
+    }
+    return Step::kGoOn;
+  }
+
+  // The pattern at its smallest distances (design), or as it stands (read,
+  // or kept).
+  void StartPass(bool keep_pattern) {
     RNP_ = static_cast<float>(f().NP);
     if (design_) {
-      f().BP = BPMIN_[f().NP];
-      f().DP = DPMIN_[f().NP];
+      if (!keep_pattern) {
+        f().BP = BPMIN_[f().NP];
+        f().DP = DPMIN_[f().NP];
+      }
       g_ = PILSIZ(f(), v_);
     } else {
       g_ = PILPRP(f(), v_);
@@ -86,70 +137,72 @@ class PileDriver : DriverFrame {
   }
   void PileLoadsOf(Row& ROW) { PileLoadsOf(ROW, g_.group); }
 
-  bool TakeUpCase(int lc) {
-    lc_ = lc;
-    const LoadCase& load = v_.loads[lc - 1];
-    Row ROW;
-    ROW[Cell::GF] = GRPFAC(load.GR);
-    P1LIM_ = v_.design.P1MAX * ROW[Cell::GF];
-    P3LIM_ = v_.design.P3MIN * ROW[Cell::GF];
-    bool changed = false;  // the footing changed while this case was taken up
-    int thickenings = 0;
-    const float gf_save = ROW[Cell::GF];
-    bool service_loads = true;
-    for (;;) {  // ends: each repetition follows a thickness increase, bounded below
-      if (service_loads) ROW.SetLoads(load.service);
-      service_loads = false;
-      PileLoadsOf(ROW);
-      // The pile loads within their limits: widen the pattern until they
-      // are, also when an earlier case breaks them on the changed footing.
-      bool widen = design_ && !WithinLimits(ROW);
-      for (;;) {  // ends: every repetition widens the pattern, bounded by Widen
-        if (widen) {
-          if (!Widen(ROW)) return false;
-          changed = true;
-        }
-        SetForces(ROW, PILSHR(ROW[Cell::P], shares_, f(), g_, RNP_));
-        widen = false;
-        if (!NoCaseRecorded() && changed) {
-          const bool p1_ok = REGOV(TBL()[GovRow::kMaxP1], f(), g_, RNP_, v_.design);
-          const bool p3_ok = REGOV(TBL()[GovRow::kMaxP3], f(), g_, RNP_, v_.design);
-          widen = !(p1_ok && p3_ok);
-        }
-        if (!widen) break;
-      }
-      UPDGOV(TBL(), GovRow::kMaxP1, ROW, lc);
-      UPDGOV(TBL(), GovRow::kMaxP3, ROW, lc);
+  void BeginCase(float GF) {
+    P1LIM_ = v_.design.P1MAX * GF;
+    P3LIM_ = v_.design.P3MIN * GF;
+    thickenings_ = 0;
+  }
 
-      if (!service_) {  // the footing forces from the factored loads
-        ROW.SetLoads(load.factored);
-        // The punching stress, formed in the order the method writes it for
-        // this driver (float products round in that order).
-        stresses_.VPD = FactoredPunchingCoefficient(g_.BETA) * PHIV * v_.design.SQFC;
-        ROW[Cell::GF] = 1.0f;
-        PileLoadsOf(ROW);
-        SetForces(ROW, PILSHR(ROW[Cell::P], shares_, f(), g_, RNP_));
+  // One pass through the load case in the working row: the pattern for its
+  // pile loads (and those of the earlier cases on the footing as it now
+  // stands), the factored evaluation (load-factor method), the thickness
+  // for its footing forces, the earlier cases' footing forces.
+  Step CasePass(Row& ROW) {
+    PileLoadsOf(ROW);
+    if (!PilesCarryCase(ROW)) return Step::kFail;
+    UPDGOV(TBL(), GovRow::kMaxP1, ROW, lc_);
+    UPDGOV(TBL(), GovRow::kMaxP3, ROW, lc_);
+    if (!service_) FactoredEvaluation(ROW);
+    if (design_ && v_.DT > 0) {
+      if (Step s = Thickness(ROW); s != Step::kGoOn) return s;
+      if (EarlierCasesOutdated()) {
+        for (GovRow k : kSectionRows) REGOV(TBL()[k], f(), g_, RNP_, v_.design);
       }
-      if (design_ && v_.DT > 0) {
-        bool grew;
-        if (!Thicken(ROW, &thickenings, &grew)) return false;
-        if (grew) {  // the case again from its pile loads on the heavier footing
-          changed = true;
-          if (!service_) {
-            ROW[Cell::GF] = gf_save;
-            service_loads = true;
-          }
-          continue;
-        }
-        if (EarlierCasesOutdated(changed)) {
-          for (GovRow k : kSectionRows) {
-            REGOV(TBL()[k], f(), g_, RNP_, v_.design);
-          }
-        }
-      }
-      UpdateSectionRows(TBL(), ROW, lc);
-      return true;
     }
+    UpdateSectionRows(TBL(), ROW, lc_);
+    return Step::kGoOn;
+  }
+
+  // The pile loads within their limits: a design widens the pattern until
+  // they are, also when an earlier case breaks them on the changed footing.
+  // False when the problem ends.
+  bool PilesCarryCase(Row& ROW) {
+    bool widen = design_ && !WithinLimits(ROW);
+    for (;;) {  // ends: every repetition widens the pattern, bounded by Widen
+      if (widen) {
+        if (!Widen(ROW)) return false;
+        changed_ = true;
+      }
+      SetForces(ROW, PILSHR(ROW[Cell::P], shares_, f(), g_, RNP_));
+      widen = false;
+      if (!NoCaseRecorded() && changed_) {
+        const bool p1_ok = REGOV(TBL()[GovRow::kMaxP1], f(), g_, RNP_, v_.design);
+        const bool p3_ok = REGOV(TBL()[GovRow::kMaxP3], f(), g_, RNP_, v_.design);
+        widen = !(p1_ok && p3_ok);
+      }
+      if (!widen) return true;
+    }
+  }
+
+  // The footing forces from the factored loads (load-factor method).
+  void FactoredEvaluation(Row& ROW) {
+    FactoredLoads(ROW);
+    // The punching stress, formed in the order the method writes it for
+    // this driver (float products round in that order).
+    stresses_.VPD = FactoredPunchingCoefficient(g_.BETA) * PHIV * v_.design.SQFC;
+    PileLoadsOf(ROW);
+    SetForces(ROW, PILSHR(ROW[Cell::P], shares_, f(), g_, RNP_));
+  }
+
+  // A design thickens the footing until the section carries the case's
+  // forces; the case is then taken up again from its pile loads on the
+  // thicker, heavier footing.
+  Step Thickness(Row& ROW) {
+    bool grew;
+    if (!Thicken(ROW, &grew)) return Step::kFail;
+    if (!grew) return Step::kGoOn;
+    changed_ = true;
+    return Step::kAgain;
   }
 
   // No case has been recorded yet in this pass: the smallest P3 is still at
@@ -217,7 +270,7 @@ class PileDriver : DriverFrame {
 
   // Raises T by DT until the section with trial steel carries the forces of
   // the working row.
-  bool Thicken(Row& ROW, int* thickenings, bool* grew) {
+  bool Thicken(Row& ROW, bool* grew) {
     *grew = false;
     if (service_) {
       const float GF = ROW[Cell::GF];
@@ -227,7 +280,7 @@ class PileDriver : DriverFrame {
       stresses_ = ServiceStresses(v_.design, GF, GF, VPD);
     }
     while (!TrialSteelCarries(ROW, g_.DS, v_.design, stresses_)) {
-      if (++*thickenings > kPileThickenLimit) return Fail(DriverEnd::kTrouble);
+      if (++thickenings_ > kPileThickenLimit) return Fail(DriverEnd::kTrouble);
       *grew = true;
       f().T = f().T + v_.DT;
       g_ = PILSIZ(f(), v_);
@@ -242,12 +295,18 @@ class PileDriver : DriverFrame {
   float RNP_ = 0;            // number of piles as a real
   float P1LIM_ = 0, P3LIM_ = 0;  // pile-load limits of the case
   int widenings_ = 0;        // pattern steps in this pass
+  int thickenings_ = 0;      // thickness increases in this load case
+  const bool keep_pattern_;  // the first pass keeps the pattern of the start
   // Bounds of the pattern distances by number of piles (design), ft.
   std::array<float, NPMAX + 1> BPMIN_{}, BPMAX_{}, DPMIN_{}, DPMAX_{};
 };
 
 }  // namespace
 
-DriverOutcome PILDRV(const MethodValues& v) { return PileDriver(v).Run(); }
+DriverOutcome PILDRV(const MethodValues& v) { return PileDriver(v, v.start(), false).Run(); }
+
+DriverOutcome PILDRV(const MethodValues& v, const Footing& again) {
+  return PileDriver(v, again, true).Run();
+}
 
 }  // namespace footing

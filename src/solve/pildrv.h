@@ -12,7 +12,10 @@
 // loads in the load-factor method). When a pass over the load cases has
 // changed both the number of piles and the thickness, the cases are taken
 // up again from the thickness read, with the piles reached (one fewer when
-// they grew by more than one).
+// they grew by more than one). A design ends on a footing on which every
+// case keeps its pile loads within the limits: a case that breaks them on
+// the final footing (it was held to them on the footing of its time) widens
+// the pattern, and the cases are taken up again.
 
 #ifndef FOOTING_SOLVE_PILDRV_H_
 #define FOOTING_SOLVE_PILDRV_H_
@@ -22,6 +25,10 @@
 namespace footing {
 
 DriverOutcome PILDRV(const MethodValues& v);
+// A design taken up again on the footing `again` (the one it ended on,
+// thickened): every load case from the first, on that thickness and that
+// pattern, the distances as they stand.
+DriverOutcome PILDRV(const MethodValues& v, const Footing& again);
 
 }  // namespace footing
 

@@ -1,5 +1,7 @@
 #include "solve/spread.h"
 
+#include <cstdint>
+#include <optional>
 #include <span>
 
 #include "solve/driver_frame.h"
@@ -8,21 +10,31 @@
 namespace footing {
 namespace {
 
-// Passes through one load case. Each pass grows the plan by a step of DB or
-// DD or the thickness by steps of DT; no sensible design needs this many,
-// and a search that cannot end (an overflowed load, a step too small to
-// change the size) is stopped here.
-constexpr int kPassLimit = 20000;
+// Rounds of taking every load case up again because the final footing
+// failed an earlier case: each round grows the plan by an enlargement cycle.
+constexpr int kFinalRoundLimit = ITSIZE;
 
-class SpreadDriver : DriverFrame {
+class SpreadDriver : DriverFrame<SpreadDriver> {
+  friend class DriverFrame<SpreadDriver>;
+
  public:
-  explicit SpreadDriver(const MethodValues& v) : DriverFrame(v), GROW_(v.DB + v.DD) {}
+  SpreadDriver(const MethodValues& v, const Footing& start)
+      : DriverFrame(v, start), GROW_(v.DB + v.DD) {}
 
+  // The load cases in deck order. A design whose final footing fails an
+  // earlier case grows the plan for it and takes every case up again.
   DriverOutcome Run() {
-    for (int lc = 1; lc <= v_.NLC; ++lc) {
-      if (!TakeUpCase(lc)) return Finish();
+    for (int round = 1; round <= kFinalRoundLimit; ++round) {
+      for (int lc = 1; lc <= v_.NLC; ++lc) {
+        if (!TakeUpCase(lc)) return Finish();
+      }
+      if (!design_) return Finish();
+      const Step s = FinalFootingHolds();
+      if (s != Step::kAgain) return Finish();
+      out_.table = CLRGOV();
+      last_change_ = 0;
     }
-    if (design_) FinalFootingHolds();
+    Fail(DriverEnd::kTrouble);
     return Finish();
   }
 
@@ -34,32 +46,68 @@ class SpreadDriver : DriverFrame {
 
   bool Fail(DriverEnd end, SoilStatus soil = SoilStatus::kOk) {
     // A search that fails while it grows the plan for a load that tips the
-    // footing says so first.
-    out_.soil = soil == SoilStatus::kOk && end == DriverEnd::kTrouble && unstable_row_ != 0
-                    ? SoilStatus::kUnstable
-                    : soil;
+    // footing ends as an investigation of that load would, whichever limit
+    // stopped it (the steps of a cycle, the side ratios, the passes, no
+    // plan that will do): the load is unstable on the footing.
+    if (tipping_ && soil == SoilStatus::kOk &&
+        (end == DriverEnd::kTrouble || end == DriverEnd::kSideRatio)) {
+      soil = SoilStatus::kUnstable;
+      end = DriverEnd::kTrouble;
+    }
+    out_.soil = soil;
     return DriverFrame::Fail(end);
+  }
+
+  void BeginCase(float GF) { ASPA_ = v_.design.ASP * GF; }
+
+  // One pass through the load case in the working row: the plan for its
+  // soil pressures, the earlier cases' pressures on the plan as it now
+  // stands, the factored evaluation (load-factor method), the thickness for
+  // its section forces, the earlier cases' section forces.
+  Step CasePass(Row& ROW) {
+    tipping_ = false;
+    Geometry();
+    if (Step s = PlanCarriesCase(ROW); s != Step::kGoOn) return s;
+    Forces(ROW);
+    if (Step s = EarlierPlanRows(ROW); s != Step::kGoOn) return s;
+    UPDGOV(TBL(), GovRow::kMaxP1, ROW, lc_);
+    UPDGOV(TBL(), GovRow::kMaxP3, ROW, lc_);
+    if (!service_) {
+      if (Step s = FactoredEvaluation(ROW); s != Step::kGoOn) return s;
+    }
+    if (Step s = Thickness(ROW); s != Step::kGoOn) return s;
+    if (Step s = EarlierSectionRows(ROW); s != Step::kGoOn) return s;
+    if (changed_) last_change_ = lc_;
+    UpdateSectionRows(TBL(), ROW, lc_);
+    return Step::kGoOn;
   }
 
   void Geometry() { g_ = FTGEOM(f(), v_.design.CL, v_.column.AC, v_.WSH); }
 
-  // Corner pressures of `row`; false when the problem ends. A failure of
-  // the soil solver ends it where the plan cannot grow to cure it (an
-  // investigation, or no positive design step). A design that can grow its
-  // plan grows it for a load that tips the footing, as for one that presses
-  // the soil too hard: such a load is noted in unstable_row_ (the table row
-  // being re-evaluated, or kWorkingRow). Passes that do not converge leave
-  // their last corner values, judged by P1 as any others.
-  static constexpr int kWorkingRow = kGovRows + 1;
-  bool Pressures(Row& row, int which = kWorkingRow) {
+  // How the soil carries a load case on the plan as it stands.
+  enum class Soil : uint8_t {
+    kCarried,  // corner pressures to judge by P1
+    kTips,     // the load tips the footing; a design grows the plan for it
+    kFailed,   // the problem has ended
+  };
+
+  // Corner pressures of `row`. A failure of the soil solver ends the
+  // problem where the plan cannot grow to cure it (an investigation, or no
+  // positive design step). A design that can grow its plan grows it for a
+  // load that tips the footing, as for one that presses the soil too hard.
+  // Passes that do not converge leave their last corner values, judged by
+  // P1 as any others.
+  Soil Pressures(Row& row) {
     SoilPressures p = SOILP(row.loads(), f(), g_);
     SetCorners(row, p.corners);
-    if (p.status == SoilStatus::kOk) return true;
+    if (p.status == SoilStatus::kOk) return Soil::kCarried;
     if (design_ && GROW_ > 0) {
-      if (p.status == SoilStatus::kUnstable && unstable_row_ == 0) unstable_row_ = which;
-      return true;
+      if (p.status != SoilStatus::kUnstable) return Soil::kCarried;
+      tipping_ = true;
+      return Soil::kTips;
     }
-    return Fail(DriverEnd::kTrouble, p.status);
+    Fail(DriverEnd::kTrouble, p.status);
+    return Soil::kFailed;
   }
 
   void Forces(Row& row) {
@@ -68,104 +116,84 @@ class SpreadDriver : DriverFrame {
                           f(), g_, v_.column));
   }
 
-  bool TakeUpCase(int lc) {
-    lc_ = lc;
-    const LoadCase& load = v_.loads[lc - 1];
-    Row ROW;
-    ROW[Cell::GF] = GRPFAC(load.GR);
-    const float ASPA = v_.design.ASP * ROW[Cell::GF];
-    changed_ = false;
-
-    bool service_loads = true;  // take the loads up again (else only the pressures)
-    const float gf_save = ROW[Cell::GF];
-    // The service loads again, with the case's own group factor (the
-    // factored evaluation of the load-factor method sets it to 1).
-    auto take_up_again = [&] {
-      if (!service_) {
-        ROW[Cell::GF] = gf_save;
-        service_loads = true;
-      }
-    };
-    for (int pass = 1;; ++pass) {
-      if (pass > kPassLimit) return Fail(DriverEnd::kTrouble);
-      if (service_loads) ROW.SetLoads(load.service);
-      service_loads = false;
-      unstable_row_ = 0;
-
-      Geometry();
-      if (!Pressures(ROW)) return false;
-      if (unstable_row_ != 0 || !(ROW[Cell::P1] <= ASPA || GROW_ <= 0 || !design_)) {
-        if (NoPlanWillDo(ASPA, ROW[Cell::P]) || !Enlarge(ROW)) return false;
-        continue;  // the cycle has marked the footing changed
-      }
-      Forces(ROW);
-      if (EarlierCasesOutdated(changed_)) {
-        if (!Reevaluate(ROW, kPlanRows)) return false;
-        // An earlier case may now tip the footing, or press the soil beyond
-        // its allowable, on the changed footing: enlarge again and take this
-        // case up again.
-        if (design_ && GROW_ > 0) {
-          int k = unstable_row_ != 0                 ? unstable_row_
-                  : EarlierCaseOverloaded(GovRow::kMaxP1) ? 1
-                  : EarlierCaseOverloaded(GovRow::kMaxP3) ? kGovRows
-                                                          : 0;
-          if (k != 0) {
-            if (!GrowForRow(ROW, k)) return false;
-            continue;
-          }
-        }
-      }
-      UPDGOV(TBL(), GovRow::kMaxP1, ROW, lc);
-      UPDGOV(TBL(), GovRow::kMaxP3, ROW, lc);
-
-      if (!service_) {
-        ROW.SetLoads(load.factored);
-        // The punching stress, formed in the order the method writes it for
-        // this driver (float products round in that order).
-        stresses_.VPD = PHIV * v_.design.SQFC * FactoredPunchingCoefficient(g_.BETA);
-        ROW[Cell::GF] = 1.0f;
-        if (!Pressures(ROW)) return false;
-        if (unstable_row_ != 0) {  // the factored loads tip the footing
-          if (NoPlanWillDo(ASPA, ROW[Cell::P]) || !Enlarge(ROW)) return false;
-          take_up_again();
-          continue;
-        }
-        Forces(ROW);
-      }
-      if (design_ && v_.DT > 0) {
-        bool grew;
-        if (!Thicken(ROW, &grew)) return false;
-        if (grew) {
-          changed_ = true;
-          take_up_again();
-          continue;
-        }
-      }
-      if (EarlierCasesOutdated(changed_)) {
-        if (!Reevaluate(ROW, kSectionRows)) return false;
-        if (unstable_row_ != 0) {  // an earlier case's factored loads tip the footing
-          if (!GrowForRow(ROW, unstable_row_)) return false;
-          take_up_again();
-          continue;
-        }
-      }
-      if (changed_) last_change_ = lc;
-      UpdateSectionRows(TBL(), ROW, lc);
-      return true;
+  // The case's soil pressures on the plan as it stands: a design grows the
+  // plan while they exceed the allowable, or the load tips the footing.
+  Step PlanCarriesCase(Row& ROW) {
+    const Soil soil = Pressures(ROW);
+    if (soil == Soil::kFailed) return Step::kFail;
+    if (soil == Soil::kCarried && (ROW[Cell::P1] <= ASPA_ || GROW_ <= 0 || !design_)) {
+      return Step::kGoOn;
     }
+    return Grow(ROW, ASPA_, ROW[Cell::P]);
+  }
+
+  // Rows 1 and 7 of earlier cases on a changed footing: a case may now tip
+  // the footing, or press the soil beyond its allowable. A design that can
+  // grow its plan grows it for that case and takes this one up again.
+  Step EarlierPlanRows(const Row& ROW) {
+    if (!EarlierCasesOutdated()) return Step::kGoOn;
+    std::optional<GovRow> tips;
+    if (!Reevaluate(ROW, kPlanRows, &tips)) return Step::kFail;
+    if (!design_ || GROW_ <= 0) return Step::kGoOn;
+    if (tips) return GrowFor(ROW, *tips);
+    for (GovRow k : kPlanRows) {
+      if (EarlierCaseOverloaded(k)) return GrowFor(ROW, k);
+    }
+    return Step::kGoOn;
+  }
+
+  // The section forces of the factored loads (load-factor method); a
+  // factored load that tips the footing grows the plan.
+  Step FactoredEvaluation(Row& ROW) {
+    FactoredLoads(ROW);
+    // The punching stress, formed in the order the method writes it for
+    // this driver (float products round in that order).
+    stresses_.VPD = PHIV * v_.design.SQFC * FactoredPunchingCoefficient(g_.BETA);
+    const Soil soil = Pressures(ROW);
+    if (soil == Soil::kFailed) return Step::kFail;
+    if (soil == Soil::kTips) return Grow(ROW, ASPA_, ROW[Cell::P]);
+    Forces(ROW);
+    return Step::kGoOn;
+  }
+
+  // A design thickens the footing until the section carries the case's
+  // forces; a thicker, heavier footing takes the case up again.
+  Step Thickness(const Row& ROW) {
+    if (!design_ || !(v_.DT > 0)) return Step::kGoOn;
+    bool grew;
+    if (!Thicken(ROW, &grew)) return Step::kFail;
+    if (!grew) return Step::kGoOn;
+    changed_ = true;
+    return Step::kAgain;
+  }
+
+  // Rows 2 to 6 of earlier cases brought up to a changed footing; an
+  // earlier case's factored loads that now tip it grow the plan.
+  Step EarlierSectionRows(const Row& ROW) {
+    if (!EarlierCasesOutdated()) return Step::kGoOn;
+    std::optional<GovRow> tips;
+    if (!Reevaluate(ROW, kSectionRows, &tips)) return Step::kFail;
+    if (tips) return GrowFor(ROW, *tips);
+    return Step::kGoOn;
+  }
+
+  // An enlargement cycle for a case with column load P and allowable
+  // pressure `allowable`; the case is then taken up again.
+  Step Grow(const Row& ROW, float allowable, float P) {
+    if (NoPlanWillDo(allowable, P) || !Enlarge(ROW)) return Step::kFail;
+    return Step::kAgain;
+  }
+
+  // An enlargement cycle for the case held by governing row k, the
+  // direction chosen by the working row.
+  Step GrowFor(const Row& ROW, GovRow k) {
+    const Row& held = TBL()[k];
+    return Grow(ROW, v_.design.ASP * held[Cell::GF], held[Cell::P]);
   }
 
   bool EarlierCaseOverloaded(GovRow k) {
     float allowable = v_.design.ASP * TBL()[k][Cell::GF];
     return TBL()[k][Cell::P1] > allowable;
-  }
-
-  // An enlargement cycle for the case held by governing row k (1 to 7), the
-  // direction chosen by the working row.
-  bool GrowForRow(const Row& ROW, int k) {
-    const Row& held = TBL().rows[k - 1];
-    float allowable = v_.design.ASP * held[Cell::GF];
-    return !NoPlanWillDo(allowable, held[Cell::P]) && Enlarge(ROW);
   }
 
   // True (and the problem fails) when no plan size can bring the pressure
@@ -226,7 +254,7 @@ class SpreadDriver : DriverFrame {
   bool Thicken(const Row& ROW, bool* grew) {
     *grew = false;
     int nthk = 0;
-    if (!!service_) {
+    if (service_) {
       const float GF = ROW[Cell::GF];
       // The punching stress, formed in the order the method writes it for
       // this driver (float products round in that order).
@@ -244,8 +272,9 @@ class SpreadDriver : DriverFrame {
 
   // Brings the listed governing rows up to the present footing. A row whose
   // case is that of the row re-evaluated just before it receives that
-  // recomputed row.
-  bool Reevaluate(const Row& ROW, std::span<const GovRow> rows) {
+  // recomputed row. The first row whose case now tips the footing goes to
+  // *tips. False when the problem ends.
+  bool Reevaluate(const Row& ROW, std::span<const GovRow> rows, std::optional<GovRow>* tips) {
     Row row = ROW;
     int LCLAST = 0;
     for (GovRow k : rows) {
@@ -253,7 +282,9 @@ class SpreadDriver : DriverFrame {
       if (c != LCLAST) {
         LCLAST = c;
         row = TBL()[k];
-        if (!Pressures(row, static_cast<int>(k) + 1)) return false;
+        const Soil soil = Pressures(row);
+        if (soil == Soil::kFailed) return false;
+        if (soil == Soil::kTips && !*tips) *tips = k;
         Forces(row);
       }
       TBL()[k] = row;
@@ -265,40 +296,67 @@ class SpreadDriver : DriverFrame {
   // and none presses the soil beyond its allowable. The cases taken up
   // before the footing last changed were checked on the footing of their
   // time (the governing ones again since), so they are checked again here
-  // on the final one. A case that fails ends the problem with its loads.
-  bool FinalFootingHolds() {
+  // on the final one. A case that fails grows the plan where it can grow
+  // (the cases are then taken up again), and otherwise ends the problem
+  // with its loads.
+  Step FinalFootingHolds() {
     Geometry();
     for (int lc = 1; lc < last_change_; ++lc) {
       lc_ = lc;
       const LoadCase& load = v_.loads[lc - 1];
-      SoilPressures p = SOILP(load.service, f(), g_);
-      if (p.status == SoilStatus::kUnstable) return Fail(DriverEnd::kTrouble, p.status);
-      if (p.status == SoilStatus::kOk && p.corners.P1 > v_.design.ASP * GRPFAC(load.GR)) {
-        return Fail(DriverEnd::kTrouble);
+      const float allowable = v_.design.ASP * GRPFAC(load.GR);
+      Row row;
+      SoilStatus status = FinalPressures(row, load.service);
+      if (status == SoilStatus::kUnstable) return GrowOrFail(row, allowable, true);
+      if (status == SoilStatus::kOk && row[Cell::P1] > allowable) {
+        return GrowOrFail(row, allowable, false);
       }
-      if (!service_ && SOILP(load.factored, f(), g_).status == SoilStatus::kUnstable) {
-        return Fail(DriverEnd::kTrouble, SoilStatus::kUnstable);
+      if (!service_ && FinalPressures(row, load.factored) == SoilStatus::kUnstable) {
+        return GrowOrFail(row, allowable, true);
       }
     }
     // The governing pressure itself: a design that cannot grow its plan (no
     // positive total step) may end above its allowable.
     const Row& max_p1 = TBL()[GovRow::kMaxP1];
-    if (TBL().filled(GovRow::kMaxP1) && max_p1[Cell::P1] > v_.design.ASP * max_p1[Cell::GF]) {
+    const float allowable = v_.design.ASP * max_p1[Cell::GF];
+    if (TBL().filled(GovRow::kMaxP1) && max_p1[Cell::P1] > allowable) {
       lc_ = TBL().case_of(GovRow::kMaxP1);
-      return Fail(DriverEnd::kTrouble);
+      return GrowOrFail(max_p1, allowable, false);
     }
-    return true;
+    return Step::kGoOn;
   }
 
-  SpreadGeometry g_;           // of the footing as it stands
-  const float GROW_;           // DB + DD: the plan grows only when positive
-  bool changed_ = false;       // the footing changed during this load case
-  int unstable_row_ = 0;       // a load found tipping the footing (see Pressures)
-  int last_change_ = 0;        // the last load case during which the footing changed
+  // The corner pressures of `loads` on the final footing, into `row`.
+  SoilStatus FinalPressures(Row& row, const Loads& loads) {
+    row.SetLoads(loads);
+    const SoilPressures p = SOILP(loads, f(), g_);
+    SetCorners(row, p.corners);
+    return p.status;
+  }
+
+  // An enlargement cycle for a case that fails on the final footing (`tips`:
+  // its load tips it), where the plan can grow; otherwise the end of the
+  // problem.
+  Step GrowOrFail(const Row& row, float allowable, bool tips) {
+    tipping_ = tips;
+    if (GROW_ > 0) return Grow(row, allowable, row[Cell::P]);
+    Fail(DriverEnd::kTrouble);
+    return Step::kFail;
+  }
+
+  SpreadGeometry g_;      // of the footing as it stands
+  const float GROW_;      // DB + DD: the plan grows only when positive
+  float ASPA_ = 0;        // allowable soil pressure of the case: ASP x its group factor
+  bool tipping_ = false;  // this pass found a load that tips the footing (see Pressures)
+  int last_change_ = 0;   // the last load case during which the footing changed
 };
 
 }  // namespace
 
-DriverOutcome SPREAD(const MethodValues& v) { return SpreadDriver(v).Run(); }
+DriverOutcome SPREAD(const MethodValues& v) { return SpreadDriver(v, v.start()).Run(); }
+
+DriverOutcome SPREAD(const MethodValues& v, const Footing& again) {
+  return SpreadDriver(v, again).Run();
+}
 
 }  // namespace footing

@@ -11,7 +11,10 @@
 // is carried on to the next case, and the governing cases recorded earlier
 // are brought up to the changed footing. In the load-factor method the soil
 // pressures come from the service loads and the section forces from the
-// factored loads. A design ends on a footing that carries every case.
+// factored loads. A design ends on a footing that carries every case: a
+// case that the final footing fails (it was held to its allowable on the
+// footing of its time) grows the plan where it can grow, and the cases are
+// taken up again.
 
 #ifndef FOOTING_SOLVE_SPREAD_H_
 #define FOOTING_SOLVE_SPREAD_H_
@@ -21,6 +24,9 @@
 namespace footing {
 
 DriverOutcome SPREAD(const MethodValues& v);
+// A design taken up again on the footing `again` (the one it ended on,
+// thickened): every load case from the first, on that plan and thickness.
+DriverOutcome SPREAD(const MethodValues& v, const Footing& again);
 
 }  // namespace footing
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -47,6 +48,57 @@ TEST(SPREAD, EarlierCasesStayWithinTheirAllowable) {
     EXPECT_LE(s.table[k][Cell::P1], 3.0f * s.table[k][Cell::GF]);
   }
   EXPECT_EQ(s.table.case_of(GovRow::kMaxP1), 1);
+}
+
+// A case taken up before the footing last changed is held to its allowable
+// on the final footing, and the plan grows for it. On the 10 x 10 x 1.5 ft
+// start case A (group 1, 364.5 kips concentric, no soil on the footing)
+// presses 3.645 + 0.15 x 1.5 = 3.87 ksf, within ASP = 4; B (group 5, 520.7
+// kips: 5.432 ksf, 3.88 once divided by 1.4) keeps the pressure row, C the
+// smallest. C's factored load thickens the footing; B, brought up to it,
+// stays within 4 x 1.4 = 5.6 ksf, but A (in no row) presses 3.645 + 0.15 T,
+// above 4 once T passes 2.37 ft. The plan grows a step of B (the pressure
+// varies alike both ways) and the cases are taken up again; A then governs
+// the pressure, within its allowable. (The design used to end in trouble
+// with A's loads.)
+TEST(SPREAD, AnEarlierCaseOverOnTheFinalFootingGrowsThePlan) {
+  TestRun run = RunDeckText(
+      "*K72   1EARLIER CASE OVER ON THE FINAL FOOTING\n"
+      "1DL     4.0  60.0                4.0\n"
+      "2S 3 10.0 10.0  1.5  2.0  2.0                   0.5 0.5 0.5 1.5 1.5\n"
+      "35B     520.7                            520.7\n"
+      "31A     364.5                            364.5\n"
+      "31C      10.0                            900.0\n");
+  const DriverOutcome& s = run.last().driver;
+  ASSERT_EQ(s.end, DriverEnd::kDone) << run.report;
+  const Footing& f = s.footing;
+  EXPECT_GT(f.T, 2.37f);
+  EXPECT_EQ(f.B, 10.5f);
+  EXPECT_EQ(f.D, 10.0f);
+  EXPECT_EQ(s.table.case_of(GovRow::kMaxP1), 2);
+  EXPECT_FLOAT_EQ(s.table[GovRow::kMaxP1][Cell::P1], 364.5f / (f.B * f.D) + 0.15f * f.T);
+  EXPECT_LE(s.table[GovRow::kMaxP1][Cell::P1], 4.0f);
+}
+
+// The same with case A exactly at its allowable on the final footing: on 8
+// x 8 ft, 2 ft thick (after C's factored load has thickened it from 1.5),
+// (236.8 + 64 x 2 x 0.15) / 64 = 4 ksf, exactly ASP: within it, so the plan
+// stays. (B, in the pressure row, 5.51 + 0.075 = 5.585 within 5.6.)
+TEST(SPREAD, AnEarlierCaseAtItsAllowableOnTheFinalFootingStands) {
+  TestRun run = RunDeckText(
+      "*K72   1EARLIER CASE AT ITS ALLOWABLE\n"
+      "1DL     4.0  60.0                4.0\n"
+      "2S 3  8.0  8.0  1.5  2.0  2.0                   0.5 0.5 0.5 1.5 1.5\n"
+      "35B    338.24\n"
+      "31A     236.8\n"
+      "31C      10.0                            600.0\n");
+  const DriverOutcome& s = run.last().driver;
+  ASSERT_EQ(s.end, DriverEnd::kDone) << run.report;
+  EXPECT_EQ(s.footing.B, 8.0f);
+  EXPECT_EQ(s.footing.D, 8.0f);
+  EXPECT_EQ(s.footing.T, 2.0f);
+  const Footing& f = s.footing;
+  EXPECT_EQ((236.8f + f.B * f.D * f.T * 0.15f) / (f.B * f.D), 4.0f);
 }
 
 TEST(SPREAD, InvestigationKeepsTheFootingAndReportsTheRatio) {
@@ -105,30 +157,50 @@ TEST(SPREAD, DesignsEndWhateverTheLoads) {
 }
 
 // A design never ends on a footing that one of its load cases tips, nor
-// above its allowable pressure. The net uplift case (80 kips up, 150 kip-ft)
-// tips every plan until the footing's own weight holds it down; the design
-// grows the plan for it, and an investigation of the footing it ends with
+// above its allowable pressure; it grows the plan for a load that tips it,
+// service or factored, and an investigation of the footing it ends with
 // finds every case stable.
 TEST(SPREAD, DesignGrowsThePlanForAnUnstableLoad) {
-  const std::string loads =
-      "31DL    300.0\n"
-      "32UP    -80.0               150.0\n";
-  TestRun design = RunDeckText(
-      "*K72   1UPLIFT\n"
-      "1DS     3.0  40.0      20.00.12  4.0  3.0\n"
-      "2S 2  6.0  6.0  1.0  2.0  2.0  3.0             0.5 0.50.25 2.0 2.0\n" + loads);
-  const DriverOutcome& s = design.last().driver;
-  ASSERT_EQ(s.end, DriverEnd::kDone) << design.report;
-  char footing[80];
-  std::snprintf(footing, sizeof footing, "2S 2%5.2f%5.2f%5.2f  2.0  2.0  3.0\n", s.footing.B, s.footing.D, s.footing.T);
-  TestRun check = RunDeckText(
-      "*K72   2THE FOOTING DESIGNED\n"
-      "1IS     3.0  40.0      20.00.12  4.0  3.0\n" + std::string(footing) + loads);
-  EXPECT_EQ(check.last().driver.end, DriverEnd::kDone) << check.report;
-  EXPECT_EQ(check.report.find("UNSTABLE"), std::string::npos);
+  const struct {
+    const char* what;
+    std::string design;  // the design-data line
+    std::string footing;  // the footing-data line, after its sizes
+    std::string loads;
+  } cases[] = {
+      // The net uplift case (80 kips up, 150 kip-ft) tips every plan until
+      // the footing's own weight holds it down.
+      {"a service load", "1DS     3.0  40.0      20.00.12  4.0  3.0\n",
+       "  2.0  2.0  3.0             0.5 0.50.25 2.0 2.0\n",
+       "31DL    300.0\n"
+       "32UP    -80.0               150.0\n"},
+      // The factored moment 520 kip-ft over PT = 150 + 16.92 kips puts the
+      // resultant 3.12 ft from the centre of the 6 ft length D: beyond its
+      // edge. The service loads stand well within the plan.
+      {"a factored load", "1DL     3.0  40.0           .12  4.0  3.0\n",
+       "  2.0  2.0  3.0             0.5 0.50.25 1.5 1.5\n",
+       "31FTIP  100.0   50.0                     150.0  520.0\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int NLC = static_cast<int>(std::count(c.loads.begin(), c.loads.end(), '\n'));
+    char line[80];
+    std::snprintf(line, sizeof line, "2S%2d  6.0  6.0  1.0", NLC);
+    TestRun design = RunDeckText("*K72   1UNSTABLE\n" + c.design + line + c.footing + c.loads);
+    const DriverOutcome& s = design.last().driver;
+    ASSERT_EQ(s.end, DriverEnd::kDone) << design.report;
+    EXPECT_GT(s.footing.B * s.footing.D, 36.0f);
+    std::string investigation = c.design;
+    investigation[1] = 'I';
+    std::snprintf(line, sizeof line, "2S%2d%5.2f%5.2f%5.2f", NLC, s.footing.B, s.footing.D,
+                  s.footing.T);
+    TestRun check = RunDeckText("*K72   2THE FOOTING DESIGNED\n" + investigation + line +
+                                c.footing + c.loads);
+    EXPECT_EQ(check.last().driver.end, DriverEnd::kDone) << check.report;
+    EXPECT_EQ(check.report.find("UNSTABLE"), std::string::npos);
+  }
 }
 
-TEST(SPREAD, FailuresThatEndADesign) {
+TEST(SPREAD, FailuresThatEndAProblem) {
   const struct {
     const char* what;
     std::string deck;
@@ -156,6 +228,34 @@ TEST(SPREAD, FailuresThatEndADesign) {
         "0LOADS ARE:     PS        MTS       VTS       MLS       VLS       PF        MTF"
         "       VTF       MLF       VLF",
         "0          **********     0.000     0.000   150.000     0.000     0.000     0.000"
+        "     0.000     0.000     0.000"}},
+      // An investigation of a resultant 0.0018 ft inside edge 3-4 (MT / PT
+      // = 1005 / 251.36 = 3.9982 ft on an 8 ft length), with ML / PT = 4.4995
+      // ft: the contact area collapses to a negative one on the way (it
+      // used to "converge" on pressures of nothing and print P1/PA 0.000).
+      {"investigation of a contact that collapses",
+       "*K72   4\n1IS     3.0  40.0      20.0 .12  4.0  3.0\n"
+       "2S 1 10.0  8.0  2.0  2.0  2.0  3.0\n"
+       "31A     200.0 1005.0       1131.0\n",
+       {"0UNSTABLE LOAD CONDITION ON FOOTING", "0HAVING TROUBLE WITH FOOTING DESIGN",
+        "0LOADS ARE:     PS        MTS       VTS       MLS       VLS       PF        MTF"
+        "       VTF       MLF       VLF",
+        "0             200.000  1005.000     0.000  1131.000     0.000     0.000     0.000"
+        "     0.000     0.000     0.000"}},
+      // A moment that tips the footing along D (600 kip-ft over PT = 100 +
+      // 19.62 kips: 5.0 ft from the centre of a 6 ft length), and no step
+      // for D: growing B alone breaks R B/D = 1 at once. The growth for a
+      // load that tips the footing ends as an investigation of it would,
+      // whichever limit stopped it (it used to end with the side-ratio
+      // message alone).
+      {"growth for a load that tips, stopped by the side ratios",
+       "*K72   3\n1DS     3.0  40.0      20.0 .12  4.0  3.0\n"
+       "2S 1  6.0  6.0  1.5  2.0  2.0  3.0              0.5    0.25 1.0 1.0\n"
+       "31TIP   100.0  600.0\n",
+       {"0UNSTABLE LOAD CONDITION ON FOOTING", "0HAVING TROUBLE WITH FOOTING DESIGN",
+        "0LOADS ARE:     PS        MTS       VTS       MLS       VLS       PF        MTF"
+        "       VTF       MLF       VLF",
+        "0             100.000   600.000     0.000     0.000     0.000     0.000     0.000"
         "     0.000     0.000     0.000"}},
   };
   for (const auto& c : cases) {

@@ -13,12 +13,15 @@ struct Contact {
 };
 
 // Pressure plane over the contact area, evaluated at the four corners.
-// False when the contact area has collapsed to nothing or to a line (no
-// area, or no second moment to carry the moments): the resultant has
-// reached the edge of the base, where the load tips the footing.
+// False when the contact area has collapsed (no positive area, or no
+// positive determinant of its second moments to carry the moments): the
+// resultant has reached the edge of the base, where the load tips the
+// footing. Rounding near the edge may leave the area or the determinant
+// just below zero rather than at it; a plane over such an area has no
+// meaning, whatever the moments.
 bool Pressures(const Contact& c, float PT, Corners& p) {
   float DET = c.IVV * c.IUU - c.IUV * c.IUV;
-  if (c.A == 0 || DET == 0) return false;
+  if (!(c.A > 0) || !(DET > 0)) return false;
   float KB = (c.M1 * c.IVV - c.M2 * c.IUV) / DET;  // gradient along u
   float KD = (c.M2 * c.IUU - c.M1 * c.IUV) / DET;  // gradient along v
   float S0 = PT / c.A;
@@ -80,7 +83,7 @@ bool ContactArea(const Footing& f, const SpreadGeometry& g, const Corners& p, fl
   float vTR = (g.HD - Y0) - H / 3.0f;
 
   c.A = (R1 + R2) + TR;
-  if (c.A == 0) return false;
+  if (!(c.A > 0)) return false;
   c.YBAR = (R1 * vR1 + R2 * vR2 + TR * vTR) / c.A;
   c.IVV = ((Y0 * Y0) * R1 + (H * H) * R2) / 12.0f + (H * H) * TR / 18.0f +
           R1 * (vR1 * vR1) + R2 * (vR2 * vR2) + TR * (vTR * vTR) - c.A * (c.YBAR * c.YBAR);

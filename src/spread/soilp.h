@@ -15,7 +15,8 @@
 // Status: kOk valid pressures; kUnstable the load tips the footing (its
 // resultant lies outside the plan, the total vertical load is not positive,
 // or the contact area collapses as the resultant reaches the edge of the
-// base); kNoConvergence the passes still move after ITSOIL of them. The
+// base: an area or a determinant of its second moments that is not
+// positive at any pass, whatever the moments); kNoConvergence the passes still move after ITSOIL of them. The
 // corner values are those of the full-contact pass for a resultant outside
 // the plan, of the last complete pass for a collapsed contact area, and of
 // pass ITSOIL when the passes do not converge. Whether a failure ends the

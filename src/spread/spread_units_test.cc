@@ -118,21 +118,43 @@ TEST(SOILP, ResultantOutsideThePlanIsUnstable) {
   EXPECT_NEAR(s.corners.P1, PT / 80.0f + 5.1f * PT * 5.0f / 666.667f, 1e-3);
 }
 
-// At the edge itself the contact area shrinks to nothing: the load tips the
-// footing, the limit of a resultant moving outwards, and no pass divides by
-// a vanished area. The values left are those of the last complete pass.
-TEST(SOILP, ResultantOnTheEdgeIsUnstable) {
+// At the edge itself, and just inside it, the contact area shrinks towards
+// nothing from pass to pass, and rounding leaves it, or the determinant of
+// its second moments, at or below zero at some pass: the load tips the
+// footing, whatever the other moment, the limit of a resultant moving
+// outwards. No pass divides by a vanished area, and none goes on with a
+// negative one (which used to "converge" on pressures of nothing). The
+// values left are those of the last complete pass.
+TEST(SOILP, ContactThatCollapsesAtTheEdgeIsUnstable) {
   Example e;
-  const float PT = 200.0f + e.g.WF;
-  SoilPressures s = e.Soil(200.0f, 0, 0, 5.0f * PT, 0);
-  ASSERT_EQ(s.MLB / PT, e.g.HB);  // exactly on the edge: not outside the plan
-  EXPECT_EQ(s.status, SoilStatus::kUnstable);
-  for (float p : {s.corners.P1, s.corners.P2, s.corners.P3, s.corners.P4}) {
-    EXPECT_TRUE(std::isfinite(p));
+  const float PT = 200.0f + e.g.WF;  // 251.36 kips
+  const struct {
+    const char* what;
+    float MT, ML;
+  } cases[] = {
+      {"on edge 2-3 (ML / PT = B / 2)", 0.0f, 5.0f * PT},
+      {"on edge 2-3, with MT", 100.0f, 5.0f * PT},
+      {"on edge 3-4 (MT / PT = D / 2)", 4.0f * PT, 0.0f},
+      {"on edge 3-4, with ML", 4.0f * PT, 100.0f},
+      // MT / PT = 3.9982 ft, 0.0018 ft inside edge 3-4; ML / PT = 4.4995.
+      {"just inside edge 3-4, with a large ML", 1005.0f, 1131.0f},
+  };
+  for (const auto& c : cases) {
+    SoilPressures s = e.Soil(200.0f, c.MT, 0, c.ML, 0);
+    EXPECT_EQ(s.status, SoilStatus::kUnstable) << c.what;
+    for (float p : {s.corners.P1, s.corners.P2, s.corners.P3, s.corners.P4}) {
+      EXPECT_TRUE(std::isfinite(p)) << c.what;
+    }
+    EXPECT_GT(s.corners.P1, PT / 80.0f) << c.what;  // more than the mean
   }
+  // A resultant exactly on the edge is not outside the plan: the contact
+  // area is searched for, and the values left are those of a partial
+  // contact, far above those of the full plan (mean + M HB / XIB).
+  SoilPressures on = e.Soil(200.0f, 0, 0, 5.0f * PT, 0);
+  EXPECT_GT(on.corners.P1, 2.0f * (PT / 80.0f + 5.0f * PT * 5.0f / 666.667f));
   // A plan of no area carries nothing.
   e.Resize(0.0f, 8.0f, 2.0f);
-  s = e.Soil(200.0f, 0, 0, 0, 0);
+  SoilPressures s = e.Soil(200.0f, 0, 0, 0, 0);
   EXPECT_EQ(s.status, SoilStatus::kUnstable);
   EXPECT_EQ(s.corners.P1, 0.0f);
 }

@@ -11,6 +11,7 @@
 #include "solve/checks.h"
 #include "report/report_writer.h"
 #include "report_checks.h"
+#include "testing/design_property.h"
 
 namespace footing_fuzz {
 namespace {
@@ -29,8 +30,10 @@ constexpr std::string_view kPrimer =
     "2P 1  9.0  9.0  3.0  2.0  2.0      9   3.0  3.0\n"
     "31  DL  450.0               250.0        630.0               350.0\n";
 
-// Counts the problems and the data messages of a run, and takes the checks
-// of every result.
+// Counts the problems and the data messages of a run, takes the checks of
+// every result, and holds every design to its promise: a problem that ends
+// "designed" passes every check and carries every load case on its final
+// footing.
 class Counter final : public footing::ResultWriter {
  public:
   explicit Counter(MemoryRun* run) : run_(run) {}
@@ -40,6 +43,10 @@ class Counter final : public footing::ResultWriter {
     const footing::ReadEnd end = r.problem.end;
     if (end != footing::ReadEnd::kReady && end != footing::ReadEnd::kFatal) ++run_->messages;
     footing::Checks(r);
+    if (std::optional<std::string> broken = footing::BrokenDesign(r)) {
+      Finding("problem " + std::string(r.problem.PROBNO.view()) + " ends designed but " +
+              *broken);
+    }
   }
 
  private:

@@ -34,7 +34,9 @@ struct MemoryRun {
 // The problem loop on a deck (or a JSON problem file) held in memory (named
 // `name` in diagnostics),
 // the report in memory. Every Result is also handed to the checks of the
-// results (solve/checks.h), so that the sanitizers watch them too.
+// results (solve/checks.h), so that the sanitizers watch them too, and a
+// design that ends on a footing failing a check or a load case is a
+// finding (testing/design_property.h).
 MemoryRun RunInMemory(std::string_view deck, const std::string& name);
 
 // Describes a finding on standard error and stops the process.
