@@ -18,7 +18,7 @@ void CheckWarnings::Write(const Result& r) {
   lines_.clear();
   size_t prefix = 0;  // "footing: DECK: problem N: ", made for the first line
   for (const Check& c : Checks(r)) {
-    if (!Fails(c)) continue;
+    if (!c.fails()) continue;
     if (prefix == 0) {
       lines_ += "footing: " + deck_ + ": " + ProblemName(r.problem) + ": ";
       prefix = lines_.size();

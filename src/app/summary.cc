@@ -74,8 +74,8 @@ bool Over(const Result& r) { return r.ratio > kRatioLimit; }
 // other checks that fail ("P1/PA 0.872 OVER: punching shear along D 1.072").
 std::string Verdict(const Result& r) {
   std::string text = "P1/PA " + Fixed3(r.ratio);
-  const std::vector<Check> failing = FailingChecks(r);
-  if (failing.empty()) return text + " OK";
+  const std::vector<Check> failing = Judge(r).failing;
+  if (failing.empty() && !Over(r)) return text + " OK";
   text += " OVER";
   const char* separator = ": ";
   for (const Check& c : failing) {
@@ -172,7 +172,7 @@ std::optional<std::string> StrictFault(const Result& r) {
     }
   }
   std::string failing;
-  for (const Check& c : FailingChecks(r)) {
+  for (const Check& c : Judge(r).failing) {
     if (!failing.empty()) failing += "; ";
     AppendCheckInFull(r, c, &failing);
   }

@@ -4,7 +4,6 @@
 #include "deck/catalogue.h"
 #include "export/json_text.h"
 #include "export/result_names.h"
-#include "report/check_words.h"
 #include "report/report_writer.h"
 #include "report/results.h"
 #include "solve/checks.h"
@@ -429,7 +428,7 @@ void WriteResultJson(const Result& r, JsonText* text) {
   j.Bool(p.has_footing && p.footing.S == 2);
   WordField(j, "outcome", OutcomeName(r.outcome()));
   j.Key("passed");
-  j.Bool(Passed(r));
+  j.Bool(Judge(r).passed);
   WriteInput(j, r);
   WriteGoverning(j, r);
   WriteResultTable(j, r);

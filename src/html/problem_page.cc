@@ -198,7 +198,7 @@ void FailingChecksItem(const std::vector<Check>& failing, Markup* out) {
 
 void Card(const Result& r, Markup* out) {
   const Outcome o = r.outcome();
-  const std::vector<Check> failing = FailingChecks(r);
+  const std::vector<Check> failing = Judge(r).failing;
   Add(out, "<dl class=\"card ");
   Add(out, failing.empty() ? OutcomeClass(o) : Html("fail"));
   Add(out, "\">");

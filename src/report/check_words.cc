@@ -54,18 +54,6 @@ bool HasRatio(const Check& c) { return c.ratio && std::isfinite(*c.ratio); }
 
 }  // namespace
 
-bool Fails(const Check& c) { return !c.ok; }
-
-std::vector<Check> FailingChecks(const Result& r) {
-  std::vector<Check> failing;
-  for (const Check& c : Checks(r)) {
-    if (Fails(c)) failing.push_back(c);
-  }
-  return failing;
-}
-
-bool Passed(const Result& r) { return r.has_pages() && FailingChecks(r).empty(); }
-
 std::string CheckWords(const Check& c) {
   std::string words;
   AppendCheckWords(c, &words);

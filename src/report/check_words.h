@@ -22,22 +22,11 @@
 #define FOOTING_REPORT_CHECK_WORDS_H_
 
 #include <string>
-#include <vector>
 
 #include "solve/checks.h"
 #include "solve/result.h"
 
 namespace footing {
-
-// Whether a check is beyond its capacity: it has a verdict and fails.
-bool Fails(const Check& c);
-
-// The checks of `r` that fail, in the order of Checks(); none for a
-// problem without results.
-std::vector<Check> FailingChecks(const Result& r);
-
-// Whether the problem passed: it has results and no check of it fails.
-bool Passed(const Result& r);
 
 // "beam shear along B"; appended to `out`.
 std::string CheckWords(const Check& c);

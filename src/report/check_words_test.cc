@@ -19,7 +19,7 @@ Check Failing(std::string_view name, std::string_view direction, int lc, float d
   c.capacity = capacity;
   c.ratio = ratio;
   c.unit = unit;
-  c.ok = false;
+  c.verdict = CheckVerdict::kFail;
   return c;
 }
 
