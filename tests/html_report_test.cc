@@ -105,7 +105,7 @@ TEST_F(HtmlReport, PagesThatCannotOrMustNotBeWritten) {
       {{"-f", "--html", "deck.dat", "deck.dat", "out.rpt"}, 2,
        "footing: the HTML report 'deck.dat' is the input deck; it would be destroyed\n"},
       {{"-f", "--html", "out.rpt", "deck.dat", "out.rpt"}, 2,
-       "footing: the HTML report 'out.rpt' is the report; it would be overwritten\n"},
+       "footing: the HTML report 'out.rpt' is the report; it would be destroyed\n"},
       {{"-f", "--html", "no/such/dir/page.html", "deck.dat", "out.rpt"}, 2,
        "footing: cannot create HTML report 'no/such/dir/page.html': No such file or directory\n"},
       {{"-f", "--html", "/dev/full", "deck.dat", "out.rpt"}, 4,

@@ -53,14 +53,10 @@ class OutputWriter : public ResultWriter {
 };
 
 // What the outputs say of the run besides its results: the deck as the
-// diagnostics name it, the run date and time of the report, and the
-// descriptors of the deck and the report, which no output may overwrite
-// (-1 when not known).
+// user named it, and the run date and time of the report.
 struct RunIdentity {
   std::string deck;
   RunClock clock;
-  int deck_fd = -1;
-  int report_fd = -1;
 };
 
 }  // namespace footing

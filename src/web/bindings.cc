@@ -36,6 +36,8 @@
 //     form, why}], error}: with a focus above 0, the focus-th problem's form
 //     alone (the others' are "")        (web_form.h)
 //   loadCases() -> {least, most}: the rows the load-case table may have
+//   inputForm(deck) -> "deck" or "json": the form of an input, told by its
+//     content as the batch program tells it (deck/input_form.h)
 //   pageStyle() -> the HTML report's style sheet (screen and print);
 //   drawingDefs() -> the SVG definitions its drawings refer to
 //
@@ -43,19 +45,29 @@
 // with their types checked, and the page needs no hand-written memory
 // management. Every rule is in the C++ below them; the page only moves
 // values.
+//
+// No call throws a C++ exception into the page, where it would arrive as a
+// bare number: the engine is written not to throw, and should anything
+// still (memory that runs out, a fault of the program), the call throws a
+// JavaScript Error that says in words what stopped it. This file alone is
+// compiled with exceptions (CMakeLists.txt), to catch them at the edge.
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <cfloat>
+#include <exception>
+#include <new>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "solve/run.h"
 #include "check/deck_check.h"
 #include "check/finding.h"
 #include "deck/catalogue.h"
 #include "deck/deck_reader.h"
+#include "deck/input_form.h"
 #include "draw/drawings.h"
 #include "draw/svg.h"
 #include "fields/line_reader.h"
@@ -76,6 +88,25 @@ namespace {
 using emscripten::val;
 
 const char kNow[] = "now";
+
+// What stopped a call, as a JavaScript Error the page can show.
+[[noreturn]] void Stopped(const char* call, const std::string& why) {
+  val::global("Error").new_(std::string("the engine stopped in ") + call + ": " + why).throw_();
+}
+
+// The call `f`, its exceptions told in words.
+template <typename F>
+auto Guarded(const char* call, F&& f) -> decltype(f()) {
+  try {
+    return std::forward<F>(f)();
+  } catch (const std::bad_alloc&) {
+    Stopped(call, "it ran out of memory");
+  } catch (const std::exception& e) {
+    Stopped(call, std::string("an error inside the engine: ") + e.what());
+  } catch (...) {
+    Stopped(call, "an error inside the engine");
+  }
+}
 
 // The run clock the caller asked for; nullopt, with the reason, for anything
 // that is neither "now" nor a moment in range.
@@ -259,17 +290,47 @@ std::string PageStyle() {
 }
 std::string DrawingDefs() { return std::string(kArrowMarker.view()); }
 
+std::string InputFormOf(const std::string& deck) {
+  MemorySource source(deck);
+  FormSniffer sniffer(&source);
+  return sniffer.form() == InputForm::kJson ? "json" : "deck";
+}
+
+// Each call of the page, guarded.
+val GuardedRun(const std::string& deck, const std::string& name, const val& clock) {
+  return Guarded("run", [&] { return Run(deck, name, clock); });
+}
+val GuardedRunWith(const std::string& deck, const std::string& name, const val& clock,
+                   unsigned parts, int focus) {
+  return Guarded("runWith", [&] { return RunWith(deck, name, clock, parts, focus); });
+}
+val GuardedCheck(const std::string& deck, const std::string& name) {
+  return Guarded("check", [&] { return Check(deck, name); });
+}
+val GuardedFormFields() { return Guarded("formFields", [] { return FormFieldsValue(); }); }
+val GuardedLinesOfForm(const std::string& form) {
+  return Guarded("linesOfForm", [&] { return LinesOfFormValue(form); });
+}
+val GuardedFormsOfDeck(const std::string& deck, const std::string& name, int focus) {
+  return Guarded("formsOfDeck", [&] { return FormsOfDeckValue(deck, name, focus); });
+}
+val GuardedLoadCases() { return Guarded("loadCases", [] { return LoadCases(); }); }
+std::string GuardedInputForm(const std::string& deck) {
+  return Guarded("inputForm", [&] { return InputFormOf(deck); });
+}
+
 }  // namespace
 }  // namespace footing
 
 EMSCRIPTEN_BINDINGS(footing) {
-  emscripten::function("run", &footing::Run);
-  emscripten::function("runWith", &footing::RunWith);
-  emscripten::function("check", &footing::Check);
-  emscripten::function("formFields", &footing::FormFieldsValue);
-  emscripten::function("linesOfForm", &footing::LinesOfFormValue);
-  emscripten::function("formsOfDeck", &footing::FormsOfDeckValue);
-  emscripten::function("loadCases", &footing::LoadCases);
+  emscripten::function("run", &footing::GuardedRun);
+  emscripten::function("runWith", &footing::GuardedRunWith);
+  emscripten::function("check", &footing::GuardedCheck);
+  emscripten::function("formFields", &footing::GuardedFormFields);
+  emscripten::function("linesOfForm", &footing::GuardedLinesOfForm);
+  emscripten::function("formsOfDeck", &footing::GuardedFormsOfDeck);
+  emscripten::function("loadCases", &footing::GuardedLoadCases);
+  emscripten::function("inputForm", &footing::GuardedInputForm);
   emscripten::function("pageStyle", &footing::PageStyle);
   emscripten::function("drawingDefs", &footing::DrawingDefs);
 }

@@ -16,10 +16,13 @@
 // The page shows each byte as one character (ISO 8859-1), so the ruler's
 // columns are the program's columns and any file comes back byte for byte.
 // A character typed or pasted that has no single byte is run as "?", and
-// the page says so. An opened file runs (and downloads) as it was read until
-// it is edited; the page warns when the editor cannot show it as it is (a
-// carriage return alone, which an editor turns into a line end; CR LF line
-// ends read as line feeds do, and need no word).
+// the page says so. A JSON problem file is text, which the program reads as
+// UTF-8: the page shows it as such and runs it as such. The engine tells
+// the two apart by their content, as the batch program does. An opened
+// file runs (and downloads) as it was read until it is edited; the page
+// warns when the editor cannot show it as it is (a carriage return alone,
+// which an editor turns into a line end; CR LF line ends read as line feeds
+// do, and need no word).
 //
 // The deck's name stands over the editor and names the downloads (deck.dat
 // gives deck.rpt, deck.jsonl, deck.html): an opened or dropped file's own
@@ -93,9 +96,40 @@ const deck = {
   formsStale: true,   // the deck changed other than through the form: read its problems again
 };
 
+// The form of an input as the engine tells it: 'json' or 'deck'. Before
+// the engine has started, a deck.
+function inputForm(bytes) {
+  return ready ? ready.inputForm(bytes) : 'deck';
+}
+
+// The bytes the editor's text stands for: a JSON problem file in UTF-8, a
+// deck one byte per character.
 function deckBytes() {
   if (deck.read) return { bytes: deck.read, replaced: 0, first: -1 };
-  return textToBytes(editor.value);
+  const bytes = textToBytes(editor.value);
+  if (inputForm(bytes.bytes) !== 'json') return bytes;
+  return { bytes: new TextEncoder().encode(editor.value), replaced: 0, first: -1 };
+}
+
+// The deck's name for its form: a JSON problem file typed or pasted over a
+// deck is no longer that deck (piers.dat -> piers.json), nor the other way.
+function nameForForm(name, form) {
+  const json = name.toLowerCase().endsWith('.json');
+  if ((form === 'json') === json) return name;
+  return outputName(name, form === 'json' ? '.json' : '.dat');
+}
+
+// The text a file's bytes show: a JSON problem file that is UTF-8 as its
+// characters, anything else a character per byte.
+function textOfFile(bytes) {
+  if (inputForm(bytes) === 'json') {
+    try {
+      return new TextDecoder('utf-8', { fatal: true }).decode(bytes);
+    } catch {
+      // not UTF-8: shown byte by byte, and run as read
+    }
+  }
+  return bytesToText(bytes);
 }
 
 // The deck's name: shown over the editor, and the downloads take it.
@@ -105,11 +139,10 @@ function nameDeck(name) {
 }
 
 // A deck typed from nothing, and one pasted in place of the whole deck,
-// are no longer the deck that was opened: they are named for what they are.
+// are no longer the deck that was opened: they are named for what they are
+// (a JSON problem file's name then turned .json, as for any other).
 const kNewDeckName = 'deck.dat';
-function pastedName(text) {
-  return /^\s*[[{]/.test(text) ? 'pasted.json' : 'pasted.dat';  // a JSON problem file, told as the engine tells it
-}
+const kPastedName = 'pasted.dat';
 
 function showNotice(text) {
   const notice = $('deck-notice');
@@ -125,7 +158,7 @@ async function openDeck(file) {
     showNotice(`${file.name} cannot be read: ${error.message}`);
     return;
   }
-  const text = bytesToText(bytes);
+  const text = textOfFile(bytes);
   editor.value = text;
   nameDeck(file.name);
   deck.read = bytes;
@@ -589,6 +622,14 @@ function startEngine() {
   }, { once: true });
 }
 
+// What stopped the engine, in words: the engine's own Error says it; an
+// abort of the WebAssembly machine names its reason.
+function stopWords(error) {
+  if (error instanceof Error) return error.message;
+  if (typeof error === 'number') return 'an error inside the engine that it could not report';
+  return String(error);
+}
+
 function showFailure(what, message) {
   $('failure').hidden = !what;
   $('failure-what').textContent = what || '';
@@ -675,7 +716,7 @@ async function runNow() {
     result = module.runWith(input.bytes, deck.name, clock, kParts.problems, focus);
   } catch (error) {
     // The engine aborted (out of memory, a bug): report it and start anew.
-    showFailure('The engine stopped. The results below are from an earlier run.', String(error));
+    showFailure('The engine stopped. The results below are from an earlier run.', stopWords(error));
     startEngine();
     return;
   }
@@ -686,6 +727,9 @@ async function runNow() {
   showSection();
   if (result.status === 0) {
     showFailure('', '');
+  } else if (result.status === kDeckFault && inputForm(input.bytes) === 'json') {
+    showFailure('The run stopped: the JSON problem file cannot be read on. ' +
+                'The report keeps every line written before it.', result.message);
   } else if (result.status === kDeckFault) {
     showFailure('The run stopped at a deck field that is not a number. ' +
                 'The report keeps every line written before it.', result.message);
@@ -714,7 +758,7 @@ async function runNow() {
       }
       showFindings(module.check(input.bytes, deck.name));
     } catch (error) {
-      showFailure('The engine stopped. The results below are from an earlier run.', String(error));
+      showFailure('The engine stopped. The results below are from an earlier run.', stopWords(error));
       startEngine();
       return;
     }
@@ -803,11 +847,13 @@ function wire() {
     if (editor.value.length <= 1 && (wholeDeck || editor.value === '')) {
       nameDeck(kNewDeckName);  // emptied, or begun again by a key
     } else if (wholeDeck) {
-      nameDeck(pastedName(editor.value));  // a deck pasted (or dropped as text) over the whole
+      nameDeck(kPastedName);  // a deck pasted (or dropped as text) over the whole
     }
     wholeDeck = false;
     deck.read = null;
     deck.formsStale = true;
+    const named = nameForForm(deck.name, inputForm(textToBytes(editor.value).bytes));
+    if (named !== deck.name) nameDeck(named);
     showNotice('');
     scheduleRun();
     showCaret();
