@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,45 @@ TEST_F(Verdicts, TheDialoguePrintsNone) {
   EXPECT_EQ(o.exit_status, 0);
   EXPECT_EQ(o.stderr_text.find("over its capacity"), std::string::npos) << o.stderr_text;
   EXPECT_TRUE(Exists(dir_.File("out.rpt")));
+}
+
+// A footing whose numbers overflow: every verdict still reads as words and
+// printable numbers, never as "nan" or "inf" (the report's own asterisks
+// stand for a value it cannot print), and the problem is counted as failing.
+TEST_F(Verdicts, ValuesBeyondAnyFloatReadAsAsterisks) {
+  WriteFile(dir_.File("deck.dat"),
+            ReadFile(std::string(FOOTING_SOURCE_DIR) + "/tests/fuzz/corpus/values_huge_p_i.dat"));
+  Outcome o = RunWithoutTerminal(
+      {{"-f", "--strict", "--summary", "--html", "out.html", "deck.dat", "out.rpt"}, dir_.path(),
+       ""},
+      "");
+  EXPECT_EQ(o.exit_status, 6) << o.stderr_text;
+  const std::string html = ReadFile(dir_.File("out.html"));
+  for (const std::string& text : {o.stderr_text, o.console, html}) {
+    for (const char* word : {"nan", "NaN", "inf", "Inf"}) {
+      // Words of the page's markup may hold these letters; a number never
+      // stands before or after them.
+      for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+        const char before = at > 0 ? text[at - 1] : ' ';
+        const char after = at + 3 < text.size() ? text[at + 3] : ' ';
+        EXPECT_FALSE(std::isalpha(static_cast<unsigned char>(before)) == 0 &&
+                     std::isalpha(static_cast<unsigned char>(after)) == 0)
+            << "\"" << word << "\" as a number in: " << text.substr(at > 40 ? at - 40 : 0, 80);
+      }
+    }
+  }
+  EXPECT_NE(o.console.find("P1/PA **** OVER"), std::string::npos) << o.console;
+  EXPECT_NE(o.stderr_text.find("****"), std::string::npos) << o.stderr_text;
+}
+
+// The index of the HTML report gives the whole problem's verdict: P1/PA
+// within its limit but a shear over its capacity is OVER there too.
+TEST_F(Verdicts, TheIndexRowSaysOverWhenAnyCheckFails) {
+  Outcome o = Run("pile_investigation", {"-f", "-q", "--html", "out.html", "deck.dat", "out.rpt"});
+  EXPECT_EQ(o.exit_status, 0);
+  const std::string html = ReadFile(dir_.File("out.html"));
+  EXPECT_NE(html.find("<td>investigated<td>0.953 <strong class=\"over\">OVER</strong>"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/summary.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -16,7 +17,10 @@ namespace {
 // The allowable that P1/PA is measured against: above it the ratio is OVER.
 constexpr float kRatioLimit = 1.0f;
 
+// A value the report could not print (not finite) reads as the report
+// prints it: asterisks.
 std::string Fixed3(float value) {
+  if (!std::isfinite(value)) return "****";
   char text[48];
   std::snprintf(text, sizeof text, "%.3f", static_cast<double>(value));
   return text;
@@ -73,7 +77,9 @@ bool Over(const Result& r) { return r.ratio > kRatioLimit; }
 // "P1/PA 0.987 OK" when every check passes; else "P1/PA 0.872 OVER" and the
 // other checks that fail ("P1/PA 0.872 OVER: punching shear along D 1.072").
 std::string Verdict(const Result& r) {
-  std::string text = "P1/PA " + Fixed3(r.ratio);
+  // A ratio the report prints as asterisks, or one no load case gave.
+  std::string text =
+      "P1/PA " + (HowRatioPrints(r) == RatioPrint::kPrinted ? Fixed3(r.ratio) : "****");
   const std::vector<Check> failing = Judge(r).failing;
   if (failing.empty() && !Over(r)) return text + " OK";
   text += " OVER";
@@ -161,7 +167,10 @@ std::optional<std::string> StrictFault(const Result& r) {
       return OutcomeText(r);
   }
   // In full: a ratio just above 1 prints as 1.000 in the report.
-  if (Over(r)) return "P1/PA " + FormatValue(r.ratio) + " is above 1.000";
+  if (Over(r)) {
+    return "P1/PA " + (std::isfinite(r.ratio) ? FormatValue(r.ratio) : Fixed3(r.ratio)) +
+           " is above 1.000";
+  }
   for (const DirectionResult* d : {&r.reinforcement.upper, &r.reinforcement.lower}) {
     if (d->note == SectionNote::kNoDepth) {
       return "the thickness leaves no effective depth below the cover: no bars";

@@ -141,6 +141,21 @@ void Verdict(Markup* out, bool ok, Html bad_word = "OVER") {
   }
 }
 
+// P1/PA and its own verdict, as the report prints it: a ratio the report
+// shows as asterisks, or one no load case gave, is no number here either.
+// `problem_verdict`: the verdict is the whole problem's (every check), for
+// a row that has no other place to say it.
+void RatioAndVerdict(const Result& r, Markup* out, bool problem_verdict = false) {
+  if (HowRatioPrints(r) != RatioPrint::kPrinted) {
+    Add(out, "&mdash;");
+    return;
+  }
+  Num(out, r.ratio, kRatioDecimals);
+  Add(out, " ");
+  const bool ratio_ok = !(r.ratio > 1.0f);
+  Verdict(out, problem_verdict ? ratio_ok && Judge(r).passed : ratio_ok);
+}
+
 Html KindWords(const Result& r) {
   const Word t = r.problem.footing.SPTYPE;
   if (!r.problem.has_footing) return "";
@@ -239,9 +254,7 @@ void Card(const Result& r, Markup* out) {
   }
   if (r.has_pages()) {
     CardKey(out, "P1/PA");
-    Num(out, r.ratio, kRatioDecimals);
-    Add(out, " ");
-    Verdict(out, !(r.ratio > 1.0f));
+    RatioAndVerdict(r, out);
     CardEnd(out);
     CardKey(out, "Lower layer");
     LayerWords(r.reinforcement.lower, "BOT.", out);
@@ -324,14 +337,14 @@ void Checks(const Result& r, Markup* out) {
       Add(out, over ? Html("<td class=\"over\">") : Html("<td>"));
       Num(out, *c.ratio, kRatioDecimals);
     } else {
-      Add(out, c.verdict == CheckVerdict::kNone ? Html("<td>&mdash;") : Html("<td>lower bound"));
+      Add(out, c.lower_bound ? Html("<td>lower bound") : Html("<td>&mdash;"));
     }
     if (c.verdict == CheckVerdict::kNone) {
       Add(out, "<td>&mdash;");
     } else if (!c.fails()) {
       Add(out, "<td class=\"ok\">OK");
     } else {
-      Add(out, c.ratio ? Html("<td class=\"over\">OVER") : Html("<td class=\"over\">BELOW"));
+      Add(out, c.lower_bound ? Html("<td class=\"over\">BELOW") : Html("<td class=\"over\">OVER"));
     }
   }
   Add(out, "</tbody></table></div>");
@@ -407,9 +420,7 @@ void Results(const Result& r, Markup* out) {
   NumCell(out, f.D);
   NumCell(out, f.T);
   Add(out, r.ratio > 1.0f ? Html("<td class=\"over\">") : Html("<td>"));
-  Num(out, r.ratio, kRatioDecimals);
-  Add(out, " ");
-  Verdict(out, !(r.ratio > 1.0f));
+  RatioAndVerdict(r, out);
   if (piles) {
     IntCell(out, f.NP);
     NumCell(out, f.BP);
@@ -776,11 +787,7 @@ void AppendIndexRow(const Result& r, int index, Markup* out) {
   Add(out, "<td>");
   out->append(OutcomeWords(r.outcome()));
   Add(out, "<td>");
-  if (r.has_pages()) {
-    Num(out, r.ratio, kRatioDecimals);
-    Add(out, " ");
-    Verdict(out, !(r.ratio > 1.0f));
-  }
+  if (r.has_pages()) RatioAndVerdict(r, out, /*problem_verdict=*/true);
   Add(out, "\n");
 }
 

@@ -80,7 +80,8 @@ class DeckText {
 
 // A real to be written with so many decimals, as the report writes it:
 // the exact decimal rounding of the float, halves to even, a value that
-// rounds to zero without its sign; "NaN", "inf" or "-inf" when not finite.
+// rounds to zero without its sign; asterisks when not finite, as the
+// report prints a value it cannot (never "NaN" or "inf").
 struct Decimals {
   float value;
   int decimals;

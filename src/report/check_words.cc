@@ -45,7 +45,15 @@ void AppendCase(const Result& r, const Check& c, std::string* out) {
   *out += '"';
 }
 
+// A value the report could not print (not finite) is what the report
+// prints for it: asterisks, never "nan" or "inf".
+constexpr std::string_view kNoNumber = "****";
+
 void AppendFixed(float value, std::string* out) {
+  if (!std::isfinite(value)) {
+    *out += kNoNumber;
+    return;
+  }
   char text[kFixedRoom];
   out->append(text, static_cast<size_t>(WriteFixed(text, value, kDecimals) - text));
 }
@@ -77,7 +85,8 @@ std::string FailingRatio(float ratio) {
 }
 
 std::string CheckInBrief(const Check& c) {
-  if (!c.ratio) return CheckWords(c) + " below its capacity";
+  if (!std::isfinite(c.demand)) return CheckWords(c) + " " + std::string(kNoNumber);
+  if (c.lower_bound) return CheckWords(c) + " below its capacity";
   if (!HasRatio(c)) return CheckWords(c) + " on no capacity";
   return CheckWords(c) + " " + FailingRatio(*c.ratio);
 }
@@ -92,7 +101,12 @@ void AppendCheckInFull(const Result& r, const Check& c, std::string* out) {
   AppendCheckWords(c, out);
   *out += ' ';
   AppendFixed(c.demand, out);
-  *out += c.ratio ? " over its capacity " : " below its capacity ";
+  // A demand that is no number is neither over nor below its capacity.
+  if (!std::isfinite(c.demand)) {
+    *out += " against its capacity ";
+  } else {
+    *out += c.lower_bound ? " below its capacity " : " over its capacity ";
+  }
   AppendFixed(c.capacity, out);
   *out += ' ';
   *out += c.unit;

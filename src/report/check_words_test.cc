@@ -20,6 +20,7 @@ Check Failing(std::string_view name, std::string_view direction, int lc, float d
   c.ratio = ratio;
   c.unit = unit;
   c.verdict = CheckVerdict::kFail;
+  c.lower_bound = name == "pile-uplift";
   return c;
 }
 
