@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -94,10 +96,16 @@ void ExpectRunWarnsAsCheck(const std::string& check_output, const std::string& r
                            const std::string& what) {
   constexpr size_t kLimit = 50;
   std::vector<Warning> expected = WarningsIn(check_output, "deck.dat");
+  // The diagnostic of a field that stopped the run names its line
+  // ("footing: deck.dat:12: ..."); the lines about checks beyond their
+  // capacity name a problem ("footing: deck.dat: problem 1: ...").
   const std::string stop = "footing: deck.dat:";
-  if (const size_t at = run_stderr.find(stop); at != std::string::npos) {
+  for (size_t at = run_stderr.find(stop); at != std::string::npos;
+       at = run_stderr.find(stop, at + 1)) {
+    if (!std::isdigit(static_cast<unsigned char>(run_stderr[at + stop.size()]))) continue;
     const int last = std::atoi(run_stderr.c_str() + at + stop.size());
     std::erase_if(expected, [&](const Warning& w) { return w.line > last; });
+    break;
   }
   const std::vector<Warning> printed = WarningsIn(run_stderr, "deck.dat");
   ASSERT_EQ(printed.size(), std::min(expected.size(), kLimit)) << what << "\n" << run_stderr;
@@ -492,9 +500,13 @@ TEST_F(Check, Summary) {
       {"spread_design",
        " 201  spread  D  L  designed  14.500 x 10.000 x 2.250 ft  P1/PA 0.995 OK  "
        "TOP 37 #4 @ 4.625 TRAN  BOT. 15 #8 @ 8.000 LONG\n"},
+      // P1/PA over, and the shears of the report's results table against
+      // its design loads: FVP 45.808 on VP 34.276 (TRAN) and 35.922 (LONG),
+      // FVL 38.945 on VB 18.959 (LONG).
       {"pile_investigation",
-       " 502  pile  I  S  investigated  11.500 x 8.500 x 3.500 ft  P1/PA 1.108 OVER  NP 10  "
-       "BP 1.500  DP 3.000  TOP 17 #8 @ 8.000 TRAN  BOT. 14 #11 @ 7.250 LONG\n"},
+       " 502  pile  I  S  investigated  11.500 x 8.500 x 3.500 ft  P1/PA 1.108 OVER: "
+       "punching shear along D 1.336, beam shear along B 2.054, punching shear along B 1.275  "
+       "NP 10  BP 1.500  DP 3.000  TOP 17 #8 @ 8.000 TRAN  BOT. 14 #11 @ 7.250 LONG\n"},
       {"spread_failures",
        " 401  spread  I  S  UNSTABLE LOAD CONDITION ON FOOTING; HAVING TROUBLE WITH FOOTING "
        "DESIGN  10.000 x 8.000 x 2.000 ft\n"},

@@ -154,6 +154,30 @@ TEST_F(HtmlReport, PatternPictures) {
   }
 }
 
+// A footing with a check beyond its capacity has a card of a failure that
+// names the failing checks, whatever its outcome; one that passes every
+// check keeps its card. (The shears of the pile investigation example, as
+// its report's design loads and results table give them: FVP 26.891 on VP
+// 22.591 and 24.093.)
+TEST_F(HtmlReport, TheCardNamesTheChecksThatFail) {
+  const struct {
+    const char* deck;
+    const char* card;
+  } kCases[] = {
+      {"pile_investigation",
+       "<dl class=\"card fail\"><div><dt>Outcome<dd>investigated</div><div><dt>Checks<dd>"
+       "<strong class=\"over\">OVER</strong> punching shear along D 1.190, punching shear "
+       "along B 1.116</div>"},
+      {"spread_design", "<dl class=\"card good\"><div><dt>Outcome<dd>designed</div><div><dt>Problem"},
+  };
+  for (const auto& c : kCases) {
+    WriteFile(dir_.File("ex.dat"), ReadFile(kExamples + c.deck + ".dat"));
+    ASSERT_EQ(Run({"-f", "-q", "--html", "ex.html", "ex.dat", "ex.rpt"}).exit_status, 0) << c.deck;
+    const std::string page = ReadFile(dir_.File("ex.html"));
+    EXPECT_NE(page.find(c.card), std::string::npos) << c.deck;
+  }
+}
+
 // The pile rows of a plan are drawn as the picture of their pattern draws
 // them: each pile plan of the examples names the same rows ("+3 BP") as
 // the picture of its pattern does.

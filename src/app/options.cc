@@ -42,8 +42,9 @@ const char kDescription[] =
     "--force is given. No output may be the deck or another output, and only one\n"
     "may take standard output; an existing file is replaced when the run ends,\n"
     "and not at all by a run that fails to write an output. Before the run, the\n"
-    "warnings of 'footing check' about the deck are printed on standard error\n"
-    "(-q leaves them out).\n"
+    "warnings of 'footing check' about the deck are printed on standard error,\n"
+    "and as each problem is written every check of it beyond its capacity (-q\n"
+    "leaves them out).\n"
     "\n"
     "DECK may be a JSON problem file instead (docs/problems.md), told by its\n"
     "first character, '[' or '{'; 'footing deck' writes one as the equivalent\n"
@@ -68,8 +69,8 @@ const char kFooter[] =
     "     help; for example a full disk): no old file is replaced\n"
     "  5  standard input ended at the question whether to replace the report\n"
     "  6  --strict: a problem was skipped for a data message, ended with a failure\n"
-    "     message, has P1/PA above 1.000 or a section without its bars; or the\n"
-    "     deck holds no problems\n"
+    "     message, has P1/PA above 1.000, a section without its bars or a check\n"
+    "     beyond its capacity; or the deck holds no problems\n"
     "  footing check: 0 no findings, 6 warnings only, 3 errors, 2 a deck that\n"
     "  cannot be opened, 4 the findings cannot be written\n"
     "\n"
@@ -130,7 +131,8 @@ void DescribeCommandLine(CLI::App& app, Parsed& p) {
   app.add_flag("-f,--force", p.options.force, "replace an existing report without asking");
   app.add_flag("-h,--help", p.help, "print this help and exit");
   app.add_flag("--version", p.version, "print the version (footing " FOOTING_VERSION ") and exit");
-  app.add_flag("-q,--quiet", p.options.quiet, "no warnings about the deck");
+  app.add_flag("-q,--quiet", p.options.quiet,
+               "no warnings about the deck, nor about checks beyond\ntheir capacity");
   for (const OutputKind& kind : OutputKinds()) {
     if (kind.option.empty()) continue;  // the report: the second name
     const std::string option(kind.option), help(kind.help);
@@ -276,6 +278,7 @@ std::optional<Failure> RunNames(const CLI::App& app, Parsed& p) {
                         std::to_string(p.names.size()) + " names");
   }
   o.named = !p.names.empty();
+  o.check_warnings = o.named && !o.quiet;
   if (p.names.size() >= 1) o.deck = p.names[0];
   if (p.names.size() == 2) o.report = p.names[1];
   if (o.named && o.deck.empty()) return UsageFailure("the deck name is empty");

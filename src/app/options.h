@@ -51,9 +51,12 @@ struct Options {
   std::string deck;    // kStandardStream: standard input
   std::string report;  // kStandardStream: standard output; empty: beside the deck
   bool force = false;  // replace an existing report without asking
-  // No warnings about the deck, nor the line that says it
-  // holds no problems.
+  // No warnings about the deck or about checks beyond their capacity, nor
+  // the line that says the deck holds no problems.
   bool quiet = false;
+  // The warnings of checks beyond their capacity (app/check_warnings.h):
+  // with the names on the command line, unless quiet.
+  bool check_warnings = false;
   // The outputs beside the report (app/output_table.h): a file name,
   // kStandardStream for standard output where the output may go there;
   // empty: not written.

@@ -1,11 +1,13 @@
 #include "app/output_table.h"
 
+#include "app/check_warnings.h"
 #include "app/summary.h"
 #include "export/output_file.h"
 #include "export/results_csv.h"
 #include "export/results_json.h"
 #include "fields/report.h"
 #include "html/html_report.h"
+#include "os/names.h"
 #include "report/report_writer.h"
 
 namespace footing {
@@ -48,6 +50,11 @@ std::variant<std::unique_ptr<OutputWriter>, Failure> MakeCsv(const OpenedOutput&
   return std::make_unique<CsvResultsWriter>(std::make_unique<OutputFile>(place.fd, place.label));
 }
 
+std::variant<std::unique_ptr<OutputWriter>, Failure> MakeCheckWarnings(const OpenedOutput&,
+                                                                      const RunIdentity& run) {
+  return std::make_unique<CheckWarnings>(ShownName(run.deck), stderr);
+}
+
 std::variant<std::unique_ptr<OutputWriter>, Failure> MakeSummary(const OpenedOutput&,
                                                                  const RunIdentity&) {
   return std::make_unique<SummaryOutput>();
@@ -74,6 +81,10 @@ const OutputKind kOutputKinds[] = {
     // The page is made to be kept: it takes a file (or a device) by name.
     {"--html", "also write the run as one HTML page with drawings to FILE", Where::kNamed, false,
      &Options::html, nullptr, "HTML report", "HTML report", "the HTML report", OpenHtmlReport},
+    // The checks beyond their capacity, on standard error beside the deck's
+    // warnings: asked for by no option of its own (-q leaves it out).
+    {"", "", Where::kNowhere, false, nullptr, &Options::check_warnings, "warnings", "warnings",
+     "the warnings", MakeCheckWarnings},
     {"--summary", "one line per problem on standard output", Where::kStandardOutput, false,
      nullptr, &Options::summary, "summary", "summary", "the summary", MakeSummary},
     // Last: a write failure of another output is reported before its verdict.

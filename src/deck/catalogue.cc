@@ -538,4 +538,29 @@ std::string UsedFor(const DeckField& field) {
   return where + ", " + method;
 }
 
+std::string FieldCaption(const DeckField& field) {
+  // The fields whose codes do not say what they are.
+  constexpr struct {
+    DeckLine line;
+    std::string_view name;
+    std::string_view words;
+    bool code_beside;  // false: the code abbreviates the words
+  } kWords[] = {
+      {DeckLine::kHeader, "PROBNO", "Problem number", false},
+      {DeckLine::kHeader, "TITLE", "Title", false},
+      {DeckLine::kDesign, "IDMODE", "Mode", true},
+      {DeckLine::kDesign, "SLMODE", "Method", true},
+      {DeckLine::kFooting, "SPTYPE", "Footing type", true},
+      {DeckLine::kFooting, "S", "Option", true},
+      {DeckLine::kLoad, "GR", "Group", true},
+  };
+  const std::string_view code = field.label.empty() ? field.name : field.label;
+  for (const auto& w : kWords) {
+    if (w.line != field.line || w.name != field.name) continue;
+    return w.code_beside ? std::string(w.words) + " (" + std::string(code) + ")"
+                         : std::string(w.words);
+  }
+  return std::string(code);
+}
+
 }  // namespace footing

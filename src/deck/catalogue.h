@@ -236,6 +236,14 @@ std::string_view UnitName(Unit unit);
 // "spread, service-load method", ...
 std::string UsedFor(const DeckField& field);
 
+// The field as a form names it to an engineer: what it is, in words, with
+// the deck's code beside it ("Mode (I/D)", "Method (S/L)"); the words alone
+// where the code only abbreviates them ("Problem number"); the code alone
+// where it is the engineer's own name for the field ("FPC", "P1 MAX", as
+// the report's echo prints it). Never the program's name of a field that
+// the report labels otherwise (IDMODE, SLMODE, PROBNO).
+std::string FieldCaption(const DeckField& field);
+
 }  // namespace footing
 
 #endif  // FOOTING_DECK_CATALOGUE_H_

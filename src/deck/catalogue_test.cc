@@ -364,6 +364,35 @@ TEST(Catalogue, DefaultsTakenAreNamed) {
   }
 }
 
+// A form names a field in an engineer's words with the deck's code beside
+// it, and never by the program's name of a field the report labels
+// otherwise.
+TEST(Catalogue, FieldCaptions) {
+  const struct {
+    DeckLine line;
+    const char* name;
+    const char* caption;
+  } kCases[] = {
+      {DeckLine::kHeader, "PROBNO", "Problem number"},
+      {DeckLine::kDesign, "IDMODE", "Mode (I/D)"},
+      {DeckLine::kDesign, "SLMODE", "Method (S/L)"},
+      {DeckLine::kFooting, "SPTYPE", "Footing type (S/P)"},
+      {DeckLine::kDesign, "P1MAX", "P1 MAX"},
+      {DeckLine::kFooting, "RBD", "R B/D"},
+      {DeckLine::kDesign, "FPC", "FPC"},
+      {DeckLine::kLoad, "GR", "Group (GR.)"},
+  };
+  for (const auto& c : kCases) {
+    const DeckField* field = FindField(c.line, c.name);
+    ASSERT_NE(field, nullptr) << c.name;
+    EXPECT_EQ(FieldCaption(*field), c.caption) << c.name;
+  }
+  for (const DeckField& f : Catalogue()) {
+    if (f.label.empty() || f.label.find(f.name) != std::string_view::npos) continue;
+    EXPECT_EQ(FieldCaption(f).find(f.name), std::string::npos) << f.name;
+  }
+}
+
 // A number as the documents print it: shortest form, thousands separated.
 std::string DocNumber(float v) {
   char text[32];

@@ -5,9 +5,9 @@
 #include "deck/problem_fields.h"
 #include "export/json_text.h"
 #include "export/result_names.h"
-#include "solve/checks.h"
 #include "report/report_writer.h"
 #include "report/results.h"
+#include "solve/checks.h"
 
 namespace footing {
 namespace {
@@ -403,6 +403,8 @@ void WriteResultJson(const Result& r, JsonText* text) {
   j.Key("rotated");
   j.Bool(p.has_footing && p.footing.S == 2);
   WordField(j, "outcome", OutcomeName(r.outcome()));
+  j.Key("passed");
+  j.Bool(Judge(r).passed);
   WriteInput(j, r);
   WriteGoverning(j, r);
   WriteResultTable(j, r);
@@ -426,6 +428,8 @@ void WriteRecordWithout(JsonText& j, std::optional<std::string_view> problem,
   j.Key("rotated");
   j.Bool(false);
   WordField(j, "outcome", outcome);
+  j.Key("passed");
+  j.Bool(false);
   for (std::string_view name : {"input", "governing", "result"}) {
     j.Key(Name(name));
     j.Null();

@@ -8,6 +8,7 @@
 #include "fields/line.h"
 #include "markup/markup.h"
 #include "solve/checks.h"
+#include "report/check_words.h"
 #include "report/report_writer.h"
 #include "report/results.h"
 #include "section/reinf.h"
@@ -58,6 +59,9 @@ const Html kPageStyle =
     ".run dt{font-weight:bold}.run dd{margin:0}"
     ".deckmsg{font-family:monospace;border-left:6px solid #b60;padding:3px 8px}"
     "caption{text-align:left;font-size:12px;caption-side:bottom;padding-top:2px}"
+    // Text from the deck may be one word longer than the page is wide (a
+    // title or a deck name without a blank): it wraps where it must.
+    "h2,.run dd,.index td:nth-child(2),.msgs li,.deckmsg{overflow-wrap:anywhere}"
     "@media print{"
     "@page{size:auto;margin:12mm}"
     "body{font-size:10.5px;max-width:none;padding:0}"
@@ -137,6 +141,21 @@ void Verdict(Markup* out, bool ok, Html bad_word = "OVER") {
   }
 }
 
+// P1/PA and its own verdict, as the report prints it: a ratio the report
+// shows as asterisks, or one no load case gave, is no number here either.
+// `problem_verdict`: the verdict is the whole problem's (every check), for
+// a row that has no other place to say it.
+void RatioAndVerdict(const Result& r, Markup* out, bool problem_verdict = false) {
+  if (HowRatioPrints(r) != RatioPrint::kPrinted) {
+    Add(out, "&mdash;");
+    return;
+  }
+  Num(out, r.ratio, kRatioDecimals);
+  Add(out, " ");
+  const bool ratio_ok = !(r.ratio > 1.0f);
+  Verdict(out, problem_verdict ? ratio_ok && Judge(r).passed : ratio_ok);
+}
+
 Html KindWords(const Result& r) {
   const Word t = r.problem.footing.SPTYPE;
   if (!r.problem.has_footing) return "";
@@ -180,12 +199,26 @@ void LayerWords(const DirectionResult& d, Html placement, Markup* out) {
   Add(out, " in");
 }
 
+// The checks beyond their capacity, named with their ratios: the card of
+// a footing that has them is a failure's, whatever the outcome says.
+void FailingChecksItem(const std::vector<Check>& failing, Markup* out) {
+  CardKey(out, "Checks");
+  Verdict(out, false);
+  for (size_t i = 0; i < failing.size(); ++i) {
+    Add(out, i == 0 ? Html(" ") : Html(", "));
+    out->append(Plain(CheckInBrief(failing[i])));
+  }
+  CardEnd(out);
+}
+
 void Card(const Result& r, Markup* out) {
   const Outcome o = r.outcome();
+  const std::vector<Check> failing = Judge(r).failing;
   Add(out, "<dl class=\"card ");
-  Add(out, OutcomeClass(o));
+  Add(out, failing.empty() ? OutcomeClass(o) : Html("fail"));
   Add(out, "\">");
   CardItem(out, "Outcome", OutcomeWords(o));
+  if (!failing.empty()) FailingChecksItem(failing, out);
   if (r.problem.has_footing && r.problem.has_design) {
     CardKey(out, "Problem");
     out->append(KindWords(r));
@@ -221,9 +254,7 @@ void Card(const Result& r, Markup* out) {
   }
   if (r.has_pages()) {
     CardKey(out, "P1/PA");
-    Num(out, r.ratio, kRatioDecimals);
-    Add(out, " ");
-    Verdict(out, !(r.ratio > 1.0f));
+    RatioAndVerdict(r, out);
     CardEnd(out);
     CardKey(out, "Lower layer");
     LayerWords(r.reinforcement.lower, "BOT.", out);
@@ -306,14 +337,14 @@ void Checks(const Result& r, Markup* out) {
       Add(out, over ? Html("<td class=\"over\">") : Html("<td>"));
       Num(out, *c.ratio, kRatioDecimals);
     } else {
-      Add(out, c.verdict == CheckVerdict::kNone ? Html("<td>&mdash;") : Html("<td>lower bound"));
+      Add(out, c.lower_bound ? Html("<td>lower bound") : Html("<td>&mdash;"));
     }
     if (c.verdict == CheckVerdict::kNone) {
       Add(out, "<td>&mdash;");
     } else if (!c.fails()) {
       Add(out, "<td class=\"ok\">OK");
     } else {
-      Add(out, c.ratio ? Html("<td class=\"over\">OVER") : Html("<td class=\"over\">BELOW"));
+      Add(out, c.lower_bound ? Html("<td class=\"over\">BELOW") : Html("<td class=\"over\">OVER"));
     }
   }
   Add(out, "</tbody></table></div>");
@@ -389,9 +420,7 @@ void Results(const Result& r, Markup* out) {
   NumCell(out, f.D);
   NumCell(out, f.T);
   Add(out, r.ratio > 1.0f ? Html("<td class=\"over\">") : Html("<td>"));
-  Num(out, r.ratio, kRatioDecimals);
-  Add(out, " ");
-  Verdict(out, !(r.ratio > 1.0f));
+  RatioAndVerdict(r, out);
   if (piles) {
     IntCell(out, f.NP);
     NumCell(out, f.BP);
@@ -708,11 +737,7 @@ void AppendIndexRow(const Result& r, int index, Markup* out) {
   Add(out, "<td>");
   out->append(OutcomeWords(r.outcome()));
   Add(out, "<td>");
-  if (r.has_pages()) {
-    Num(out, r.ratio, kRatioDecimals);
-    Add(out, " ");
-    Verdict(out, !(r.ratio > 1.0f));
-  }
+  if (r.has_pages()) RatioAndVerdict(r, out, /*problem_verdict=*/true);
   Add(out, "\n");
 }
 

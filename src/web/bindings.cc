@@ -16,10 +16,11 @@
 //
 //   runWith(deck, deckName, clock, parts, focus) -> the same, and as
 //     `parts` asks (bits: 1 problems, 2 json, 4 html):
-//     problems  [{line, outcome, summary, json, section}]: how each problem
-//               ended, its summary values ({B, D, T, ratio}: the footing in
-//               ft and P1/PA; null without results), its JSON record
-//               and its section of the HTML report (summary card, messages,
+//     problems  [{line, outcome, passed, summary, json, section}]: how each
+//               problem ended, whether it has results and passed every
+//               check, its summary values ({B, D, T, ratio}: the footing in
+//               ft and P1/PA; null without results), its JSON record and
+//               its section of the HTML report (summary card, messages,
 //               checks, drawings); with a focus above 0, the focus-th
 //               problem's alone (the others' are "")
 //     json      the text `--json` writes;  html  the page `--html` writes
@@ -30,7 +31,7 @@
 //     run tells them), `text` formatted as it prints it; a finding of a JSON
 //     problem has no columns, its `field` the key
 //
-//   formFields() -> [{key, name, label, line, load, first, last, width,
+//   formFields() -> [{key, name, label, caption, line, load, first, last, width,
 //     format, unit, fallback, range, choices: [{value, text}], blank, help}]
 //   linesOfForm(formJson) -> {ok, lines, marks: [{key, load, severity,
 //     message}], idle: [key]}          (web_form.h)
@@ -148,6 +149,7 @@ val RunWith(const std::string& deck, const std::string& deck_name, const val& cl
       val v = val::object();
       v.set("line", p.line);
       v.set("outcome", p.outcome);
+      v.set("passed", p.passed);
       if (p.has_results) {
         val summary = val::object();
         summary.set("B", p.B);
@@ -212,6 +214,7 @@ val FormFieldsValue() {
     v.set("key", f.key);
     v.set("name", std::string(d.name));
     v.set("label", std::string(d.label));
+    v.set("caption", FieldCaption(d));
     v.set("line", std::string(LineName(d.line)));
     v.set("load", f.load);
     v.set("first", d.first_column);

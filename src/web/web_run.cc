@@ -13,6 +13,7 @@
 #include "html/html_report.h"
 #include "markup/markup.h"
 #include "html/problem_page.h"
+#include "solve/checks.h"
 #include "report/report_writer.h"
 
 namespace footing {
@@ -77,6 +78,7 @@ class WebResults final : public ResultWriter {
     WebProblem p;
     p.line = r.problem.header_line;
     p.outcome = std::string(OutcomeWords(r.outcome()).view());
+    p.passed = Judge(r).passed;
     if (r.has_pages()) {
       p.has_results = true;
       p.B = r.driver.footing.B;

@@ -52,6 +52,9 @@ struct WebProblem {
   // footing's B, D and T (ft) and the governing P1/PA.
   bool has_results = false;
   float B = 0, D = 0, T = 0, ratio = 0;
+  // It has results and every check passes (report/check_words.h): else the
+  // page marks it, as the card of its section does.
+  bool passed = false;
   std::string json;     // its JSON record, without a line end (see RunDeck's `focus`)
   std::string section;  // its HTML section (see RunDeck's `focus`)
 };

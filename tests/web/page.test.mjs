@@ -252,7 +252,8 @@ describe('faults', () => {
     assert.equal(native.status, 0);
     assertSameReport(await shownReport(page), native.report, 'the pasted JSON problem file');
     assert.ok(await page.locator('#failure').isHidden());
-    assert.equal(await page.locator('#deck-name').textContent(), 'spread_design.json');
+    // Pasted over the whole deck: a deck of its own, named for a JSON problem file.
+    assert.equal(await page.locator('#deck-name').textContent(), 'pasted.json');
     assert.deepEqual(problems, []);
     await page.close();
   });
@@ -282,7 +283,7 @@ describe('faults', () => {
     const native = runNative(Buffer.from(json, 'utf8'));
     assert.equal(native.status, 3);
     assert.match(await page.locator('#failure-what').textContent(), /JSON problem file/);
-    assert.equal(native.stderr.replace('footing: deck.dat', 'footing: spread_design.json'),
+    assert.equal(native.stderr.replace('footing: deck.dat', 'footing: pasted.json'),
                  `footing: ${await page.locator('#failure-message').textContent()}\n`);
     assert.deepEqual(problems, []);
     await page.close();
