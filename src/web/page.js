@@ -727,6 +727,10 @@ async function runNow() {
   showSection();
   if (result.status === 0) {
     showFailure('', '');
+  } else if (result.status === kDeckFault && result.leftOut > 0) {
+    showFailure(`${result.leftOut === 1 ? 'A problem' : `${result.leftOut} problems`} of the JSON ` +
+                'problem file could not be read and ' + (result.leftOut === 1 ? 'was' : 'were') +
+                ' left out; the others ran.', result.message);
   } else if (result.status === kDeckFault && inputForm(input.bytes) === 'json') {
     showFailure('The run stopped: the JSON problem file cannot be read on. ' +
                 'The report keeps every line written before it.', result.message);

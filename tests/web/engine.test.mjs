@@ -52,14 +52,19 @@ describe('the engine', () => {
         }
         const results = window.testEngine.runWith(bytes, 'deck.dat', epoch, 1, 1);
         window.testEngine.check(bytes, 'deck.dat');
-        return { report: btoa(report), status: run.status, message: run.message, unwritten,
+        // A JSON problem file has no forms: the page edits decks.
+        const json = window.testEngine.inputForm(bytes) === 'json';
+        return { report: btoa(report), status: run.status, message: run.message, unwritten, json,
                  forms: forms.problems.length, results: results.problems.length };
       }, [deck.toString('base64'), kEpoch]);
       const native = runNative(deck);
+      // The batch program prints each line of the message after its name,
+      // the indented lines (a problem's faults) as they are.
+      const printed = web.message.split('\n').map((l) => (l.startsWith(' ') ? l : `footing: ${l}`)).join('\n');
       const same = maskClock(Buffer.from(web.report, 'base64')).equals(maskClock(native.report)) &&
                    web.status === native.status &&
-                   (web.status === 0 ? native.stderr === '' : native.stderr === `footing: ${web.message}\n`) &&
-                   web.unwritten === 0 && web.forms === web.results;
+                   (web.status === 0 ? native.stderr === '' : native.stderr === `${printed}\n`) &&
+                   web.unwritten === 0 && (web.json || web.forms === web.results);
       if (!same) {
         ++differ;
         console.log(`differs: ${relative(kRoot, path)} (status ${native.status} -> ${web.status}; ` +
