@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -94,10 +96,16 @@ void ExpectRunWarnsAsCheck(const std::string& check_output, const std::string& r
                            const std::string& what) {
   constexpr size_t kLimit = 50;
   std::vector<Warning> expected = WarningsIn(check_output, "deck.dat");
+  // The diagnostic of a field that stopped the run names its line
+  // ("footing: deck.dat:12: ..."); the lines about checks beyond their
+  // capacity name a problem ("footing: deck.dat: problem 1: ...").
   const std::string stop = "footing: deck.dat:";
-  if (const size_t at = run_stderr.find(stop); at != std::string::npos) {
+  for (size_t at = run_stderr.find(stop); at != std::string::npos;
+       at = run_stderr.find(stop, at + 1)) {
+    if (!std::isdigit(static_cast<unsigned char>(run_stderr[at + stop.size()]))) continue;
     const int last = std::atoi(run_stderr.c_str() + at + stop.size());
     std::erase_if(expected, [&](const Warning& w) { return w.line > last; });
+    break;
   }
   const std::vector<Warning> printed = WarningsIn(run_stderr, "deck.dat");
   ASSERT_EQ(printed.size(), std::min(expected.size(), kLimit)) << what << "\n" << run_stderr;
@@ -186,8 +194,8 @@ TEST_F(Check, EachFindingOnADeckThatHasIt) {
         "upper-case D designs"}},
       {"lower-case s as the method", DeckOf({{2, 3, "s"}}), false, 6,
        {"deck.dat:2: column 3 (S/L): warning: lower-case 's' is read as the load-factor method"}},
-      {"lower-case s as the footing type", DeckOf({{3, 2, "s"}}), false, 6,
-       {"deck.dat:3: column 2 (S/P): warning: lower-case 's' is no footing type: the problem is "
+      {"lower-case s as the footing type", DeckOf({{3, 2, "s"}}), false, 3,
+       {"deck.dat:3: column 2 (S/P): error: lower-case 's' is no footing type: the problem is "
         "read and echoed but not analysed"}},
       {"a load group outside 1-5 and A", DeckOf({{4, 2, "7"}}), false, 6,
        {"deck.dat:4: column 2 (GR.): warning: load group '7' is not 1 to 5 or A: the group factor "
@@ -246,6 +254,78 @@ TEST_F(Check, EachFindingOnADeckThatHasIt) {
     EXPECT_EQ(o.stderr_text, "") << c.what;
     Outcome run = Run({"-f", "deck.dat", "out.rpt"});
     ExpectRunWarnsAsCheck(o.console, run.stderr_text, c.what);
+  }
+}
+
+// Footings that cannot exist are refused by the run and named by the check,
+// by the same rules: sides that are not positive where the method tests
+// only their product, and the piles of an investigation outside its
+// footing (the report names the row and the edge). A pile row within the
+// footing but closer to its edge than CP is a warning of both.
+TEST_F(Check, FootingsThatCannotExist) {
+  const std::string kPileI = "1IS9.0  3.0  40.0 1.2020.000.12       3.0                 150.0";
+  auto deck = [&](const std::string& design, const std::string& footing) {
+    return kClean[0] + "\n" + design + "\n" + footing + "\n" + kClean[3] + "\n";
+  };
+  const struct {
+    const char* what;
+    std::string deck;
+    std::vector<std::string> report;  // lines the report has after the FOOTING DATA echo
+    std::vector<std::string> check;   // lines of check's output
+  } cases[] = {
+      {"a spread footing of negative sides", deck(kClean[1], "2S 1 -6.0 -6.0  2.0  2.0  2.0  3.0"),
+       {"0DATA ERROR IN LINE 2 PROBLEM  101"},
+       {"deck.dat:3: columns 5-9 (B): error: B -6 ft: a spread footing needs its plan",
+        "deck.dat:3: columns 10-14 (D): error: D -6 ft: a spread footing needs its plan"}},
+      {"a pile pattern of negative unit distances",
+       deck(kPileI, "2P 1 10.0  8.0  3.0  2.0  2.0  3.0 4  -2.0 -2.0"),
+       {"0DATA ERROR IN LINE 2 PROBLEM  101"},
+       {"deck.dat:3: columns 38-42 (BP): error: BP -2 ft: a pile investigation needs the "
+        "pattern's unit distances",
+        "deck.dat:3: columns 43-47 (DP): error: DP -2 ft"}},
+      {"a column of negative sides", deck(kClean[1], "2S 1 10.0  8.0  2.0 -2.0 -2.0  3.0"),
+       {"0DATA ERROR IN LINE 2 PROBLEM  101"},
+       {"deck.dat:3: columns 20-24 (BC): error: BC -2 ft: the column needs its sides",
+        "deck.dat:3: columns 25-29 (DC): error: DC -2 ft: the column needs its sides"}},
+      {"16 piles 3.5 ft apart under a 14-ft footing",
+       deck(kPileI, "2P 1 14.0 14.0  3.0  2.0  2.0  3.016   3.5  3.5"),
+       {"0DATA ERROR IN LINE 2 PROBLEM  101",
+        " OUTER PILE ROW AT  10.500 FT ALONG B LIES BEYOND THE FOOTING EDGE AT   7.000 FT"},
+       {"deck.dat:3: columns 38-42 (BP): error: the outermost pile row along B stands 10.5 ft "
+        "from the centre line, beyond the footing's edge at 7 ft: the piles lie outside the "
+        "footing (a data error: the run skips the problem)",
+        "deck.dat:3: columns 43-47 (DP): error: the outermost pile row along D stands 10.5 ft"}},
+      {"a pile row outside along D alone",
+       deck(kPileI, "2P 1 14.0  6.0  3.0  2.0  2.0  3.0 4   2.5  3.5"),
+       {"0DATA ERROR IN LINE 2 PROBLEM  101",
+        " OUTER PILE ROW AT   3.500 FT ALONG D LIES BEYOND THE FOOTING EDGE AT   3.000 FT"},
+       {"deck.dat:3: columns 43-47 (DP): error: the outermost pile row along D stands 3.5 ft"}},
+      {"pile rows at the edge exactly", deck(kPileI, "2P 1  5.0  5.0  3.0  2.0  2.0  3.0 4   2.5  2.5"),
+       {"0   B       D       T    P1/PA"},
+       {"deck.dat:3: columns 38-42 (BP): warning: the outermost pile row along B stands 0 ft from "
+        "the footing's edge, closer than CP 1.25 ft (the row 2.5 ft from the centre line, the "
+        "edge 2.5 ft)"}},
+      {"pile rows closer to the edge than CP",
+       deck(kPileI, "2P 1  7.0  7.0  3.0  2.0  2.0  3.0 4   2.5  2.5"),
+       {"0   B       D       T    P1/PA"},
+       {"deck.dat:3: columns 38-42 (BP): warning: the outermost pile row along B stands 1 ft from "
+        "the footing's edge, closer than CP 1.25 ft",
+        "deck.dat:3: columns 43-47 (DP): warning: the outermost pile row along D stands 1 ft"}},
+  };
+  for (const auto& c : cases) {
+    Write("deck.dat", c.deck);
+    Outcome check = Run({"check", "deck.dat"});
+    for (const std::string& line : c.check) {
+      EXPECT_TRUE(HasLine(check.console, line)) << c.what << ": no line\n" << line << "\nin\n"
+                                                << check.console;
+    }
+    Outcome run = Run({"-f", "deck.dat", "out.rpt"});
+    EXPECT_EQ(run.exit_status, 0) << c.what;
+    const std::string report = ReadFile(dir_.File("out.rpt"));
+    for (const std::string& line : c.report) {
+      EXPECT_TRUE(HasLine(report, line)) << c.what << ": no line\n" << line << "\nin\n" << report;
+    }
+    ExpectRunWarnsAsCheck(check.console, run.stderr_text, c.what);
   }
 }
 
@@ -420,9 +500,13 @@ TEST_F(Check, Summary) {
       {"spread_design",
        " 201  spread  D  L  designed  14.500 x 10.000 x 2.250 ft  P1/PA 0.995 OK  "
        "TOP 37 #4 @ 4.625 TRAN  BOT. 15 #8 @ 8.000 LONG\n"},
+      // P1/PA over, and the shears of the report's results table against
+      // its design loads: FVP 45.808 on VP 34.276 (TRAN) and 35.922 (LONG),
+      // FVL 38.945 on VB 18.959 (LONG).
       {"pile_investigation",
-       " 502  pile  I  S  investigated  11.500 x 8.500 x 3.500 ft  P1/PA 1.108 OVER  NP 10  "
-       "BP 1.500  DP 3.000  TOP 17 #8 @ 8.000 TRAN  BOT. 14 #11 @ 7.250 LONG\n"},
+       " 502  pile  I  S  investigated  11.500 x 8.500 x 3.500 ft  P1/PA 1.108 OVER: "
+       "punching shear along D 1.336, beam shear along B 2.054, punching shear along B 1.275  "
+       "NP 10  BP 1.500  DP 3.000  TOP 17 #8 @ 8.000 TRAN  BOT. 14 #11 @ 7.250 LONG\n"},
       {"spread_failures",
        " 401  spread  I  S  UNSTABLE LOAD CONDITION ON FOOTING; HAVING TROUBLE WITH FOOTING "
        "DESIGN  10.000 x 8.000 x 2.000 ft\n"},

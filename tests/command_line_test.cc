@@ -10,6 +10,8 @@
 
 #include <cstdlib>
 #include <optional>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -271,6 +273,35 @@ TEST_F(CommandLine, SourceDateEpochThatMakesNoSense) {
         << o.stderr_text;
     EXPECT_FALSE(Exists(dir_.File("out.rpt"))) << "'" << epoch << "'";
   }
+}
+
+// Every option --help lists has a paragraph of its own in the manual page,
+// and each without a short form stands in its synopsis.
+TEST_F(CommandLine, TheManualPageHasEveryOption) {
+  const std::string help = Run({"--help"}).console;
+  const std::string man = ReadFile(std::string(FOOTING_SOURCE_DIR) + "/docs/footing.1");
+  const std::string synopsis = man.substr(0, man.find(".SH DESCRIPTION"));
+  // The lines of --help's options: "  -q, --quiet  ...", "      --json FILE  ...".
+  const std::regex option("^  (-[a-z], |    )--([a-z-]+)");
+  std::istringstream lines(help.substr(help.find("\nOptions:\n") + 10));
+  int checked = 0;
+  for (std::string line; std::getline(lines, line) && !line.empty();) {
+    std::smatch m;
+    if (!std::regex_search(line, m, option)) continue;
+    const std::string name = m[2];
+    if (name == "help" || name == "version") continue;
+    const std::string roff = "\\-\\-" + name;  // \-\-name
+    const bool short_form = m[1].str()[0] == '-';
+    if (!short_form) {
+      EXPECT_NE(synopsis.find(roff), std::string::npos) << name;
+    }
+    const bool paragraph = man.find(".TP\n.B " + roff) != std::string::npos ||
+                           man.find(".TP\n.BI " + roff) != std::string::npos ||
+                           man.find(", \" " + roff + "\n") != std::string::npos;
+    EXPECT_TRUE(paragraph) << name;
+    ++checked;
+  }
+  EXPECT_GE(checked, 7);
 }
 
 TEST_F(CommandLine, InstallPutsTheProgramAndItsManualPage) {

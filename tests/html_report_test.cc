@@ -105,7 +105,7 @@ TEST_F(HtmlReport, PagesThatCannotOrMustNotBeWritten) {
       {{"-f", "--html", "deck.dat", "deck.dat", "out.rpt"}, 2,
        "footing: the HTML report 'deck.dat' is the input deck; it would be destroyed\n"},
       {{"-f", "--html", "out.rpt", "deck.dat", "out.rpt"}, 2,
-       "footing: the HTML report 'out.rpt' is the report; it would be overwritten\n"},
+       "footing: the HTML report 'out.rpt' is the report; it would be destroyed\n"},
       {{"-f", "--html", "no/such/dir/page.html", "deck.dat", "out.rpt"}, 2,
        "footing: cannot create HTML report 'no/such/dir/page.html': No such file or directory\n"},
       {{"-f", "--html", "/dev/full", "deck.dat", "out.rpt"}, 4,
@@ -151,6 +151,30 @@ TEST_F(HtmlReport, PatternPictures) {
        {std::vector<std::string>{"patterns"}, {"patterns", "--svg", "d", "deck.dat"},
         {"patterns", "--svg"}}) {
     EXPECT_EQ(Run(args).exit_status, 1) << ::testing::PrintToString(args);
+  }
+}
+
+// A footing with a check beyond its capacity has a card of a failure that
+// names the failing checks, whatever its outcome; one that passes every
+// check keeps its card. (The shears of the pile investigation example, as
+// its report's design loads and results table give them: FVP 26.891 on VP
+// 22.591 and 24.093.)
+TEST_F(HtmlReport, TheCardNamesTheChecksThatFail) {
+  const struct {
+    const char* deck;
+    const char* card;
+  } kCases[] = {
+      {"pile_investigation",
+       "<dl class=\"card fail\"><div><dt>Outcome<dd>investigated</div><div><dt>Checks<dd>"
+       "<strong class=\"over\">OVER</strong> punching shear along D 1.190, punching shear "
+       "along B 1.116</div>"},
+      {"spread_design", "<dl class=\"card good\"><div><dt>Outcome<dd>designed</div><div><dt>Problem"},
+  };
+  for (const auto& c : kCases) {
+    WriteFile(dir_.File("ex.dat"), ReadFile(kExamples + c.deck + ".dat"));
+    ASSERT_EQ(Run({"-f", "-q", "--html", "ex.html", "ex.dat", "ex.rpt"}).exit_status, 0) << c.deck;
+    const std::string page = ReadFile(dir_.File("ex.html"));
+    EXPECT_NE(page.find(c.card), std::string::npos) << c.deck;
   }
 }
 

@@ -246,7 +246,7 @@ const std::string kBad =
     R"("FPCC": 3, "B": "10", "loads": [{"PS": 12345678}]})";
 
 // A bad problem is left out of the run with its faults on standard error;
-// the run goes on, as after a deck's data error, and ends with status 0.
+// the run goes on, as after a deck's data error, and ends with status 3.
 TEST(JsonProblems, ABadProblemIsLeftOut) {
   ScratchDir dir;
   WriteFile(dir.File("p.json"), "[" + kGood + ",\n" + kBad + ",\n" + kGood + "]\n");
@@ -257,9 +257,10 @@ TEST(JsonProblems, ABadProblemIsLeftOut) {
       "  \"FPCC\" is not a field of a problem (did you mean \"FPC\"?)\n"
       "  load case 1 \"PS\": 12345678 does not fit the 7 columns of its deck field\n";
 
+  // The others run; the run ends with status 3, as the deck does.
   const Ran run = Footing(dir.path(), {"p.json", "p.rpt"});
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.err, faults);
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.err, faults + "footing: 1 problem of p.json left out\n");
   EXPECT_EQ(Footing(dir.path(), {"good.json", "good.rpt"}).status, 0);
   EXPECT_EQ(MaskClock(ReadFile(dir.File("p.rpt"))), MaskClock(ReadFile(dir.File("good.rpt"))));
 
@@ -300,6 +301,154 @@ TEST(JsonProblems, AFileThatIsNotJsonStopsTheRun) {
             "footing: p.json:2:17: problem 2 is not valid JSON: syntax error while parsing "
             "object key - unexpected '}'; expected string literal\n");
   EXPECT_EQ(ProblemPages(ReadFile(dir.File("p.rpt"))).size(), 1u);
+}
+
+// What a user sees of JSON problem files that go wrong, and of the marks
+// at the start of a file: each case a file (or two), a command, its status,
+// and lines that begin its standard error or output. No case may crash.
+TEST(JsonProblems, SayWhatHappened) {
+  const std::string good2 = [] {
+    std::string p = kGood;
+    p.replace(p.find("\"problem\": 1"), 12, "\"problem\": 2");
+    return p;
+  }();
+  const std::string cut = R"({"problem": 3, "kind": "aaaaaaaaaaaaaaaaaaaaaaa\u00e9", )"
+                          R"("mode": "investigate", "method": "service-load", "loads": [{}]})";
+  auto nlc = [](const std::string& v) {
+    std::string p = kGood;
+    return p.insert(p.find("\"loads\""), "\"NLC\": " + v + ", ");
+  };
+  auto group_number = [] {
+    std::string p = kGood;
+    p.replace(p.find(R"("group": "1")"), 12, R"("group": 1)");
+    return p;
+  };
+  const std::string twice = R"({"problem": 4, "kind": "spread", "mode": "investigate", )"
+                            R"("method": "service-load", "B": 6, "B": 60, "loads": [{"PS": 1}]})";
+  const struct {
+    const char* what;
+    std::string file;
+    std::vector<std::string> args;  // "f" is the file
+    int status;
+    std::vector<std::string> lines;  // each begins a line of standard error (or output, for check)
+  } kCases[] = {
+      {"a message that cuts a character of two bytes", "[" + kGood + "," + cut + "]",
+       {"f", "r.rpt"}, 3,
+       {"footing: p.json:1: problem 2 (\"3\") is left out:",
+        "  \"kind\": expected \"spread\" or \"pile\", got the text \"aaaaaaaaaaaaaaaaaaaaaaa\"...",
+        "footing: 1 problem of p.json left out"}},
+      {"the same converted to a deck", "[" + kGood + "," + cut + "]", {"deck", "f"}, 3,
+       {"footing: 1 problem of p.json left out of the deck"}},
+      {"NLC as text", nlc("\"1\""), {"f", "r.rpt"}, 3,
+       {"  \"NLC\": expected a whole number, the number of load cases in \"loads\" (1), got the "
+        "text \"1\""}},
+      {"NLC true", nlc("true"), {"f", "r.rpt"}, 3, {"  \"NLC\": expected a whole number"}},
+      {"NLC an array", nlc("[]"), {"f", "r.rpt"}, 3, {"  \"NLC\": expected a whole number"}},
+      {"NLC an object", nlc("{}"), {"f", "r.rpt"}, 3, {"  \"NLC\": expected a whole number"}},
+      {"a left-out problem with --strict", "[" + kGood + "," + kBad + "]",
+       {"--strict", "f", "r.rpt"}, 3, {"footing: 1 problem of p.json left out"}},
+      {"a key given twice", twice, {"f", "r.rpt"}, 3,
+       {"footing: p.json:1: problem 1 (\"4\") is left out:", "  \"B\" is given twice"}},
+      {"no problem at all", "[]", {"f", "r.rpt"}, 0,
+       {"footing: input deck 'p.json' holds no problems (a JSON problem file with no problem in "
+        "it)"}},
+      {"no problem at all, --strict", " [ ] ", {"--strict", "f", "r.rpt"}, 6,
+       {"footing: input deck 'p.json' holds no problems"}},
+      {"every problem left out", kBad, {"f", "r.rpt"}, 3,
+       {"footing: 1 problem of p.json left out"}},
+      {"a load group as the number 1", group_number(), {"f", "r.rpt"}, 0, {}},
+      {"a byte-order mark before JSON", "\xEF\xBB\xBF" + kGood, {"f", "r.rpt"}, 0, {}},
+      {"JSON after many blanks", std::string(100000, ' ') + "\n\n" + kGood, {"f", "r.rpt"}, 0, {}},
+      {"UTF-16", std::string("\xFF\xFE[\0{\0", 6), {"f", "r.rpt"}, 3,
+       {"footing: p.json: the file is UTF-16 text"}},
+      {"UTF-16 to a deck", std::string("\xFF\xFE[\0{\0", 6), {"deck", "f"}, 3,
+       {"footing: p.json: the file is UTF-16 text"}},
+      {"a JSON syntax error after a problem", "[" + kGood + ",\n {\"B\": }]",
+       {"f", "r.rpt", "--json", "r.jsonl"}, 3,
+       {"footing: p.json:2:8: problem 2 is not valid JSON"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    ScratchDir dir;
+    WriteFile(dir.File("p.json"), c.file);
+    std::vector<std::string> args = c.args;
+    std::replace(args.begin(), args.end(), std::string("f"), std::string("p.json"));
+    const Ran run = Footing(dir.path(), args);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    for (const std::string& line : c.lines) {
+      EXPECT_TRUE(run.err.rfind(line, 0) == 0 || run.err.find("\n" + line) != std::string::npos)
+          << "no line\n" << line << "\nin\n" << run.err;
+    }
+    if (c.lines.empty()) {
+      EXPECT_EQ(run.err, "");
+    }
+  }
+}
+
+// The same problem given with a byte-order mark, after blanks, or with its
+// load group as a number runs as the problem itself; the stop of a file
+// that is no JSON from some point on is a record of the JSON results.
+TEST(JsonProblems, WhatIsPassedOverRunsTheSame) {
+  ScratchDir dir;
+  WriteFile(dir.File("p.json"), kGood);
+  ASSERT_EQ(Footing(dir.path(), {"p.json", "p.rpt"}).status, 0);
+  const std::string report = MaskClock(ReadFile(dir.File("p.rpt")));
+  std::string group = kGood;
+  group.replace(group.find(R"("group": "1")"), 12, R"("group": 1)");
+  for (const std::string& text : {"\xEF\xBB\xBF" + kGood, std::string(70000, '\n') + kGood, group}) {
+    WriteFile(dir.File("q.json"), text);
+    ASSERT_EQ(Footing(dir.path(), {"-f", "q.json", "q.rpt"}).status, 0);
+    EXPECT_EQ(MaskClock(ReadFile(dir.File("q.rpt"))), report);
+  }
+  // A deck with a byte-order mark runs as the deck; check notes the mark.
+  WriteFile(dir.File("d.dat"), Footing(dir.path(), {"deck", "p.json"}).out);
+  WriteFile(dir.File("m.dat"), "\xEF\xBB\xBF" + ReadFile(dir.File("d.dat")));
+  ASSERT_EQ(Footing(dir.path(), {"-f", "m.dat", "m.rpt"}).status, 0);
+  EXPECT_EQ(MaskClock(ReadFile(dir.File("m.rpt"))), report);
+  EXPECT_EQ(Footing(dir.path(), {"check", "-v", "m.dat"}).out.rfind(
+                "m.dat: note: the file begins with a UTF-8 byte-order mark, which is passed over\n",
+                0),
+            0u);
+
+  WriteFile(dir.File("s.json"), "[" + kGood + ",\n {\"B\": }]");
+  EXPECT_EQ(Footing(dir.path(), {"-f", "s.json", "s.rpt", "--json", "s.jsonl"}).status, 3);
+  const std::string jsonl = ReadFile(dir.File("s.jsonl"));
+  const std::string last = jsonl.substr(jsonl.rfind('\n', jsonl.size() - 2) + 1);
+  const Json record = Json::parse(last);
+  EXPECT_EQ(record["outcome"], "unreadable");
+  EXPECT_EQ(record["input"], nullptr);
+  EXPECT_EQ(record["messages"][0].get<std::string>().rfind("s.json:2:8: problem 2", 0), 0u);
+}
+
+// `footing check` reads a JSON problem file as the run does: its findings
+// by the problem and the field's key.
+TEST(JsonProblems, CheckedByProblemAndField) {
+  ScratchDir dir;
+  std::string warned = kGood;
+  warned.replace(warned.find(R"("group": "1")"), 12, R"("group": "7")");
+  warned.replace(warned.find("\"WTS\": 0.12"), 11, "\"WTS\": 0.92");
+  std::string rounded = kGood;
+  rounded.replace(rounded.find("\"T\": 2"), 6, "\"T\": 2.12345");
+  WriteFile(dir.File("p.json"), "[" + warned + ",\n" + kBad + ",\n" + rounded + "]");
+  const Ran check = Footing(dir.path(), {"check", "p.json"});
+  EXPECT_EQ(check.status, 3);
+  EXPECT_EQ(check.out,
+            "p.json:1: problem 1 (\"1\") \"WTS\": warning: WTS 0.92 kcf is outside 0.05 to 0.15 "
+            "kcf, the range an engineer would use\n"
+            "p.json:1: problem 1 (\"1\"), load case 1 \"group\": warning: load group '7' is not 1 "
+            "to 5 or A: the group factor 1.0 is used\n"
+            "p.json:2: problem 2 (\"2\"): error: \"B\": expected a number (ft), got the text "
+            "\"10\" (the run leaves the problem out)\n"
+            "p.json:2: problem 2 (\"2\"): error: \"FPCC\" is not a field of a problem (did you "
+            "mean \"FPC\"?) (the run leaves the problem out)\n"
+            "p.json:2: problem 2 (\"2\"): error: load case 1 \"PS\": 12345678 does not fit the 7 "
+            "columns of its deck field (the run leaves the problem out)\n"
+            "p.json:3: problem 3 (\"1\"): warning: \"T\": 2.12345 is rounded to 2.123 to fit the 5 "
+            "columns of its deck field\n"
+            "3 problems, 3 errors, 3 warnings\n");
+  // UTF-16 is an error of the check too.
+  WriteFile(dir.File("u.json"), std::string("\xFF\xFE[\0{\0", 6));
+  EXPECT_EQ(Footing(dir.path(), {"check", "u.json"}).status, 3);
 }
 
 TEST(JsonProblems, FormsAndStreams) {

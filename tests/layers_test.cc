@@ -6,8 +6,10 @@
 // The layers, from the ground up:
 //
 //   base                      exit statuses, failures: nothing else below
-//   fields, steps             fixed-column fields and report lines; the
-//                             steps of a calculation as the engine records them
+//   fields, os, steps         fixed-column fields and report lines; the
+//                             operating system's files, and names shown;
+//                             the steps of a calculation as the engine
+//                             records them
 //   problem                   a problem as read and its values as used
 //   loads                     working row, group factors, governing table
 //   section                   capacities and reinforcement
@@ -41,10 +43,11 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::map<std::string, int> kLayer = {
-    {"base", 0},    {"fields", 1},  {"steps", 1},   {"problem", 2}, {"loads", 3},   {"section", 4},
-    {"spread", 5},  {"piles", 5},   {"deck", 6},    {"check", 7},   {"solve", 8},
-    {"markup", 8},  {"report", 9},  {"draw", 9},    {"derive", 9},    {"export", 10}, {"html", 10},
-    {"app", 11},    {"web", 11},    {"testing", 12},
+    {"base", 0},   {"fields", 1}, {"os", 1},      {"steps", 1},   {"problem", 2},
+    {"loads", 3},  {"section", 4}, {"spread", 5},  {"piles", 5},   {"deck", 6},
+    {"check", 7},  {"solve", 8},   {"markup", 8},  {"report", 9},  {"draw", 9},
+    {"derive", 9}, {"export", 10}, {"html", 10},   {"app", 11},    {"web", 11},
+    {"testing", 12},
 };
 
 struct Include {

@@ -106,7 +106,7 @@ TEST_F(ResultsFiles, OutputsThatMakeNoSense) {
        "footing: --json -: standard output is the report; name a file for the JSON results\n"},
       {{"-f", "deck.dat", "a.rpt", "--json", "-", "--csv", "-"},
        1,
-       "footing: --json - and --csv -: only one of them can be standard output\n"},
+       "footing: --csv -: standard output is the JSON results; name a file for the CSV results\n"},
       {{"-f", "deck.dat", "b.rpt", "--json", "deck.dat"},
        2,
        "footing: the JSON results file 'deck.dat' is the input deck; it would be destroyed\n"},
@@ -115,7 +115,7 @@ TEST_F(ResultsFiles, OutputsThatMakeNoSense) {
        "footing: the CSV results file './c.rpt' is the report; it would be destroyed\n"},
       {{"-f", "deck.dat", "d.rpt", "--json", "x.out", "--csv", "x.out"},
        2,
-       "footing: the CSV results file 'x.out' is the JSON results file too; it would be "
+       "footing: the CSV results file 'x.out' is the JSON results file; it would be "
        "destroyed\n"},
       {{"-f", "deck.dat", "e.rpt", "--json", "no/such/dir.jsonl"},
        2,

@@ -161,6 +161,48 @@ Outcome RunWithoutTerminal(const Options& options, const std::string& input) {
   return outcome;
 }
 
+Outcome RunShell(const std::string& command, const std::string& dir) {
+  Outcome outcome;
+  int out_pipe[2], err_pipe[2];
+  if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) return outcome;
+  pid_t pid = fork();
+  if (pid == 0) {
+    setsid();  // a new session: no controlling terminal
+    int null = open("/dev/null", O_RDONLY);
+    dup2(null, 0);
+    close(null);
+    dup2(out_pipe[1], 1);
+    dup2(err_pipe[1], 2);
+    for (int fd : {out_pipe[0], out_pipe[1], err_pipe[0], err_pipe[1]}) close(fd);
+    if (chdir(dir.c_str()) != 0) _exit(126);
+    setenv("FOOTING", FOOTING_BINARY, 1);
+    execl("/bin/bash", "bash", "-c", command.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(out_pipe[1]);
+  close(err_pipe[1]);
+  // Both pipes are drained together: a command may fill either first.
+  pollfd fds[2] = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}};
+  std::string* texts[2] = {&outcome.console, &outcome.stderr_text};
+  for (int open = 2; open > 0;) {
+    if (poll(fds, 2, -1) < 0) break;
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+      char buf[4096];
+      ssize_t n = read(fds[i].fd, buf, sizeof buf);
+      if (n > 0) {
+        texts[i]->append(buf, static_cast<size_t>(n));
+      } else {
+        close(fds[i].fd);
+        fds[i].fd = -1;
+        --open;
+      }
+    }
+  }
+  outcome.exit_status = WaitStatus(pid, &outcome.timed_out);
+  return outcome;
+}
+
 ScratchDir::ScratchDir() {
   char tmpl[] = "/tmp/footing-test-XXXXXX";
   char* p = mkdtemp(tmpl);

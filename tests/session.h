@@ -42,6 +42,11 @@ Outcome RunOnTerminal(const Options& options, const std::vector<Exchange>& scrip
 // pipe), unless options.stdin_file names a file to read it from.
 Outcome RunWithoutTerminal(const Options& options, const std::string& input);
 
+// A command line of bash, run in `dir` with no controlling terminal and
+// standard input from /dev/null, as a user types it at a shell: $FOOTING
+// is the program. `console` is what it writes on standard output.
+Outcome RunShell(const std::string& command, const std::string& dir);
+
 // A fresh scratch directory, removed with its contents by the destructor.
 class ScratchDir {
  public:

@@ -1,25 +1,23 @@
 #include "app/app.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
 
-#include "app/deck_command.h"
-#include "app/outputs.h"
 #include "app/check_command.h"
+#include "app/deck_command.h"
+#include "app/destinations.h"
+#include "app/outputs.h"
 #include "check/run_warnings.h"
-#include "deck/deck_reader.h"
 #include "deck/input_form.h"
 #include "fields/line_reader.h"
-#include "fields/report.h"
 #include "html/patterns_svg.h"
-#include "report/report_writer.h"
+#include "os/files.h"
+#include "os/names.h"
+#include "solve/run.h"
 
 namespace footing {
 namespace {
@@ -41,49 +39,6 @@ std::string TypedName(const std::string& line) {
   return name;
 }
 
-std::string Quoted(const std::string& name) {
-  std::string quoted(1, '\'');
-  quoted += Printable(name);
-  quoted += '\'';
-  return quoted;
-}
-
-// A descriptor the program opened, closed when it goes; or one of the
-// standard streams, which stays open.
-class Fd {
- public:
-  static Fd Opened(int fd) { return Fd(fd, true); }
-  static Fd Standard(int fd) { return Fd(fd, false); }
-  ~Fd() {
-    if (owned_ && fd_ >= 0) ::close(fd_);
-  }
-  Fd(Fd&& other) noexcept : fd_(other.fd_), owned_(other.owned_) { other.fd_ = -1; }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-  // Closes now; false (with errno) when the close reports a failed write.
-  bool Close() {
-    int fd = fd_;
-    fd_ = -1;
-    return !owned_ || ::close(fd) == 0;
-  }
-
- private:
-  Fd(int fd, bool owned) : fd_(fd), owned_(owned) {}
-  int fd_;
-  bool owned_;
-};
-
-bool SameFile(const struct stat& a, const struct stat& b) {
-  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-// True when the descriptor is open on the file of `st`.
-bool DescriptorIs(int fd, const struct stat& st) {
-  struct stat fd_stat;
-  return ::fstat(fd, &fd_stat) == 0 && SameFile(fd_stat, st);
-}
-
 // The run date and time: SOURCE_DATE_EPOCH in UTC when it is given, else the
 // local clock now.
 std::tm ClockTime(const Options& options) {
@@ -97,29 +52,14 @@ std::tm ClockTime(const Options& options) {
   return t;
 }
 
-// The problem loop over the deck (or JSON problem file) into the report and
-// the other outputs: the one place the program calls into the engine. A
-// report or an output that cannot be written gives kExitReport, naming it.
-std::optional<Failure> RunDeck(ByteSource& source, const std::string& deck_name, int report_fd,
-                               const std::string& report_label, const RunClock& clock,
-                               Outputs& outputs, NoticeSink notices, RunWarnings* warnings,
-                               RunSummary& summary) {
-  ProblemInput input(&source, deck_name, std::move(notices));
-  // A JSON problem file has checks of its own, as it is read.
-  if (warnings && input.deck()) input.deck()->set_tap(warnings);
-  FdSink sink(report_fd);
-  Report report(&sink);
-  ReportWriter writer(&report, clock);
-  std::vector<ResultWriter*> writers = {&writer};
-  writers.insert(writers.end(), outputs.writers().begin(), outputs.writers().end());
-  std::optional<Failure> failure = RunProblems(input.problems(), writers, &summary);
-  if (warnings) warnings->Finish();
-  if (!report.Flush() && !failure) {
-    failure = Failure{kExitReport, "cannot write " + report_label + ": " + report.error()};
+// Text on standard output (the help, the version); a write that fails is
+// status 4 like that of any other output.
+std::optional<Failure> WriteStandardOutput(std::string_view text, const char* what) {
+  if (int error = WriteAll(STDOUT_FILENO, text)) {
+    return Failure{kExitReport, std::string("cannot write ") + what +
+                                    " (standard output): " + ErrorWords(error)};
   }
-  std::optional<Failure> output_failure = outputs.Close(summary);
-  if (output_failure && !failure) failure = output_failure;
-  return failure;
+  return std::nullopt;
 }
 
 // The report written beside a deck named alone: the deck's name with its
@@ -128,16 +68,148 @@ std::string ReportBesideDeck(const std::string& deck) {
   return std::filesystem::path(deck).replace_extension(".rpt").string();
 }
 
+// The deck of the run, open to read.
+struct OpenDeck {
+  Descriptor fd;
+  FileInfo info;
+  bool stdin_by_name = false;  // "-" on the command line
+  bool through_stdin = false;  // read through standard input, whatever its name
+  std::string shown;           // as the HTML page names it
+  std::string label;           // "input deck 'piers.dat'", as messages name it
+
+  DeckPlace place() const {
+    return {info.kind == FileKind::kRegular || info.kind == FileKind::kPipe, info.id, fd.get()};
+  }
+};
+
+// Step 1: the names, from the command line or the dialogue; the run ends
+// quietly (nullopt) when the dialogue gets no answer.
+std::optional<Options> Names(const Options& options, Console& console) {
+  Options named = options;
+  if (options.named) return named;
+  console.Prompt(kInputPrompt);
+  std::optional<std::string> line = console.ReadDialogueLine();
+  if (!line) return std::nullopt;
+  named.deck = TypedName(*line);
+  console.Prompt(kOutputPrompt);
+  line = console.ReadDialogueLine();
+  if (!line) return std::nullopt;
+  named.report = TypedName(*line);
+  return named;
+}
+
+// Step 2: the deck, opened before any output is looked at.
+std::optional<Failure> OpenTheDeck(const Options& names, OpenDeck* deck) {
+  // '-' stands for a standard stream only on the command line; a name typed
+  // in the dialogue is always a file.
+  deck->stdin_by_name = names.named && names.deck == kStandardStream;
+  deck->shown = deck->stdin_by_name ? kStandardInputName : names.deck;
+  deck->label = deck->stdin_by_name ? "input deck (standard input)"
+                                    : "input deck " + QuotedName(names.deck);
+  int error = deck->stdin_by_name ? 0 : OpenToRead(names.deck, &deck->fd);
+  if (deck->stdin_by_name) deck->fd = Descriptor::Borrowed(STDIN_FILENO);
+  if (error != 0) {
+    const std::string step = error == EISDIR ? "cannot read " : "cannot open ";
+    return Failure{kExitFile, step + deck->label + ": " + ErrorWords(error)};
+  }
+  error = Describe(deck->fd.get(), &deck->info);
+  if (error == 0 && deck->info.kind == FileKind::kDirectory) error = EISDIR;
+  if (error != 0) return Failure{kExitFile, "cannot read " + deck->label + ": " + ErrorWords(error)};
+  // Read through standard input, whatever its name (/dev/stdin, /dev/fd/0,
+  // the file standard input is redirected from): no answer can be read there.
+  FileInfo in;
+  deck->through_stdin = deck->stdin_by_name ||
+                        (Describe(STDIN_FILENO, &in) == 0 && in.id == deck->info.id);
+  return std::nullopt;
+}
+
+// Step 3: every output's destination. A deck named alone has its report
+// beside it; one with no place of its own (standard input, a pipe, a
+// device) has it on standard output.
+std::variant<std::vector<Destination>, Failure> Destinations(Options* names,
+                                                             const OpenDeck& deck) {
+  if (names->named && names->report.empty()) {
+    names->report = deck.through_stdin || deck.info.kind != FileKind::kRegular
+                        ? std::string(kStandardStream)
+                        : ReportBesideDeck(names->deck);
+  }
+  // An empty answer at the prompt names no file.
+  if (names->report.empty()) {
+    return Failure{kExitFile, "cannot create report file " + QuotedName("") + ": " +
+                                  ErrorWords(ENOENT)};
+  }
+  return SettleDestinations(*names, deck.place());
+}
+
+// What the question about an existing report decided.
+struct Decision {
+  bool go_on = true;
+  std::optional<Failure> failure;  // the run ends with it
+};
+
+// Step 4: an existing report is replaced when the user says so (or -f).
+Decision ConfirmReplacement(const Options& options, const Destination& report,
+                            const OpenDeck& deck, Console& console) {
+  if (report.name == kStandardStream && options.named) return {};
+  if (!report.path.exists || options.force) return {};
+  if (deck.through_stdin) {
+    return {false, Failure{kExitFile, "cannot ask whether to replace " + report.label +
+                                          ": standard input is the deck (--force replaces it "
+                                          "without asking)"}};
+  }
+  // Two texts written one after the other in one message.
+  std::string question = "OUTPUT FILE ALREADY EXISTS. ";
+  question += " DO YOU WISH TO DELETE IT [DEFAULT IS N]? (Y/N) ";
+  console.Message(question);
+  std::optional<std::string> answer = console.ReadAnswerLine();
+  if (!answer) {
+    return {false, Failure{kExitNoAnswer, "end of input at the question whether to replace " +
+                                              QuotedName(report.name)}};
+  }
+  char ANSWER = answer->empty() ? ' ' : (*answer)[0];
+  if (ANSWER == 'Y' || ANSWER == 'y') return {};
+  console.Message("EXITING PROGRAM");
+  return {false, std::nullopt};
+}
+
+// Step 6: the problem loop over the deck (or JSON problem file) into the
+// outputs: the one place the program calls into the engine. Problems of a
+// JSON problem file left out fail the run (status 3, as `footing deck`),
+// once the others have run; an input without problems says why in its own
+// terms.
+std::optional<Failure> RunDeck(const Options& options, const OpenDeck& deck, Outputs& outputs) {
+  // Diagnostics name the deck as messages show names.
+  const std::string name = ShownName(deck.shown);
+  // The deck's warnings come as it is read, in the command-line form only:
+  // the dialogue stays as it always was.
+  std::optional<RunWarnings> warnings;
+  if (options.named && !options.quiet) warnings.emplace(name, stderr);
+  FdSource source(deck.fd.get());
+  ProblemInput input(&source, name, PrintedNotices(options));
+  if (warnings) input.Watch(&*warnings);
+  RunSummary summary;
+  std::optional<Failure> failure = RunProblems(input.problems(), outputs.writers(), &summary);
+  if (!failure) failure = LeftOutFailure(summary, name);
+  if (warnings) warnings->Finish();
+  std::optional<Failure> output_failure = outputs.Close(summary);
+  if (output_failure && !failure) failure = output_failure;
+  if (!failure && summary.problems == 0) {
+    const std::string empty =
+        deck.label + " holds no problems (" + input.problems().NoProblems() + ")";
+    if (options.strict) return Failure{kExitWarnings, empty};
+    if (!options.quiet) std::fprintf(stderr, "footing: %s\n", empty.c_str());
+  }
+  return failure;
+}
+
 }  // namespace
 
 std::optional<Failure> RunCommand(const Options& options) {
   switch (options.command) {
     case Command::kHelp:
-      std::fputs(HelpText().c_str(), stdout);
-      return std::nullopt;
+      return WriteStandardOutput(HelpText(), "the help");
     case Command::kVersion:
-      std::fputs(VersionText().c_str(), stdout);
-      return std::nullopt;
+      return WriteStandardOutput(VersionText(), "the version");
     case Command::kDeck:
       return RunDeckCommand(options);
     case Command::kCheck:
@@ -152,127 +224,22 @@ std::optional<Failure> RunCommand(const Options& options) {
 }
 
 std::optional<Failure> RunProgram(const Options& options, Console& console) {
-  std::string deck_name = options.deck;
-  std::string report_name = options.report;
-  if (!options.named) {
-    console.Prompt(kInputPrompt);
-    std::optional<std::string> line = console.ReadDialogueLine();
-    if (!line) return std::nullopt;  // nothing asked for: the run ends quietly
-    deck_name = TypedName(*line);
-    console.Prompt(kOutputPrompt);
-    line = console.ReadDialogueLine();
-    if (!line) return std::nullopt;
-    report_name = TypedName(*line);
-  }
-  // '-' stands for a standard stream only on the command line; a name typed
-  // in the dialogue is always a file.
-  const bool deck_is_stdin_by_name = options.named && deck_name == kStandardStream;
-
-  // The deck is opened before the report is looked at.
-  const std::string deck_label =
-      deck_is_stdin_by_name ? "input deck (standard input)" : "input deck " + Quoted(deck_name);
-  Fd deck_fd = deck_is_stdin_by_name
-                   ? Fd::Standard(STDIN_FILENO)
-                   : Fd::Opened(::open(deck_name.c_str(), O_RDONLY | O_CLOEXEC));
-  if (deck_fd.get() < 0) {
-    return Failure{kExitFile, "cannot open " + deck_label + ": " + std::strerror(errno)};
-  }
-  struct stat deck_stat {};
-  if (::fstat(deck_fd.get(), &deck_stat) != 0) {
-    return Failure{kExitFile, "cannot read " + deck_label + ": " + std::strerror(errno)};
-  }
-  if (S_ISDIR(deck_stat.st_mode)) {
-    return Failure{kExitFile, "cannot read " + deck_label + ": Is a directory"};
-  }
-  // Read through standard input, whatever its name (/dev/stdin, /dev/fd/0,
-  // the file standard input is redirected from): no answer can be read there.
-  const bool deck_is_stdin = deck_is_stdin_by_name || DescriptorIs(STDIN_FILENO, deck_stat);
-
-  // A deck named alone has its report beside it; one with no place of its
-  // own (standard input, a pipe, a device) has it on standard output.
-  if (options.named && report_name.empty()) {
-    report_name = deck_is_stdin || !S_ISREG(deck_stat.st_mode) ? std::string(kStandardStream)
-                                                               : ReportBesideDeck(deck_name);
-  }
-  const bool report_is_stdout = options.named && report_name == kStandardStream;
-  const std::string report_label =
-      report_is_stdout ? "report (standard output)" : "report file " + Quoted(report_name);
-  const std::string destroyed = "the " + report_label + " is the input deck; it would be destroyed";
-  if (report_is_stdout && options.summary) {
-    return Failure{kExitUsage, "--summary writes to standard output, where the report goes: "
-                               "name a report file"};
-  }
-
-  if (report_is_stdout) {
-    // With standard output closed, the deck took its descriptor.
-    if (deck_fd.get() == STDOUT_FILENO) {
-      return Failure{kExitFile, "cannot create " + report_label + ": it is closed"};
-    }
-    if (S_ISREG(deck_stat.st_mode) && DescriptorIs(STDOUT_FILENO, deck_stat)) {
-      return Failure{kExitFile, destroyed};
-    }
-  } else if (struct stat report_stat; ::stat(report_name.c_str(), &report_stat) == 0) {
-    if (SameFile(report_stat, deck_stat)) return Failure{kExitFile, destroyed};
-    if (!options.force) {
-      if (deck_is_stdin) {
-        return Failure{kExitFile, "cannot ask whether to replace " + report_label +
-                                      ": standard input is the deck (--force replaces it "
-                                      "without asking)"};
-      }
-      // Two texts written one after the other in one message.
-      std::string question = "OUTPUT FILE ALREADY EXISTS. ";
-      question += " DO YOU WISH TO DELETE IT [DEFAULT IS N]? (Y/N) ";
-      console.Message(question);
-      std::optional<std::string> answer = console.ReadAnswerLine();
-      if (!answer) {
-        return Failure{kExitNoAnswer, "end of input at the question whether to replace " +
-                                          Quoted(report_name)};
-      }
-      char ANSWER = answer->empty() ? ' ' : (*answer)[0];
-      if (ANSWER != 'Y' && ANSWER != 'y') {
-        console.Message("EXITING PROGRAM");
-        return std::nullopt;
-      }
-    }
-  }
-  Fd report_fd =
-      report_is_stdout
-          ? Fd::Standard(STDOUT_FILENO)
-          : Fd::Opened(::open(report_name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-  if (report_fd.get() < 0) {
-    return Failure{kExitFile, "cannot create " + report_label + ": " + std::strerror(errno)};
-  }
-
-  // The other outputs learn the names as the run uses them.
-  Options resolved = options;
-  resolved.deck = deck_name;
-  resolved.report = report_name;
-  const std::string deck_shown = deck_is_stdin_by_name ? kStandardInputName : deck_name;
-  // One clock for the report and the other outputs: the same run time on both.
-  const RunClock clock = RunClockOf(ClockTime(options));
+  std::optional<Options> names = Names(options, console);
+  if (!names) return std::nullopt;  // nothing asked for: the run ends quietly
+  OpenDeck deck;
+  if (std::optional<Failure> f = OpenTheDeck(*names, &deck)) return f;
+  auto settled = Destinations(&*names, deck);
+  if (Failure* f = std::get_if<Failure>(&settled)) return *f;
+  std::vector<Destination>& destinations = std::get<std::vector<Destination>>(settled);
+  // The report is the first row of the output table, and always there.
+  Decision decision = ConfirmReplacement(*names, destinations.front(), deck, console);
+  if (!decision.go_on) return decision.failure;
+  // Step 5: the outputs, created; nothing existing is touched yet. One
+  // clock for all of them: the same run time on each.
   Outputs outputs;
-  if (std::optional<Failure> f =
-          outputs.Open(resolved, {deck_shown, clock, deck_fd.get(), report_fd.get()})) {
-    return f;
-  }
-  // The deck's warnings come as it is read, in the command-line form only:
-  // the dialogue stays as it always was.
-  std::optional<RunWarnings> warnings;
-  if (options.named && !options.quiet) warnings.emplace(deck_shown, stderr);
-  FdSource source(deck_fd.get());
-  RunSummary summary;
-  std::optional<Failure> failure =
-      RunDeck(source, deck_shown, report_fd.get(), report_label, clock, outputs,
-              PrintedNotices(options), warnings ? &*warnings : nullptr, summary);
-  if (!report_fd.Close() && !failure) {
-    failure = Failure{kExitReport, "cannot write " + report_label + ": " + std::strerror(errno)};
-  }
-  if (!failure && summary.problems == 0) {
-    const std::string empty = deck_label + " holds no problems (no line begins with *K72)";
-    if (options.strict) return Failure{kExitWarnings, empty};
-    if (!options.quiet) std::fprintf(stderr, "footing: %s\n", empty.c_str());
-  }
-  return failure;
+  const RunIdentity run{deck.shown, RunClockOf(ClockTime(options)), options.json_derivation};
+  if (std::optional<Failure> f = outputs.Open(std::move(destinations), run)) return f;
+  return RunDeck(*names, deck, outputs);
 }
 
 }  // namespace footing

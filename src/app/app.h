@@ -1,8 +1,10 @@
-// The program as a user runs it: the command the options ask for; for a run,
-// the console dialogue that names the input deck and the report file when
-// the command line does not, the opening of both (standard input and output
-// for '-'), the question whether to replace an existing report, the run date
-// and time, and the hand-over to the problem loop.
+// The program as a user runs it: the command the options ask for. A run goes
+// in named steps: the names (from the console dialogue when the command line
+// gives none), the deck opened (standard input for '-'), the destination of
+// every output settled against the deck and each other (app/destinations.h),
+// the question whether to replace an existing report, the outputs opened
+// without touching a file they replace (app/outputs.h), and the problem loop
+// with the run date and time.
 
 #ifndef FOOTING_APP_APP_H_
 #define FOOTING_APP_APP_H_

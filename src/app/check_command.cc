@@ -1,13 +1,14 @@
 #include "app/check_command.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
+#include <cstdio>
 
-#include "check/deck_check.h"
+#include "base/standard_stream.h"
+#include "check/input_check.h"
+#include "os/files.h"
+#include "os/names.h"
 
 namespace footing {
 namespace {
@@ -34,24 +35,25 @@ std::optional<Failure> RunCheck(const std::vector<std::string>& decks, bool verb
     std::fputs(FormatFinding(name, f).c_str(), stdout);
   };
   for (const std::string& deck : decks) {
-    const bool standard_input = deck == "-";
-    const std::string name = standard_input ? kStandardInputName : deck;
-    const int fd = standard_input ? STDIN_FILENO : ::open(deck.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat st {};
-    if (fd < 0 || ::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    const bool standard_input = deck == kStandardStream;
+    // The findings name the deck as messages show names.
+    const std::string name = standard_input ? kStandardInputName : ShownName(deck);
+    Descriptor fd = Descriptor::Borrowed(STDIN_FILENO);
+    int error = standard_input ? 0 : OpenToRead(deck, &fd);
+    FileInfo info;
+    if (error == 0) error = Describe(fd.get(), &info);
+    if (error == 0 && info.kind == FileKind::kDirectory) error = EISDIR;
+    if (error != 0) {
       Finding f;
       f.severity = Severity::kError;
-      f.message = std::string("cannot read the deck: ") +
-                  (fd >= 0 && S_ISDIR(st.st_mode) ? "Is a directory" : std::strerror(errno));
+      f.message = "cannot read the deck: " + ErrorWords(error);
       print(name, f);
       unopened = true;
-      if (fd >= 0 && !standard_input) ::close(fd);
       continue;
     }
-    FdSource source(fd);
-    DeckCheck result =
-        CheckDeck(&source, [&](const Finding& f) { print(name, f); }, verbose);
-    if (!standard_input) ::close(fd);
+    FdSource source(fd.get());
+    const InputCheck result =
+        CheckInput(&source, name, [&](const Finding& f) { print(name, f); }, verbose);
     problems += result.problems;
     if (result.read_failed) {
       Finding f;
@@ -61,7 +63,8 @@ std::optional<Failure> RunCheck(const std::vector<std::string>& decks, bool verb
     } else if (result.problems == 0) {
       Finding f;
       f.severity = Severity::kWarning;
-      f.message = "the deck holds no problems (no line begins with *K72)";
+      f.message = std::string(result.form == InputForm::kJson ? "the file" : "the deck") +
+                  " holds no problems (" + result.none + ")";
       print(name, f);
     }
   }
@@ -70,8 +73,8 @@ std::optional<Failure> RunCheck(const std::vector<std::string>& decks, bool verb
                  .c_str(),
              stdout);
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    return Failure{kExitReport, std::string("cannot write the findings (standard output): ") +
-                                    std::strerror(errno)};
+    return Failure{kExitReport, "cannot write the findings (standard output): " +
+                                    ErrorWords(errno)};
   }
   if (unopened) return Failure{kExitFile, ""};
   if (errors > 0) return Failure{kExitDeck, ""};

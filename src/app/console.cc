@@ -1,9 +1,9 @@
 #include "app/console.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include "fields/line.h"
+#include "os/files.h"
 
 namespace footing {
 namespace {
@@ -32,17 +32,17 @@ Console::Console(Form form)
       dialogue_out_(stdout),
       messages_(form == Form::kDialogue ? stdout : stderr) {
   if (form == Form::kCommandLine) return;  // no dialogue to hold
-  int fd = ::open("/dev/tty", O_RDWR | O_CLOEXEC);
-  if (fd < 0) return;  // no controlling terminal
+  Descriptor terminal;
+  if (OpenTerminal(&terminal) != 0) return;  // no controlling terminal
+  // The terminal's descriptor goes to the stream that reads it, a copy of
+  // it to the one that writes.
+  const int fd = terminal.get();
   int fd2 = ::dup(fd);
   FILE* in = fd2 >= 0 ? ::fdopen(fd, "r") : nullptr;
+  if (in) terminal.Release();  // the stream owns it now
   FILE* out = in ? ::fdopen(fd2, "w") : nullptr;
   if (!in || !out) {
-    if (in) {
-      std::fclose(in);
-    } else {
-      ::close(fd);
-    }
+    if (in) std::fclose(in);
     if (fd2 >= 0) ::close(fd2);
     return;
   }

@@ -1,18 +1,17 @@
 #include "app/deck_command.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "deck/deck_reader.h"
 #include "deck/input_form.h"
 #include "deck/json_problem.h"
 #include "deck/problem_reader.h"
 #include "fields/report.h"
+#include "os/files.h"
+#include "os/names.h"
 
 namespace footing {
 namespace {
@@ -129,34 +128,33 @@ NoticeSink PrintedNotices(const Options& options) {
 
 std::optional<Failure> RunDeckCommand(const Options& options) {
   const bool from_stdin = options.convert_input == kStandardStream;
-  const std::string name = from_stdin ? "(standard input)" : options.convert_input;
-  const std::string label = from_stdin ? "standard input" : "'" + Printable(name) + "'";
-  const int fd = from_stdin ? STDIN_FILENO : ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return Failure{kExitFile, "cannot open " + label + ": " + std::strerror(errno)};
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    const std::string why = S_ISDIR(st.st_mode) ? "Is a directory" : std::strerror(errno);
-    if (!from_stdin) ::close(fd);
-    return Failure{kExitFile, "cannot read " + label + ": " + why};
+  const std::string name = from_stdin ? "(standard input)" : ShownName(options.convert_input);
+  const std::string label = from_stdin ? "standard input" : QuotedName(options.convert_input);
+  Descriptor fd = Descriptor::Borrowed(STDIN_FILENO);
+  int error = from_stdin ? 0 : OpenToRead(options.convert_input, &fd);
+  if (error != 0) {
+    const std::string step = error == EISDIR ? "cannot read " : "cannot open ";
+    return Failure{kExitFile, step + label + ": " + ErrorWords(error)};
   }
-  FdSource source(fd);
+  FileInfo info;
+  error = Describe(fd.get(), &info);
+  if (error == 0 && info.kind == FileKind::kDirectory) error = EISDIR;
+  if (error != 0) return Failure{kExitFile, "cannot read " + label + ": " + ErrorWords(error)};
+  FdSource source(fd.get());
   FormSniffer input(&source);
   Output out;
-  std::optional<Failure> failure;
+  if (input.form() == InputForm::kUtf16) return Failure{kExitDeck, Utf16Message(name)};
   if (options.convert_to_json && input.form() == InputForm::kJson) {
-    failure = Failure{kExitFile, label + " is a JSON problem file already; 'footing deck " +
-                                     options.convert_input + "' writes it as a deck"};
-  } else if (!options.convert_to_json && input.form() == InputForm::kDeck) {
-    failure = Failure{kExitFile, label + " is not a JSON problem file (it does not begin with '[' "
-                                         "or '{'); 'footing deck --json " +
-                                     options.convert_input + "' writes a deck as JSON"};
-  } else if (options.convert_to_json) {
-    failure = DeckToJson(&input, name, options, &out);
-  } else {
-    failure = JsonToDeck(&input, name, options, &out);
+    return Failure{kExitFile, label + " is a JSON problem file already; 'footing deck " +
+                                  ShownName(options.convert_input) + "' writes it as a deck"};
   }
-  if (!from_stdin) ::close(fd);
-  return failure;
+  if (!options.convert_to_json && input.form() == InputForm::kDeck) {
+    return Failure{kExitFile, label + " is not a JSON problem file (it does not begin with '[' "
+                                      "or '{'); 'footing deck --json " +
+                                  ShownName(options.convert_input) + "' writes a deck as JSON"};
+  }
+  return options.convert_to_json ? DeckToJson(&input, name, options, &out)
+                                 : JsonToDeck(&input, name, options, &out);
 }
 
 }  // namespace footing

@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <utility>
 
+#include "app/output_table.h"
 #include "base/version.h"
+#include "os/names.h"
 
 namespace footing {
 
@@ -37,8 +39,12 @@ const char kDescription[] =
     "standard output. When REPORT exists, the program asks on standard error\n"
     "whether to replace it and reads the answer from standard input (Y or y\n"
     "replaces it); it refuses when the deck itself is standard input, unless\n"
-    "--force is given. Before the run, the warnings of 'footing check' about the\n"
-    "deck are printed on standard error (-q leaves them out).\n"
+    "--force is given. No output may be the deck or another output, and only one\n"
+    "may take standard output; an existing file is replaced when the run ends,\n"
+    "and not at all by a run that fails to write an output. Before the run, the\n"
+    "warnings of 'footing check' about the deck are printed on standard error,\n"
+    "and as each problem is written every check of it beyond its capacity (-q\n"
+    "leaves them out).\n"
     "\n"
     "DECK may be a JSON problem file instead (docs/problems.md), told by its\n"
     "first character, '[' or '{'; 'footing deck' writes one as the equivalent\n"
@@ -53,26 +59,28 @@ const char kFooter[] =
     "  0  normal end; also when the replacement of an existing report is refused\n"
     "     or no file names are given at the prompts\n"
     "  1  the command line, or SOURCE_DATE_EPOCH, makes no sense\n"
-    "  2  the deck cannot be opened or read, the report (or a --json or --csv\n"
-    "     file) cannot be created, or the question whether to replace the report\n"
-    "     cannot be asked\n"
+    "  2  the deck cannot be opened or read; an output cannot be created, is the\n"
+    "     deck or another output; or the question whether to replace the report\n"
+    "     cannot be asked. Every old file is left as it was\n"
     "  3  a field of the deck cannot be read as a number, or the deck cannot be\n"
     "     read to its end; the report keeps every line written before. Also:\n"
     "     a JSON problem file is not valid JSON; 'footing deck' left a problem out\n"
-    "  4  the report (or a --json or --csv file) cannot be written (for example\n"
-    "     a full disk)\n"
+    "  4  an output cannot be written (the report, --json, --csv, --html, the\n"
+    "     help; for example a full disk): no old file is replaced\n"
     "  5  standard input ended at the question whether to replace the report\n"
     "  6  --strict: a problem was skipped for a data message, ended with a failure\n"
-    "     message, has P1/PA above 1.000 or a section without its bars; or the\n"
-    "     deck holds no problems\n"
+    "     message, has P1/PA above 1.000, a section without its bars or a check\n"
+    "     beyond its capacity; or the deck holds no problems\n"
     "  footing check: 0 no findings, 6 warnings only, 3 errors, 2 a deck that\n"
-    "  cannot be opened\n"
+    "  cannot be opened, 4 the findings cannot be written\n"
     "\n"
     "Environment:\n"
     "  SOURCE_DATE_EPOCH   a number of seconds since 1970-01-01 00:00:00 UTC: the\n"
     "                      run date and time printed on the page headers, in UTC,\n"
     "                      for reports that are the same byte for byte from run\n"
     "                      to run (digits only; anything else is an error)\n"
+    "  TMPDIR              where an HTML page written into a device or a pipe\n"
+    "                      keeps its problems until the run ends (default /tmp)\n"
     "\n"
     "The deck format: docs/deck.md; the report: docs/report.md; the findings of\n"
     "footing check: docs/check.md; in brief: man footing.\n";
@@ -123,23 +131,20 @@ void DescribeCommandLine(CLI::App& app, Parsed& p) {
   app.add_flag("-f,--force", p.options.force, "replace an existing report without asking");
   app.add_flag("-h,--help", p.help, "print this help and exit");
   app.add_flag("--version", p.version, "print the version (footing " FOOTING_VERSION ") and exit");
-  app.add_flag("-q,--quiet", p.options.quiet, "no warnings about the deck");
-  app.add_flag("--summary", p.options.summary, "one line per problem on standard output");
-  app.add_flag("--strict", p.options.strict, "status 6 when a problem did not pass (below)");
-  app.add_option("--json", p.options.json,
-                 "also write the results as JSON Lines, one object per\n"
-                 "problem (docs/results.md); FILE '-': standard output")
-      ->type_name("FILE");
+  app.add_flag("-q,--quiet", p.options.quiet,
+               "no warnings about the deck, nor about checks beyond\ntheir capacity");
+  for (const OutputKind& kind : OutputKinds()) {
+    if (kind.option.empty()) continue;  // the report: the second name
+    const std::string option(kind.option), help(kind.help);
+    if (kind.where == Where::kNamed) {
+      app.add_option(option, p.options.*kind.name, help)->type_name("FILE");
+    } else {
+      app.add_flag(option, p.options.*kind.wanted, help);
+    }
+  }
   app.add_flag("--json-derivation", p.options.json_derivation,
                "with --json: each record also carries the derivation of its\n"
                "problem, step by step, and the history of its design");
-  app.add_option("--csv", p.options.csv,
-                 "also write a summary table, one row per problem, as\n"
-                 "CSV (docs/results.md); FILE '-': standard output")
-      ->type_name("FILE");
-  app.add_option("--html", p.options.html,
-                 "also write the run as one HTML page with drawings to FILE")
-      ->type_name("FILE");
   app.add_option("names", p.names)->group("");
 
   p.deck = app.add_subcommand(
@@ -189,8 +194,8 @@ constexpr unsigned long long kLatestEpochSeconds = 253402300799ULL;
 }  // namespace
 
 std::variant<std::time_t, std::string> ParseSourceDateEpoch(std::string_view text) {
-  std::string error = "SOURCE_DATE_EPOCH '" + std::string(text) +
-                      "' is not a number of seconds since 1970-01-01 00:00:00 UTC "
+  std::string error = "SOURCE_DATE_EPOCH " + QuotedName(text) +
+                      " is not a number of seconds since 1970-01-01 00:00:00 UTC "
                       "(digits only, at most " + std::to_string(kLatestEpochSeconds) + ")";
   if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return error;
   unsigned long long seconds = 0;
@@ -201,18 +206,19 @@ std::variant<std::time_t, std::string> ParseSourceDateEpoch(std::string_view tex
   return static_cast<std::time_t>(seconds);
 }
 
-std::variant<Options, Failure> ParseCommandLine(const std::vector<std::string>& args,
-                                                const char* source_date_epoch) {
-  CLI::App app("", "footing");
-  Parsed p;
-  DescribeCommandLine(app, p);
+namespace {
+
+// CLI11's reading of the arguments into *p; the Failure of a command line
+// it cannot read. A subcommand's -h asks for the whole help.
+std::optional<Failure> ParseArguments(const std::vector<std::string>& args, CLI::App& app,
+                                      Parsed& p) {
   try {
     // CLI11 takes the arguments last first.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     app.parse(reversed);
   } catch (const CLI::CallForHelp&) {
-    p.options.command = Command::kHelp;  // a subcommand's -h: the whole help
-    return p.options;
+    p.help = true;
+    return std::nullopt;
   } catch (const CLI::ExtrasError& e) {
     // The first argument no option or name took, the subcommand's included.
     std::vector<std::string> extras = app.remaining();
@@ -227,26 +233,24 @@ std::variant<Options, Failure> ParseCommandLine(const std::vector<std::string>& 
   } catch (const CLI::ParseError& e) {
     return UsageFailure(e.what());
   }
-  if (std::optional<std::string> option = NameTakenForAnOption(args, p.names)) {
-    return UsageFailure("unknown option '" + *option + "'");
+  for (const std::vector<std::string>* names : {&p.names, &p.options.check_decks}) {
+    if (std::optional<std::string> option = NameTakenForAnOption(args, *names)) {
+      return UsageFailure("unknown option '" + *option + "'");
+    }
   }
+  return std::nullopt;
+}
 
+// The command other than a run, if the command line asks for one; a
+// Failure when its names make no sense.
+std::optional<std::variant<Options, Failure>> OtherCommand(const CLI::App& app, Parsed& p) {
   Options& o = p.options;
-  if (std::optional<std::string> option = NameTakenForAnOption(args, o.check_decks)) {
-    return UsageFailure("unknown option '" + *option + "'");
-  }
-  if (p.help) {
-    o.command = Command::kHelp;
-    return o;
-  }
-  if (p.version) {
-    o.command = Command::kVersion;
+  if (p.help || p.version) {
+    o.command = p.help ? Command::kHelp : Command::kVersion;
     return o;
   }
   if (p.deck->parsed()) {
-    if (!p.names.empty()) {
-      return UsageFailure("'footing deck' takes one input and no other name");
-    }
+    if (!p.names.empty()) return UsageFailure("'footing deck' takes one input and no other name");
     if (o.convert_input.empty()) return UsageFailure("footing deck: the input is missing");
     o.command = Command::kDeck;
     return o;
@@ -257,49 +261,64 @@ std::variant<Options, Failure> ParseCommandLine(const std::vector<std::string>& 
     o.command = Command::kPatterns;
     return o;
   }
-  if (app.got_subcommand("check")) {
-    o.command = Command::kCheck;
-    if (!p.names.empty()) {
-      return UsageFailure("'check' comes before its decks: footing check [-v] DECK...");
-    }
-    if (o.check_decks.empty()) return UsageFailure("footing check needs at least one deck");
-    for (const std::string& deck : o.check_decks) {
-      if (deck.empty()) return UsageFailure("a deck name is empty");
-    }
-    return o;
+  if (!app.got_subcommand("check")) return std::nullopt;
+  o.command = Command::kCheck;
+  if (!p.names.empty()) {
+    return UsageFailure("'check' comes before its decks: footing check [-v] DECK...");
   }
+  if (o.check_decks.empty()) return UsageFailure("footing check needs at least one deck");
+  for (const std::string& deck : o.check_decks) {
+    if (deck.empty()) return UsageFailure("a deck name is empty");
+  }
+  return o;
+}
+
+// A run's names: the deck and the report, and the files of the outputs.
+std::optional<Failure> RunNames(const CLI::App& app, Parsed& p) {
+  Options& o = p.options;
   if (p.names.size() > 2) {
     return UsageFailure("expected the deck and at most the report, got " +
                         std::to_string(p.names.size()) + " names");
   }
   o.named = !p.names.empty();
+  o.check_warnings = o.named && !o.quiet;
   if (p.names.size() >= 1) o.deck = p.names[0];
   if (p.names.size() == 2) o.report = p.names[1];
   if (o.named && o.deck.empty()) return UsageFailure("the deck name is empty");
   if (p.names.size() == 2 && o.report.empty()) return UsageFailure("the report name is empty");
-  for (auto [option, name] : {std::pair{"--json", &o.json}, std::pair{"--csv", &o.csv}}) {
-    if (app.count(option) > 0 && name->empty()) {
-      return UsageFailure(std::string(option) + " needs a file name");
+  for (const OutputKind& kind : OutputKinds()) {
+    if (kind.where != Where::kNamed || kind.option.empty()) continue;
+    const std::string option(kind.option);
+    if (app.count(option) == 0) continue;
+    if ((o.*kind.name).empty()) return UsageFailure(option + " needs a file name");
+    if (!kind.dash && o.*kind.name == kStandardStream) {
+      return UsageFailure(option + " needs the name of a file ('-' is not one)");
     }
   }
   if (o.json_derivation && o.json.empty()) {
     return UsageFailure("--json-derivation goes with --json FILE");
   }
-  if (app.count("--html") > 0 && o.html.empty()) return UsageFailure("--html needs a file name");
-  // The page's head, with the counts of the run, is written again once the
-  // run is over: the page needs a file it can go back in.
-  if (app.count("--html") > 0 && o.html == kStandardStream) {
-    return UsageFailure("--html needs the name of a file ('-' is not one)");
-  }
+  return std::nullopt;
+}
 
+}  // namespace
+
+std::variant<Options, Failure> ParseCommandLine(const std::vector<std::string>& args,
+                                                const char* source_date_epoch) {
+  CLI::App app("", "footing");
+  Parsed p;
+  DescribeCommandLine(app, p);
+  if (std::optional<Failure> f = ParseArguments(args, app, p)) return *f;
+  if (auto other = OtherCommand(app, p)) return *other;
+  if (std::optional<Failure> f = RunNames(app, p)) return *f;
   if (source_date_epoch) {
     std::variant<std::time_t, std::string> epoch = ParseSourceDateEpoch(source_date_epoch);
     if (const std::string* error = std::get_if<std::string>(&epoch)) {
       return Failure{kExitUsage, *error};
     }
-    o.clock_epoch = std::get<std::time_t>(epoch);
+    p.options.clock_epoch = std::get<std::time_t>(epoch);
   }
-  return o;
+  return p.options;
 }
 
 std::variant<Options, Failure> ParseCommandLine(int argc, char** argv) {

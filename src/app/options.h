@@ -1,12 +1,16 @@
 // The command line of the program, turned into one Options value. The
 // command line is parsed with CLI11; the help text is made from the same
 // description of the options, so an option added here appears in --help.
+// The options of the outputs (--json, --csv, --html, --summary, --strict)
+// come from the output table (app/output_table.h).
 //
 //   footing                    the console dialogue asks for the two names
 //   footing [-f] DECK          the report beside the deck (piers.dat -> piers.rpt)
 //   footing [-f] DECK REPORT   both named; '-' is standard input or output
-//   footing --help | --version
+//   footing deck [--json] IN   a JSON problem file as a deck, or a deck as JSON
 //   footing check [-v] DECK... the findings of the decks, no report
+//   footing patterns --svg DIR the pictures of the pile patterns
+//   footing --help | --version
 //
 // The environment is read here too: SOURCE_DATE_EPOCH fixes the run date and
 // time of the page headers, so two runs of one deck give the same bytes.
@@ -47,21 +51,24 @@ struct Options {
   std::string deck;    // kStandardStream: standard input
   std::string report;  // kStandardStream: standard output; empty: beside the deck
   bool force = false;  // replace an existing report without asking
-  // No warnings about the deck, nor the line that says it
-  // holds no problems.
+  // No warnings about the deck or about checks beyond their capacity, nor
+  // the line that says the deck holds no problems.
   bool quiet = false;
-  // The machine-readable results beside the report (app/result_files.h):
-  // a file name, kStandardStream for standard output; empty: not written.
+  // The warnings of checks beyond their capacity (app/check_warnings.h):
+  // with the names on the command line, unless quiet.
+  bool check_warnings = false;
+  // The outputs beside the report (app/output_table.h): a file name,
+  // kStandardStream for standard output where the output may go there;
+  // empty: not written.
   std::string json;  // --json FILE: JSON Lines, one record per problem
   bool json_derivation = false;  // --json-derivation: each record with its derivation
   std::string csv;   // --csv FILE: the summary table
+  std::string html;  // --html FILE: the run as one HTML page
   bool summary = false;  // one line per problem on standard output
   bool strict = false;   // kExitWarnings when a problem did not pass, or there is none
   // kCheck: the decks ('-': standard input), and the notes too.
   std::vector<std::string> check_decks;
   bool verbose = false;
-  // The HTML report of the run (--html FILE); empty: none.
-  std::string html;
   // kPatterns: the directory the pattern pictures go into.
   std::string patterns_svg_dir;
   // From SOURCE_DATE_EPOCH: the run date and time, seconds since 1970 in

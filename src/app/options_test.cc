@@ -102,11 +102,25 @@ TEST(ParseSourceDateEpoch, Values) {
     ASSERT_TRUE(std::holds_alternative<std::time_t>(r)) << c.text << ": " << std::get<std::string>(r);
     EXPECT_EQ(std::get<std::time_t>(r), c.seconds) << c.text;
   }
-  for (const char* text : {"", " ", "-0", "-1", "+1", "1 ", "\t1", "1.0", "1e3", "0x1F", "１",
-                           "253402300800", "18446744073709551616"}) {
-    std::variant<std::time_t, std::string> r = ParseSourceDateEpoch(text);
-    ASSERT_TRUE(std::holds_alternative<std::string>(r)) << "'" << text << "'";
-    EXPECT_EQ(std::get<std::string>(r).rfind(std::string("SOURCE_DATE_EPOCH '") + text + "'", 0), 0u);
+  // The value as the message quotes it: a control byte escaped, so that it
+  // cannot drive the terminal.
+  const struct {
+    const char* text;
+    const char* quoted;
+  } rejected[] = {
+      {"", "''"}, {" ", "' '"}, {"-0", "'-0'"}, {"-1", "'-1'"}, {"+1", "'+1'"}, {"1 ", "'1 '"},
+      {"\t1", "'\\x091'"}, {"\x1B[2J1", "'\\x1B[2J1'"}, {"1.0", "'1.0'"}, {"1e3", "'1e3'"},
+      {"0x1F", "'0x1F'"}, {"１", "'１'"}, {"253402300800", "'253402300800'"},
+      {"18446744073709551616", "'18446744073709551616'"},
+  };
+  for (const auto& c : rejected) {
+    std::variant<std::time_t, std::string> r = ParseSourceDateEpoch(c.text);
+    ASSERT_TRUE(std::holds_alternative<std::string>(r)) << c.quoted;
+    EXPECT_EQ(std::get<std::string>(r).rfind(std::string("SOURCE_DATE_EPOCH ") + c.quoted +
+                                                 " is not a number of seconds",
+                                             0),
+              0u)
+        << std::get<std::string>(r);
   }
 }
 

@@ -1,11 +1,13 @@
 #include "app/summary.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
 #include "check/finding.h"
 #include "fields/line.h"
+#include "report/check_words.h"
 #include "report/report_writer.h"
 #include "report/results.h"
 
@@ -15,7 +17,10 @@ namespace {
 // The allowable that P1/PA is measured against: above it the ratio is OVER.
 constexpr float kRatioLimit = 1.0f;
 
+// A value the report could not print (not finite) reads as the report
+// prints it: asterisks.
 std::string Fixed3(float value) {
+  if (!std::isfinite(value)) return "****";
   char text[48];
   std::snprintf(text, sizeof text, "%.3f", static_cast<double>(value));
   return text;
@@ -69,6 +74,24 @@ std::string MessageText(const DeckMessage& m) {
 
 bool Over(const Result& r) { return r.ratio > kRatioLimit; }
 
+// "P1/PA 0.987 OK" when every check passes; else "P1/PA 0.872 OVER" and the
+// other checks that fail ("P1/PA 0.872 OVER: punching shear along D 1.072").
+std::string Verdict(const Result& r) {
+  // A ratio the report prints as asterisks, or one no load case gave.
+  std::string text =
+      "P1/PA " + (HowRatioPrints(r) == RatioPrint::kPrinted ? Fixed3(r.ratio) : "****");
+  const std::vector<Check> failing = Judge(r).failing;
+  if (failing.empty() && !Over(r)) return text + " OK";
+  text += " OVER";
+  const char* separator = ": ";
+  for (const Check& c : failing) {
+    if (c.row == GovRow::kMaxP1) continue;  // P1/PA itself
+    text += separator + CheckInBrief(c);
+    separator = ", ";
+  }
+  return text;
+}
+
 std::string OutcomeText(const Result& r) {
   switch (r.outcome()) {
     case Outcome::kDesigned:
@@ -110,7 +133,7 @@ std::string SummaryLine(const Result& r) {
     const Footing& f = r.driver.footing;
     parts.push_back(Fixed3(f.B) + " x " + Fixed3(f.D) + " x " + Fixed3(f.T) + " ft");
   }
-  if (r.has_pages()) parts.push_back("P1/PA " + Fixed3(r.ratio) + (Over(r) ? " OVER" : " OK"));
+  if (r.has_pages()) parts.push_back(Verdict(r));
   if (r.ran && r.values.type == FootingType::kPile) {
     const Footing& f = r.driver.footing;
     parts.push_back("NP " + std::to_string(f.NP));
@@ -144,7 +167,10 @@ std::optional<std::string> StrictFault(const Result& r) {
       return OutcomeText(r);
   }
   // In full: a ratio just above 1 prints as 1.000 in the report.
-  if (Over(r)) return "P1/PA " + FormatValue(r.ratio) + " is above 1.000";
+  if (Over(r)) {
+    return "P1/PA " + (std::isfinite(r.ratio) ? FormatValue(r.ratio) : Fixed3(r.ratio)) +
+           " is above 1.000";
+  }
   for (const DirectionResult* d : {&r.reinforcement.upper, &r.reinforcement.lower}) {
     if (d->note == SectionNote::kNoDepth) {
       return "the thickness leaves no effective depth below the cover: no bars";
@@ -154,6 +180,12 @@ std::optional<std::string> StrictFault(const Result& r) {
              " section cannot carry its design moment with any amount of steel";
     }
   }
+  std::string failing;
+  for (const Check& c : Judge(r).failing) {
+    if (!failing.empty()) failing += "; ";
+    AppendCheckInFull(r, c, &failing);
+  }
+  if (!failing.empty()) return failing;
   return std::nullopt;
 }
 
@@ -186,6 +218,17 @@ void StrictOutput::Write(const Result& r) {
   if (std::optional<std::string> fault = StrictFault(r)) {
     ++faults_;
     Fault("problem " + Trimmed(Shown(r.problem.PROBNO.view())) + ": " + *fault);
+  }
+}
+
+void StrictOutput::Finish(const RunSummary& summary) {
+  // A problem of a JSON problem file left out did not pass either.
+  problems_ = summary.problems + summary.left_out;
+  faults_ += summary.left_out;
+  if (summary.left_out > 0) {
+    Fault(std::to_string(summary.left_out) +
+          (summary.left_out == 1 ? " problem was" : " problems were") +
+          " left out of the JSON problem file");
   }
 }
 

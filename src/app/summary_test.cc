@@ -17,6 +17,7 @@ Result Investigated(float ratio) {
   r.values.type = FootingType::kSpread;
   r.driver.footing = {10.0f, 8.0f, 2.0f, 0, 0, 0};
   r.ratio = ratio;
+  r.driver.table.case_of(GovRow::kMaxP1) = 1;  // the ratio's load case
   r.reinforcement.upper = {0.5f, 6.625f, 0, 0, 0, 0, 0, 18, 4, kTran, SectionNote::kNone};
   r.reinforcement.lower = {0.8f, 6.75f, 0, 0, 0, 0, 0, 14, 6, kLong, SectionNote::kNone};
   return r;

@@ -1,13 +1,12 @@
 #include "check/deck_check.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <memory>
-#include <optional>
+#include <cstring>
 #include <vector>
 
 #include "deck/catalogue.h"
+#include "deck/data_rules.h"
 #include "deck/deck_reader.h"
 #include "deck/problem_fields.h"
 #include "fields/field.h"
@@ -19,145 +18,23 @@ namespace {
 
 constexpr std::string_view kCode = "*K72";
 
+// No field of the deck lies beyond column 80, and a finding shows a line up
+// to there.
+constexpr size_t kShownColumns = 80;
+
+// What the run does with a problem whose header line it read as a line of
+// the problem before.
+const std::string kLost =
+    "the run has lost this problem, reading its header line as a line of the problem before, "
+    "and passes its lines over";
+
 // The most distinct non-printing bytes a finding names.
 constexpr size_t kNamedBytes = 4;
 
-// One field of a line, read as the run reads it.
-struct FieldRead {
-  const DeckField* field = nullptr;
-  std::string_view text;  // its columns as the line holds them (fewer when the line is short)
-  char kind = 'A';        // A, I or F, from the catalogue's format
-  int decimals = 0;       // implied decimals of an F field
-  bool converted = true;
-  float value = 0;        // an I or F field's value (0 when it did not convert)
-  int32_t integer = 0;    // an I field's value
-  bool flagged = false;   // a finding was made on it: no second one
-  // Its shape, for the signs of a number typed out of its columns.
-  bool is_blank = true;
-  bool point = false;        // a decimal point
-  bool exponent = false;     // an exponent letter E or D, either case
-  bool inner_blank = false;  // a blank between the characters of a number
+// The option digits that select: 0 (or a blank) none, 1 and 2.
+constexpr int32_t kLastOption = 2;
 
-  bool numeric() const { return kind != 'A'; }
-  bool blank() const { return is_blank; }
-  char first() const { return text.empty() ? ' ' : text[0]; }
-  std::string label() const {
-    return std::string(field->label.empty() ? field->name : field->label);
-  }
-};
-
-// A line and its fields, which look into its text: it stays where it was
-// made (it is handed on by pointer).
-struct LineRead {
-  LineRead() = default;
-  LineRead(const LineRead&) = delete;
-  LineRead& operator=(const LineRead&) = delete;
-
-  DeckLine kind = DeckLine::kHeader;
-  int number = 0;
-  std::string text;
-  std::vector<FieldRead> fields;
-
-  FieldRead& at(std::string_view name) {
-    for (FieldRead& f : fields) {
-      const std::string_view n = f.field->name;
-      if (n.size() == name.size() && n[0] == name[0] && n == name) return f;
-    }
-    return fields.front();  // the catalogue names every field asked for
-  }
-  const FieldRead* FirstUnconverted() const {
-    for (const FieldRead& f : fields) {
-      if (!f.converted) return &f;
-    }
-    return nullptr;
-  }
-};
-using LinePtr = std::unique_ptr<LineRead>;
-
-// How each field of a line is read: the catalogue's format taken apart once.
-struct FieldColumns {
-  const DeckField* field;
-  char kind;     // A, I or F
-  int decimals;  // of an F field
-  size_t column;  // from 0
-  size_t width;
-};
-
-std::vector<FieldColumns> ColumnsOf(DeckLine line) {
-  std::vector<FieldColumns> fields;
-  for (const DeckField& f : CatalogueLine(line)) {
-    FieldColumns place{&f, 'A', 0, static_cast<size_t>(f.first_column - 1),
-                       static_cast<size_t>(f.last_column - f.first_column + 1)};
-    const std::string_view format = f.format;  // "F5.3", "I2", "18A4"
-    const size_t letter = format.find_first_not_of("0123456789");
-    if (letter != std::string_view::npos) place.kind = format[letter];
-    const size_t point = format.find('.');
-    if (point != std::string_view::npos) {
-      std::from_chars(format.data() + point + 1, format.data() + format.size(), place.decimals);
-    }
-    fields.push_back(place);
-  }
-  return fields;
-}
-
-const std::vector<FieldColumns>& FieldsOf(DeckLine line) {
-  static const std::vector<FieldColumns> kLines[] = {
-      ColumnsOf(DeckLine::kHeader), ColumnsOf(DeckLine::kDesign), ColumnsOf(DeckLine::kFooting),
-      ColumnsOf(DeckLine::kLoad)};
-  return kLines[static_cast<int>(line)];
-}
-
-// One pass over the characters of a field.
-void Shape(FieldRead* f) {
-  size_t begin = std::string_view::npos;  // the first character after blanks and signs
-  size_t last = 0;                        // the last character that is not a blank
-  for (size_t i = 0; i < f->text.size(); ++i) {
-    const char c = f->text[i];
-    if (c == ' ') continue;
-    f->is_blank = false;
-    last = i;
-    if (begin == std::string_view::npos && c != '+' && c != '-') begin = i;
-    if (c == '.') f->point = true;
-    if (c == 'E' || c == 'e' || c == 'D' || c == 'd') f->exponent = true;
-  }
-  for (size_t i = begin; begin != std::string_view::npos && i < last; ++i) {
-    if (f->text[i] == ' ') f->inner_blank = true;
-  }
-}
-
-// Every field of the line, by the catalogue, with the run's reading rules,
-// into `r` (its storage reused).
-void ReadLineInto(LineRead* r, DeckLine kind, int number, std::string_view text) {
-  r->kind = kind;
-  r->number = number;
-  r->text.assign(text);
-  r->fields.clear();
-  const std::string_view line = r->text;
-  const std::vector<FieldColumns>& fields = FieldsOf(kind);
-  for (const FieldColumns& place : fields) {
-    FieldRead fr;
-    fr.field = place.field;
-    fr.kind = place.kind;
-    fr.decimals = place.decimals;
-    if (place.column < line.size()) fr.text = line.substr(place.column, place.width);
-    Shape(&fr);
-    if (fr.kind == 'F') {
-      fr.converted = ParseReal(fr.text, fr.decimals, &fr.value);
-      if (!fr.converted) fr.value = 0;
-    } else if (fr.kind == 'I') {
-      fr.converted = ParseInt(fr.text, &fr.integer);
-      if (!fr.converted) fr.integer = 0;
-      fr.value = static_cast<float>(fr.integer);
-    }
-    r->fields.push_back(fr);
-  }
-}
-
-LinePtr ReadLine(DeckLine kind, int number, std::string_view text) {
-  LinePtr r = std::make_unique<LineRead>();
-  ReadLineInto(r.get(), kind, number, text);
-  return r;
-}
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 std::string_view LineName(DeckLine kind) {
   switch (kind) {
@@ -173,13 +50,18 @@ std::string_view LineName(DeckLine kind) {
   return "";
 }
 
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+// The columns of a field as the line holds them (fewer when it is short).
+std::string_view FieldText(std::string_view line, const DeckField& f) {
+  const size_t first = static_cast<size_t>(f.first_column - 1);
+  if (first >= line.size()) return {};
+  return line.substr(first, static_cast<size_t>(f.last_column - f.first_column + 1));
+}
 
-bool IsHeader(std::string_view text) { return text.substr(0, kCode.size()) == kCode; }
+bool Blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
 // What a line is, for a line out of order.
 std::string DescribeLine(std::string_view text) {
-  if (text.find_first_not_of(' ') == std::string_view::npos) return "this line is blank";
+  if (Blank(text)) return "this line is blank";
   std::string_view start = text.substr(0, kCode.size());
   if (start.size() == kCode.size() &&
       std::equal(start.begin(), start.end(), kCode.begin(),
@@ -198,32 +80,28 @@ std::string DescribeLine(std::string_view text) {
   return "this line begins with '" + Printable(text.substr(0, 1)) + "'";
 }
 
-// What the run does with a line it reads with the layout of `kind` and
-// finds out of order: stop at a field it cannot convert, or report the line
+// What the run does with a line it reads as a line of `kind` and finds out
+// of order: stop at the first field it cannot convert, or report the line
 // and skip to the next header line (`skipped`: "the next header line", or
 // what else the skipping loses).
-std::string RunOnLineOutOfOrder(DeckLine kind, std::string_view text,
+std::string RunOnLineOutOfOrder(DeckLine kind, const LineReading& r,
                                 std::string_view skipped = "the next header line") {
-  LinePtr as_read = ReadLine(kind, 0, text);
-  if (const FieldRead* bad = as_read->FirstUnconverted()) {
-    return "the run reads it as the " + std::string(LineName(kind)) + " and stops: columns " +
-           std::to_string(bad->field->first_column) + "-" +
-           std::to_string(bad->field->last_column) + " (" + bad->label() + ") \"" +
-           Printable(bad->text) + "\" are not a number";
+  if (r.errors.empty()) {
+    return "the run reports DATA OUT OF ORDER and skips to " + std::string(skipped);
   }
-  return "the run reports DATA OUT OF ORDER and skips to " + std::string(skipped);
+  const FieldError& bad = r.errors.front();
+  const std::string_view text =
+      r.text.substr(std::min(r.text.size(), static_cast<size_t>(bad.first_column - 1)),
+                    static_cast<size_t>(bad.last_column - bad.first_column + 1));
+  return "the run reads it as the " + std::string(LineName(kind)) + " and stops: columns " +
+         std::to_string(bad.first_column) + "-" + std::to_string(bad.last_column) + " (" +
+         bad.name + ") \"" + Printable(text) + "\" are not a number";
 }
 
 std::string WithUnit(float value, const DeckField& f) {
   std::string text = FormatValue(value);
   if (f.unit != Unit::kNone) text += " " + std::string(UnitName(f.unit));
   return text;
-}
-
-// "FPC 0.003 ksi", "NLC 26", "HS is blank".
-std::string Stated(const FieldRead& f) {
-  if (f.blank()) return f.label() + " is blank";
-  return f.label() + " " + WithUnit(f.value, *f.field);
 }
 
 std::string RangeText(const DeckField& f) {
@@ -236,7 +114,7 @@ std::string RangeText(const DeckField& f) {
 // "where it matters". A type that is neither S nor P (in either case) is
 // taken as either, so that only the fields of every footing type count.
 struct ProblemKind {
-  uint8_t kinds = 0;
+  uint8_t kinds = kEveryProblem;
   uint8_t method = kLoadFactor;
   bool Uses(const DeckField& f) const {
     return (f.applies & kinds) == kinds && (f.methods & method) != 0;
@@ -254,107 +132,289 @@ ProblemKind KindOf(const DesignData& d, const FootingData* f) {
   return k;
 }
 
-// The values of a data line's numbers, put where the run keeps them.
-void ValuesInto(LineRead& r, DeckLine line, Problem* p) {
-  for (const NumberField& n : NumberFields(line)) {
-    const FieldRead& f = r.at(n.field->name);
-    NumberSlot slot = SlotOf(*p, line, n);
-    if (slot.real) *slot.real = f.value;
-    if (slot.integer) *slot.integer = f.integer;
+// The shape of a number's text, for the signs of a number typed out of its
+// columns.
+struct Shape {
+  bool point = false;        // a decimal point
+  bool exponent = false;     // an exponent letter E or D, either case
+  bool inner_blank = false;  // a blank between the characters of a number
+};
+
+Shape ShapeOf(std::string_view text) {
+  Shape s;
+  size_t begin = std::string_view::npos;  // the first character after blanks and signs
+  size_t last = 0;                        // the last character that is not a blank
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == ' ') continue;
+    last = i;
+    if (begin == std::string_view::npos && c != '+' && c != '-') begin = i;
+    if (c == '.') s.point = true;
+    if (c == 'E' || c == 'e' || c == 'D' || c == 'd') s.exponent = true;
   }
-}
-
-DesignData DesignOf(LineRead& r) {
-  Problem p;
-  ValuesInto(r, DeckLine::kDesign, &p);
-  p.design.IDMODE = Word::Of(r.at("IDMODE").text);
-  p.design.SLMODE = Word::Of(r.at("SLMODE").text);
-  return p.design;
-}
-
-FootingData FootingOf(LineRead& r) {
-  Problem p;
-  ValuesInto(r, DeckLine::kFooting, &p);
-  p.footing.SPTYPE = Word::Of(r.at("SPTYPE").text);
-  p.footing.NLC = r.at("NLC").integer;
-  return p.footing;
-}
-
-// The value a defaulted design field takes, as the run prepares it.
-float DefaultedValue(const DesignValues& v, std::string_view name) {
-  const struct {
-    std::string_view name;
-    float DesignValues::*member;
-  } kFields[] = {{"N", &DesignValues::N},         {"FPC", &DesignValues::FPC},
-                 {"FY", &DesignValues::FY},       {"FC", &DesignValues::FC},
-                 {"FS", &DesignValues::FS},       {"WTS", &DesignValues::WTS},
-                 {"CL", &DesignValues::CL},       {"CP", &DesignValues::CP},
-                 {"PSMIN", &DesignValues::PSMIN}, {"PSMAX", &DesignValues::PSMAX},
-                 {"DPL", &DesignValues::DPL}};
-  for (const auto& f : kFields) {
-    if (f.name == name) return v.*f.member;
+  for (size_t i = begin; begin != std::string_view::npos && i < last; ++i) {
+    if (text[i] == ' ') s.inner_blank = true;
   }
-  return 0;
+  return s;
+}
+
+// A byte that does not print (below 0x20, 0x7F and above). A title is
+// looked at eight bytes at a time.
+bool AnyUnprintable(std::string_view text) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  constexpr uint64_t kOnes = 0x0101010101010101;
+  constexpr uint64_t kHighs = 0x8080808080808080;
+  for (; end - p >= 8; p += 8) {
+    uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    const uint64_t below_blank = (w - kOnes * 0x20) & ~w & kHighs;  // a byte below 0x20
+    const uint64_t x = w ^ (kOnes * 0x7F);
+    const uint64_t rubout = (x - kOnes) & ~x & kHighs;  // a byte 0x7F
+    if ((w & kHighs) | below_blank | rubout) return true;
+  }
+  if (end - p >= 4) {  // a load identifier: one word
+    uint32_t w;
+    std::memcpy(&w, p, sizeof w);
+    constexpr uint32_t kOnes4 = 0x01010101;
+    constexpr uint32_t kHighs4 = 0x80808080;
+    const uint32_t below_blank = (w - kOnes4 * 0x20) & ~w & kHighs4;
+    const uint32_t x = w ^ (kOnes4 * 0x7F);
+    const uint32_t rubout = (x - kOnes4) & ~x & kHighs4;
+    if ((w & kHighs4) | below_blank | rubout) return true;
+    p += 4;
+  }
+  for (; p < end; ++p) {
+    const unsigned char c = static_cast<unsigned char>(*p);
+    if (c < 0x20 || c >= 0x7F) return true;
+  }
+  return false;
+}
+
+// The fields the checker names, found in the catalogue once.
+struct Named {
+  const DeckField& Of(DeckLine line, std::string_view name) { return *FindField(line, name); }
+  const DeckField &probno = Of(DeckLine::kHeader, "PROBNO"),
+                  &title = Of(DeckLine::kHeader, "TITLE");
+  const DeckField &idmode = Of(DeckLine::kDesign, "IDMODE"),
+                  &slmode = Of(DeckLine::kDesign, "SLMODE");
+  const DeckField &sptype = Of(DeckLine::kFooting, "SPTYPE"), &nlc = Of(DeckLine::kFooting, "NLC");
+  const DeckField &B = Of(DeckLine::kFooting, "B"), &D = Of(DeckLine::kFooting, "D");
+  const DeckField &BC = Of(DeckLine::kFooting, "BC"), &DC = Of(DeckLine::kFooting, "DC");
+  const DeckField &NP = Of(DeckLine::kFooting, "NP"), &S = Of(DeckLine::kFooting, "S");
+  const DeckField &BP = Of(DeckLine::kFooting, "BP"), &DP = Of(DeckLine::kFooting, "DP");
+  const DeckField &DB = Of(DeckLine::kFooting, "DB"), &DD = Of(DeckLine::kFooting, "DD");
+  const DeckField &GR = Of(DeckLine::kLoad, "GR"), &LDID = Of(DeckLine::kLoad, "LDID");
+  const DeckField& CP = Of(DeckLine::kDesign, "CP");
+};
+const Named& Fields() {
+  static const Named named;
+  return named;
+}
+
+// Where the real of each field lives in a Problem, as a byte offset (of the
+// first load case for a load field; -1 for a field that is not a real): the
+// ranges of a line are judged on every line the run reads, so the values
+// are taken straight from their places.
+std::vector<int> FloatPlaces() {
+  Problem p;
+  std::vector<int> places;
+  for (const DeckField& f : Catalogue()) {
+    const NumberSlot slot = SlotOf(p, f, 0);
+    places.push_back(slot.real ? static_cast<int>(reinterpret_cast<char*>(slot.real) -
+                                                   reinterpret_cast<char*>(&p))
+                               : -1);
+  }
+  return places;
+}
+
+// What the check looks at on every line the run reads, found once: the
+// fields whose range is checked (NLC and NP have data errors and pattern
+// sizes instead), with the place of their value; and the magnitude within
+// which every one of a line is within its range, when they share one (a
+// line whose values are all within it needs no field looked at).
+// The most fields of a line.
+constexpr size_t kMostLineFields = 20;
+struct LineChecks {
+  size_t count = 0;
+  std::array<const DeckField*, kMostLineFields> field{};
+  std::array<int, kMostLineFields> place{};  // FloatPlaces
+  std::array<float, kMostLineFields> low{};
+  std::array<float, kMostLineFields> high{};
+  float bound = 0;
+};
+
+LineChecks LineChecksOf(DeckLine line, const std::vector<int>& places) {
+  LineChecks checks;
+  checks.bound = -1;
+  for (const DeckField& f : CatalogueLine(line)) {
+    if (!f.range.given || f.name == "NLC" || f.name == "NP") continue;
+    const size_t i = checks.count++;
+    checks.field[i] = &f;
+    checks.place[i] = places[static_cast<size_t>(&f - Catalogue().data())];
+    checks.low[i] = f.range.low;
+    checks.high[i] = f.range.high;
+    if (checks.bound < 0) checks.bound = f.range.high;
+    if (f.range.low != -checks.bound || f.range.high != checks.bound) checks.bound = 0;
+  }
+  if (checks.bound < 0) checks.bound = 0;
+  return checks;
+}
+
+const LineChecks& ChecksOf(DeckLine line) {
+  static const std::vector<int> places = FloatPlaces();
+  static const LineChecks kLines[] = {
+      LineChecksOf(DeckLine::kHeader, places), LineChecksOf(DeckLine::kDesign, places),
+      LineChecksOf(DeckLine::kFooting, places), LineChecksOf(DeckLine::kLoad, places)};
+  return kLines[static_cast<size_t>(line)];
+}
+
+float ValueOf(const Problem& p, const DeckField& f, int load) {
+  static const std::vector<int> kPlaces = FloatPlaces();
+  const int place = kPlaces[static_cast<size_t>(&f - Catalogue().data())];
+  if (place < 0) return ReadValue(p, f, load);
+  const size_t at = static_cast<size_t>(place) +
+                    (f.line == DeckLine::kLoad ? static_cast<size_t>(load) * sizeof(LoadCase) : 0);
+  float value;
+  std::memcpy(&value, reinterpret_cast<const char*>(&p) + at, sizeof value);
+  return value;
 }
 
 }  // namespace
 
-// The check's state as it goes through the lines of a deck.
+// A line being judged: its text, where its values went, and the fields that
+// already have a finding (by their place on the line), for a field gets at
+// most one.
+struct Judged {
+  DeckLine kind = DeckLine::kHeader;
+  int number = 0;
+  std::string_view text;
+  std::array<char, kShownColumns> kept;  // the text, when the line is judged again later
+  const Problem* problem = nullptr;
+  int load = 0;
+  std::vector<FieldError> errors;
+  bool doubtful = false;
+  float largest = 0;
+  uint32_t flagged = 0;
+
+  void Take(const TappedLine& t, bool keep) {
+    kind = t.kind;
+    number = t.reading->number;
+    problem = t.problem;
+    load = t.load;
+    errors.clear();
+    if (!t.reading->errors.empty()) {
+      errors.assign(t.reading->errors.begin(), t.reading->errors.end());
+    }
+    doubtful = t.reading->notes.doubtful;
+    largest = t.reading->notes.largest;
+    flagged = 0;
+    text = t.reading->text;
+    if (keep) {
+      // The columns a field or a finding can show: no field lies beyond them.
+      const size_t kept_length = std::min(text.size(), kept.size());
+      std::memcpy(kept.data(), text.data(), kept_length);
+      text = std::string_view(kept.data(), kept_length);
+    }
+  }
+  static size_t Index(const DeckField& f) {
+    return static_cast<size_t>(&f - CatalogueLine(f.line).data());
+  }
+  bool Flagged(const DeckField& f) const { return flagged >> Index(f) & 1u; }
+  void Flag(const DeckField& f) { flagged |= 1u << Index(f); }
+  bool Converted(const DeckField& f) const {
+    if (errors.empty()) return true;
+    for (const FieldError& e : errors) {
+      if (e.first_column == f.first_column) return false;
+    }
+    return true;
+  }
+  float Value(const DeckField& f) const { return ValueOf(*problem, f, load); }
+  std::string_view Text(const DeckField& f) const { return FieldText(text, f); }
+};
+
+// The check's state as it goes through what the reader reads.
 class Checker {
  public:
-  Checker(const FindingSink& sink, bool notes) : sink_(sink), notes_(notes) {}
+  Checker(FindingSink sink, uint8_t wanted)
+      : sink_(std::move(sink)),
+        wanted_(wanted),
+        load_bound_(ChecksOf(DeckLine::kLoad).bound),
+        group_at_(static_cast<size_t>(Fields().GR.first_column - 1)),
+        id_first_(static_cast<size_t>(Fields().LDID.first_column - 1)),
+        id_end_(static_cast<size_t>(Fields().LDID.last_column)) {}
 
-  void Line(int number, std::string_view text);
+  void Line(const TappedLine& t);
+  void ProblemRead(const Problem& p);
   void End();
   int problems() const { return problems_; }
 
  private:
-  enum class Due { kHeader, kSkipping, kDesign, kFooting, kLoad };
-
-  void Add(Severity s, const LineRead& line, int first, int last, std::string field,
+  bool Wants(Severity s) const { return wanted_ & (1u << static_cast<int>(s)); }
+  void Add(Severity s, const Judged& line, int first, int last, std::string_view field,
            std::string message);
-  void Add(Severity s, const LineRead& line, FieldRead& f, std::string message);
+  void Add(Severity s, Judged& line, const DeckField& f, std::string message);
   void Flush();
 
-  void StartProblem(int number, std::string_view text);
-  void HeaderTooEarly(int number, std::string_view text);
-  void NotAHeader(int number, std::string_view text);
-  void WrongDataLine(const LineRead& line);
+  // The lines by what the reader took them for.
+  void StartProblem(const TappedLine& t);
+  void DesignLine(const TappedLine& t);
+  void FootingLine(const TappedLine& t);
+  void LoadLine(const TappedLine& t, bool passed);
+  bool PlainLoad(const TappedLine& t) const;
+  void Judge(const TappedLine& t, bool passed);  // a load line
+  void WrongDataLine(const TappedLine& t);
+  void HeaderTooEarly(const TappedLine& t);
+  void NotAHeader(const TappedLine& t);
+  void Skipped(const TappedLine& t);
   void EndSkipping();
-
-  void DataLine(DeckLine kind, int number, std::string_view text);
-  void DesignLine(LinePtr line);
-  void FootingLine(LinePtr line);
-  void LoadLine(LineRead& line);
+  void DeckEnds(const Problem& p);
 
   // Field checks.
-  void NotNumbers(LineRead& line);
-  void Unprintable(LineRead& line, std::string_view name);
-  void Readings(LineRead& line);
-  void Ranges(LineRead& line, const ProblemKind& kind);
+  void NotNumbers(Judged& line, bool passed = false);
+  void Unprintable(Judged& line, const DeckField& f);
+  void Readings(Judged& line);
+  bool Reading(Judged& line, const DeckField& f, const DeckField* before, bool points);
+  void Ranges(Judged& line, const ProblemKind& kind);
   void DesignValuesChecks(const ProblemKind& kind);
-  void DataErrors(const DesignData& d, const FootingData& f);
-  void FootingNotes(const DesignData& d, const FootingData& f);
+  void DataErrors(BrokenRules broken);
+  void RuleError(DataRule rule, BrokenRules broken);
+  std::string RuleWords(DataRule rule, const std::string& stated) const;
+  void FootingNotes();
+  void PileRowNotes();
+  void Code(Judged& line, const DeckField& f);
 
-  const FindingSink sink_;  // a copy: a checker may outlive the sink it was given
-  const bool notes_;  // notes are wanted
+  std::string Stated(const Judged& line, const DeckField& f) const;
+  Judged& LineOf(const DeckField& f) { return f.line == DeckLine::kDesign ? design_ : footing_; }
+
+  const FindingSink sink_;
+  const uint8_t wanted_;  // kErrors | kWarnings | kNotes
+  // What every load line is looked at for, found once: the range every
+  // load has, and the columns of the group and the identifier (0-based).
+  const float load_bound_;
+  const size_t group_at_, id_first_, id_end_;
   std::vector<Finding> pending_;  // of the problem being read
   int problems_ = 0;
-  Due due_ = Due::kHeader;
 
   // The problem being read.
-  std::string name_;  // "problem 201"
-  LinePtr header_;
-  LinePtr design_;
+  std::string Name() const;  // "problem 201"
+  // The run has lost the problem: it read its header line as a line of the
+  // problem before, and passes its lines over.
+  bool lost_ = false;
+  int early_header_line_ = 0;  // the last header line that came too early
+  Judged header_;
+  bool has_design_ = false;
   bool design_checked_ = false;
-  LinePtr footing_;
-  LineRead load_;  // the load line being read
+  Judged design_;
+  bool has_footing_ = false;
+  Judged footing_;
+  Judged load_;
   ProblemKind kind_;  // once the footing-data line is read
   int nlc_ = 0;
   int loads_read_ = 0;
 
-  // The last problem read to its last load line: an extra load line is its.
-  std::string complete_name_;
+  // The problem just read to its last load line: an extra load line is its.
+  bool complete_ = false;
   int complete_nlc_ = 0;
 
   // Lines skipped up to the next header.
@@ -363,170 +423,221 @@ class Checker {
   std::string skip_text_;
 };
 
-void Checker::Add(Severity s, const LineRead& line, int first, int last, std::string field,
+void Checker::Add(Severity s, const Judged& line, int first, int last, std::string_view field,
                   std::string message) {
-  if (s == Severity::kNote && !notes_) return;
+  if (!Wants(s)) return;
   Finding f;
   f.severity = s;
   f.line = line.number;
   f.first_column = first;
   f.last_column = last;
-  f.field = std::move(field);
+  f.field = std::string(field);
   f.message = std::move(message);
-  f.text = line.text;
+  f.text = std::string(line.text);
   pending_.push_back(std::move(f));
 }
 
-void Checker::Add(Severity s, const LineRead& line, FieldRead& f, std::string message) {
-  f.flagged = true;
-  Add(s, line, f.field->first_column, f.field->last_column, f.label(), std::move(message));
+void Checker::Add(Severity s, Judged& line, const DeckField& f, std::string message) {
+  line.Flag(f);
+  Add(s, line, f.first_column, f.last_column, LabelOf(f), std::move(message));
 }
 
 void Checker::Flush() {
-  if (design_ && !design_checked_) {
+  if (has_design_ && !design_checked_) {
     // The footing-data line never came: the design data are checked for
     // every kind of footing.
     design_checked_ = true;
-    DesignValuesChecks(KindOf(DesignOf(*design_), nullptr));
+    DesignValuesChecks(KindOf(design_.problem->design, nullptr));
   }
-  std::stable_sort(pending_.begin(), pending_.end(), [](const Finding& a, const Finding& b) {
-    return a.line != b.line ? a.line < b.line : a.first_column < b.first_column;
-  });
+  if (pending_.empty()) return;
+  if (pending_.size() > 1) {
+    std::stable_sort(pending_.begin(), pending_.end(), [](const Finding& a, const Finding& b) {
+      return a.line != b.line ? a.line < b.line : a.first_column < b.first_column;
+    });
+  }
   for (const Finding& f : pending_) sink_(f);
   pending_.clear();
 }
 
-void Checker::Line(int number, std::string_view text) {
-  const bool header = IsHeader(text);
-  switch (due_) {
-    case Due::kHeader:
-      if (header) return StartProblem(number, text);
-      NotAHeader(number, text);
-      due_ = Due::kSkipping;
-      return;
-    case Due::kSkipping:
-      if (header) {
-        EndSkipping();
-        return StartProblem(number, text);
-      }
-      if (skip_first_ == 0) {
-        skip_first_ = number;
-        skip_text_ = std::string(text);
-      }
-      skip_last_ = number;
-      return;
-    case Due::kDesign:
-      if (header) return HeaderTooEarly(number, text);
-      return DataLine(DeckLine::kDesign, number, text);
-    case Due::kFooting:
-      if (header) return HeaderTooEarly(number, text);
-      return DataLine(DeckLine::kFooting, number, text);
-    case Due::kLoad:
-      if (header) return HeaderTooEarly(number, text);
-      return DataLine(DeckLine::kLoad, number, text);
+void Checker::Line(const TappedLine& t) {
+  if (skip_first_ != 0 && t.role != LineRole::kSkipped) EndSkipping();
+  switch (t.role) {
+    case LineRole::kHeader:
+      return StartProblem(t);
+    case LineRole::kData:
+      if (t.kind == DeckLine::kDesign) return DesignLine(t);
+      if (t.kind == DeckLine::kFooting) return FootingLine(t);
+      return LoadLine(t, false);
+    case LineRole::kPassedLoad:
+      return LoadLine(t, true);
+    case LineRole::kWrongData:
+      return WrongDataLine(t);
+    case LineRole::kEarlyHeader:
+      return HeaderTooEarly(t);
+    case LineRole::kNotHeader:
+      return NotAHeader(t);
+    case LineRole::kSkipped:
+      return Skipped(t);
   }
+}
+
+void Checker::ProblemRead(const Problem& p) {
+  if (p.end == ReadEnd::kEndOfDeck) DeckEnds(p);
 }
 
 void Checker::End() {
-  std::string missing;
-  switch (due_) {
-    case Due::kDesign:
-      missing = "its design-data line (1), footing-data line (2) and load lines are missing";
-      break;
-    case Due::kFooting:
-      missing = "its footing-data line (2) and load lines are missing";
-      break;
-    case Due::kLoad:
-      missing = nlc_ - loads_read_ == 1
-                    ? "load line " + std::to_string(nlc_) + " of its NLC of " +
-                          std::to_string(nlc_) + " is missing"
-                    : "load lines " + std::to_string(loads_read_ + 1) + " to " +
-                          std::to_string(nlc_) + " of its NLC of " + std::to_string(nlc_) +
-                          " are missing";
-      break;
-    case Due::kSkipping:
-      EndSkipping();
-      break;
-    case Due::kHeader:
-      break;
-  }
-  if (!missing.empty()) {
-    const DeckField& probno = *FindField(DeckLine::kHeader, "PROBNO");
-    Add(Severity::kError, *header_, probno.first_column, probno.last_column,
-        std::string(probno.label),
-        "the deck ends inside " + name_ + ": " + missing +
-            "; the run reports DATA OUT OF ORDER for it and ends");
-  }
+  EndSkipping();
   Flush();
 }
 
-void Checker::StartProblem(int number, std::string_view text) {
+void Checker::StartProblem(const TappedLine& t) {
   Flush();
   ++problems_;
-  header_ = ReadLine(DeckLine::kHeader, number, text);
-  std::string probno = Printable(header_->at("PROBNO").text);
-  probno.erase(0, probno.find_first_not_of(' '));
-  probno.erase(probno.find_last_not_of(' ') + 1);
-  name_ = probno.empty() ? "the problem of line " + std::to_string(number) : "problem " + probno;
-  design_.reset();
-  design_checked_ = false;
-  footing_.reset();
+  header_.Take(t, true);
+  lost_ = header_.number == early_header_line_;
+  has_design_ = has_footing_ = design_checked_ = false;
   nlc_ = 0;
   loads_read_ = 0;
-  complete_name_.clear();
-  due_ = Due::kDesign;
-  Unprintable(*header_, "PROBNO");
-  Unprintable(*header_, "TITLE");
-}
-
-void Checker::HeaderTooEarly(int number, std::string_view text) {
-  const DeckLine kind = due_ == Due::kDesign    ? DeckLine::kDesign
-                        : due_ == Due::kFooting ? DeckLine::kFooting
-                                                : DeckLine::kLoad;
-  std::string what;
-  if (kind == DeckLine::kLoad) {
-    what = name_ + " has fewer load lines than its NLC of " + std::to_string(nlc_) + ": load line " +
-           std::to_string(loads_read_ + 1) + " was due, and this header line came too early";
-  } else {
-    what = name_ + " has no " + std::string(LineName(kind)) +
-           ": this header line came where it was due";
+  complete_ = false;
+  // The problem number and the title, looked at as one stretch first.
+  const size_t number_at = static_cast<size_t>(Fields().probno.first_column - 1);
+  if (number_at < header_.text.size() && AnyUnprintable(header_.text.substr(number_at))) {
+    Unprintable(header_, Fields().probno);
+    Unprintable(header_, Fields().title);
   }
-  LinePtr line = ReadLine(DeckLine::kHeader, number, text);
-  Add(Severity::kError, *line, 1, static_cast<int>(kCode.size()), "CODE",
-      what + "; " +
-          RunOnLineOutOfOrder(kind, text,
-                              "the header line after it, losing the problem this one begins"));
-  StartProblem(number, text);
 }
 
-void Checker::NotAHeader(int number, std::string_view text) {
-  LineRead line;
-  line.number = number;
-  line.text = std::string(text);
+void Checker::DesignLine(const TappedLine& t) {
+  design_.Take(t, true);
+  has_design_ = true;
+  design_checked_ = false;
+  NotNumbers(design_);
+  Code(design_, Fields().idmode);
+  Code(design_, Fields().slmode);
+  Readings(design_);
+}
+
+void Checker::FootingLine(const TappedLine& t) {
+  footing_.Take(t, false);
+  has_footing_ = true;
+  NotNumbers(footing_);
+  Code(footing_, Fields().sptype);
+  Readings(footing_);
+  const Problem& p = *footing_.problem;
+  kind_ = KindOf(p.design, &p.footing);
+  DataErrors(t.rules);
+  FootingNotes();
+  design_checked_ = true;
+  DesignValuesChecks(kind_);
+  Ranges(footing_, kind_);
+  nlc_ = footing_.Converted(Fields().nlc) ? p.footing.NLC : 0;
+}
+
+// A load line shows no sign of a finding when its fields read whole and
+// plain, its group and identifier are what they should be, and its largest
+// load is within the range every load has: most lines of a deck, passed
+// over at once.
+bool Checker::PlainLoad(const TappedLine& t) const {
+  const LineReading& r = *t.reading;
+  if (!r.errors.empty() || r.notes.doubtful || !(r.notes.largest <= load_bound_)) return false;
+  const std::string_view text = r.text;
+  // A short line, or an identifier not of one word: judged in full.
+  if (text.size() < id_end_ || id_end_ - id_first_ != sizeof(uint32_t)) return false;
+  const char g = text[group_at_];
+  if (!((g >= '1' && g <= '5') || g == 'A' || g == ' ')) return false;
+  // The identifier's four bytes, each printable ASCII.
+  uint32_t w;
+  std::memcpy(&w, text.data() + id_first_, sizeof w);
+  constexpr uint32_t kOnes = 0x01010101;
+  constexpr uint32_t kHighs = 0x80808080;
+  const uint32_t x = w ^ (kOnes * 0x7F);
+  if (((w & kHighs) | ((w - kOnes * 0x20) & ~w & kHighs) | ((x - kOnes) & ~x & kHighs)) != 0) {
+    return false;
+  }
+  return true;
+}
+
+void Checker::LoadLine(const TappedLine& t, bool passed) {
+  if (!PlainLoad(t)) Judge(t, passed);
+  if (passed) return;
+  if (++loads_read_ == nlc_) {
+    complete_ = true;
+    complete_nlc_ = nlc_;
+  }
+}
+
+void Checker::Judge(const TappedLine& t, bool passed) {
+  load_.Take(t, false);
+  NotNumbers(load_, passed);
+  Code(load_, Fields().GR);
+  Unprintable(load_, Fields().LDID);
+  Readings(load_);
+  Ranges(load_, kind_);
+}
+
+void Checker::WrongDataLine(const TappedLine& t) {
+  Judged line;
+  line.Take(t, false);
+  Add(Severity::kError, line, 1, 1, "",
+      "line out of order: the " + std::string(LineName(t.kind)) + " of " + Name() +
+          " was due; " + DescribeLine(line.text) + "; " +
+          (lost_ ? kLost : RunOnLineOutOfOrder(t.kind, *t.reading)));
+}
+
+void Checker::HeaderTooEarly(const TappedLine& t) {
+  // A lost problem's fault is named at its own header line: the run takes
+  // this header line up as it comes.
+  const std::string header =
+      lost_ ? "the header line of line " + std::to_string(t.reading->number) : "this header line";
+  std::string what;
+  if (t.kind == DeckLine::kLoad) {
+    what = Name() + " has fewer load lines than its NLC of " + std::to_string(nlc_) +
+           ": load line " + std::to_string(loads_read_ + 1) + " was due, and " + header +
+           " came too early";
+  } else {
+    what = Name() + " has no " + std::string(LineName(t.kind)) + ": " + header +
+           " came where it was due";
+  }
+  if (lost_) {
+    const DeckField& probno = Fields().probno;
+    Add(Severity::kError, header_, probno.first_column, probno.last_column, probno.label,
+        what + "; " + kLost);
+    return;
+  }
+  early_header_line_ = t.reading->number;  // the run loses the problem it begins
+  Judged line;
+  line.Take(t, false);
+  Add(Severity::kError, line, 1, static_cast<int>(kCode.size()), "CODE",
+      what + "; " +
+          RunOnLineOutOfOrder(t.kind, *t.reading,
+                              "the header line after it, losing the problem this one begins"));
+}
+
+void Checker::NotAHeader(const TappedLine& t) {
+  Judged line;
+  line.Take(t, false);
   std::string what = "line out of order: the header line of a problem (*K72 in columns 1-4) was "
-                     "due; " + DescribeLine(text);
-  if (!text.empty() && text[0] == '3' && !complete_name_.empty()) {
-    what += ": " + complete_name_ + " has more load lines than its NLC of " +
+                     "due; " + DescribeLine(line.text);
+  if (!line.text.empty() && line.text[0] == '3' && complete_) {
+    what += ": " + Name() + " has more load lines than its NLC of " +
             std::to_string(complete_nlc_);
   }
   if (problems_ == 0) what += " (a deck begins with the header line of its first problem)";
-  Add(Severity::kError, line, 1, 1, "", what + "; " +
-      RunOnLineOutOfOrder(DeckLine::kHeader, text));
-  complete_name_.clear();
-  skip_first_ = 0;
+  Add(Severity::kError, line, 1, 1, "", what + "; " + RunOnLineOutOfOrder(t.kind, *t.reading));
+  complete_ = false;
 }
 
-void Checker::WrongDataLine(const LineRead& line) {
-  Add(Severity::kError, line, 1, 1, "",
-      "line out of order: the " + std::string(LineName(line.kind)) + " of " + name_ +
-          " was due; " + DescribeLine(line.text) + "; " +
-          RunOnLineOutOfOrder(line.kind, line.text));
-  skip_first_ = 0;
+void Checker::Skipped(const TappedLine& t) {
+  if (skip_first_ == 0) {
+    skip_first_ = t.reading->number;
+    skip_text_ = std::string(t.reading->text);
+  }
+  skip_last_ = t.reading->number;
 }
 
 void Checker::EndSkipping() {
   if (skip_first_ == 0) return;
-  LineRead line;
+  Judged line;
   line.number = skip_first_;
   line.text = skip_text_;
   Add(Severity::kNote, line, 0, 0, "",
@@ -537,396 +648,428 @@ void Checker::EndSkipping() {
   skip_first_ = 0;
 }
 
-void Checker::DataLine(DeckLine kind, int number, std::string_view text) {
-  // The design and footing lines are kept with their problem; a load line
-  // is read into the same storage each time.
-  LinePtr kept = kind == DeckLine::kLoad ? nullptr : ReadLine(kind, number, text);
-  if (!kept) ReadLineInto(&load_, kind, number, text);
-  LineRead* line = kept ? kept.get() : &load_;
-  const char id = kind == DeckLine::kDesign ? '1' : kind == DeckLine::kFooting ? '2' : '3';
-  if (line->fields.front().first() != id) {
-    WrongDataLine(*line);
-    due_ = Due::kSkipping;
-    return;
-  }
-  NotNumbers(*line);
-  switch (kind) {
-    case DeckLine::kDesign:
-      return DesignLine(std::move(kept));
-    case DeckLine::kFooting:
-      return FootingLine(std::move(kept));
-    case DeckLine::kLoad:
-      return LoadLine(load_);
-    case DeckLine::kHeader:
-      return;
-  }
-}
-
-void Checker::DesignLine(LinePtr read) {
-  LineRead& line = *read;
-  FieldRead& mode = line.at("IDMODE");
-  const char m = mode.first();
-  if (m == 'd') {
-    Add(Severity::kWarning, line, mode,
-        "lower-case 'd' is read as an investigation: only an upper-case D designs");
-  } else if (m != 'D' && m != 'I' && m != ' ') {
-    Add(Severity::kWarning, line, mode,
-        "'" + Printable(mode.text) +
-            "' is read as an investigation: D designs, I or a blank investigates");
-  }
-  FieldRead& method = line.at("SLMODE");
-  const char s = method.first();
-  if (s == 's') {
-    Add(Severity::kWarning, line, method,
-        "lower-case 's' is read as the load-factor method: only an upper-case S selects the "
-        "service-load method");
-  } else if (s != 'S' && s != 'L' && s != ' ') {
-    Add(Severity::kWarning, line, method,
-        "'" + Printable(method.text) +
-            "' is read as the load-factor method: S selects the service-load method, L or a "
-            "blank the load-factor method");
-  }
-  Readings(line);
-  design_ = std::move(read);
-  design_checked_ = false;
-  due_ = Due::kFooting;
-}
-
-void Checker::FootingLine(LinePtr read) {
-  LineRead& line = *read;
-  FieldRead& type = line.at("SPTYPE");
-  const char t = type.first();
-  if (t == 's' || t == 'p') {
-    Add(Severity::kWarning, line, type,
-        std::string("lower-case '") + t +
-            "' is no footing type: the problem is read and echoed but not analysed (S spread "
-            "footing, P pile footing)");
-  } else if (t != 'S' && t != 'P') {
-    Add(Severity::kError, line, type,
-        (t == ' ' ? std::string("the footing type is blank")
-                  : "footing type '" + Printable(type.text) + "' is neither S nor P") +
-            ": the problem is read and echoed but not analysed");
-  }
-  Readings(line);
-
-  DesignData d = DesignOf(*design_);
-  FootingData f = FootingOf(line);
-  footing_ = std::move(read);
-  kind_ = KindOf(d, &f);
-  DataErrors(d, f);
-  FootingNotes(d, f);
-  design_checked_ = true;
-  DesignValuesChecks(kind_);
-  Ranges(*footing_, kind_);
-
-  if (f.NLC >= 1 && f.NLC <= kMaxLoadCases && footing_->at("NLC").converted) {
-    nlc_ = f.NLC;
-    due_ = Due::kLoad;
+void Checker::DeckEnds(const Problem& p) {
+  std::string missing;
+  if (!p.has_design) {
+    missing = "its design-data line (1), footing-data line (2) and load lines are missing";
+  } else if (!p.has_footing) {
+    missing = "its footing-data line (2) and load lines are missing";
+  } else if (nlc_ - loads_read_ == 1) {
+    missing = "load line " + std::to_string(nlc_) + " of its NLC of " + std::to_string(nlc_) +
+              " is missing";
   } else {
-    skip_first_ = 0;
-    due_ = Due::kSkipping;
+    missing = "load lines " + std::to_string(loads_read_ + 1) + " to " + std::to_string(nlc_) +
+              " of its NLC of " + std::to_string(nlc_) + " are missing";
+  }
+  const DeckField& probno = Fields().probno;
+  Add(Severity::kError, header_, probno.first_column, probno.last_column, probno.label,
+      "the deck ends inside " + Name() + ": " + missing + "; " +
+          (lost_ ? kLost : "the run reports DATA OUT OF ORDER for it and ends"));
+}
+
+std::string Checker::Name() const {
+  std::string probno = Printable(header_.Text(Fields().probno));
+  probno.erase(0, probno.find_first_not_of(' '));
+  probno.erase(probno.find_last_not_of(' ') + 1);
+  return probno.empty() ? "the problem of line " + std::to_string(header_.number)
+                        : "problem " + probno;
+}
+
+// ---- Field checks ------------------------------------------------------
+
+// "FPC 0.003 ksi", "NLC 26", "HS is blank".
+std::string Checker::Stated(const Judged& line, const DeckField& f) const {
+  if (Blank(line.Text(f))) return std::string(LabelOf(f)) + " is blank";
+  return std::string(LabelOf(f)) + " " + WithUnit(line.Value(f), f);
+}
+
+void Checker::NotNumbers(Judged& line, bool passed) {
+  for (const FieldError& e : line.errors) {
+    for (const DeckField& f : CatalogueLine(line.kind)) {
+      if (f.first_column != e.first_column) continue;
+      std::string message(1, '"');
+      message += Printable(e.text);
+      message += "\" is not a number";
+      if (e.text.find('\t') != std::string::npos) message += " (a TAB is not a blank)";
+      Add(Severity::kError, line, f,
+          message + (passed || lost_ ? ": the run passes the line over with its problem now, "
+                                       "and stops here once the problem reads"
+                                     : ": the run stops here"));
+    }
   }
 }
 
-void Checker::LoadLine(LineRead& line) {
-  FieldRead& group = line.at("GR");
-  const char g = group.first();
-  if (!(g >= '1' && g <= '5') && g != 'A' && g != ' ') {
-    Add(Severity::kWarning, line, group,
-        "load group '" + Printable(group.text) +
-            "' is not 1 to 5 or A: the group factor 1.0 is used");
-  }
-  Unprintable(line, "LDID");
-  Readings(line);
-  Ranges(line, kind_);
-  ++loads_read_;
-  if (loads_read_ == nlc_) {
-    complete_name_ = name_;
-    complete_nlc_ = nlc_;
-    due_ = Due::kHeader;
-  }
-}
-
-void Checker::NotNumbers(LineRead& line) {
-  for (FieldRead& f : line.fields) {
-    if (f.converted) continue;
-    std::string text(f.text);
-    text.resize(static_cast<size_t>(f.field->last_column - f.field->first_column + 1), ' ');
-    std::string message = "\"" + Printable(text) + "\" is not a number";
-    if (text.find('\t') != std::string::npos) message += " (a TAB is not a blank)";
-    Add(Severity::kError, line, f, message + ": the run stops here");
-  }
-}
-
-void Checker::Unprintable(LineRead& line, std::string_view name) {
-  FieldRead& f = line.at(name);
+void Checker::Unprintable(Judged& line, const DeckField& f) {
+  const std::string_view text = line.Text(f);
+  if (!AnyUnprintable(text)) return;
   int first = 0;
   int last = 0;
   std::string named;
   size_t distinct = 0;
   std::string seen;
-  for (size_t i = 0; i < f.text.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(f.text[i]);
+  for (size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
     if (c >= 0x20 && c < 0x7F) continue;
-    const int column = f.field->first_column + static_cast<int>(i);
+    const int column = f.first_column + static_cast<int>(i);
     if (first == 0) first = column;
     last = column;
     if (seen.find(static_cast<char>(c)) != std::string::npos) continue;
     seen += static_cast<char>(c);
     if (++distinct > kNamedBytes) continue;
     if (!named.empty()) named += ", ";
-    named += c == '\t' ? std::string("a TAB") : Printable(std::string_view(&f.text[i], 1));
+    named += c == '\t' ? std::string("a TAB") : Printable(text.substr(i, 1));
   }
-  if (first == 0) return;
   if (distinct > kNamedBytes) named += ", ...";
-  f.flagged = true;
-  Add(Severity::kWarning, line, first, last, f.label(),
-      "non-printing character (" + named + ") in " + f.label() +
+  line.Flag(f);
+  Add(Severity::kWarning, line, first, last, LabelOf(f),
+      "non-printing character (" + named + ") in " + std::string(LabelOf(f)) +
           ": the report prints it as a blank");
 }
 
+// The code letters: a letter read as the other choice, a type that is no
+// type, a load group outside 1-5 and A, an option that is none.
+void Checker::Code(Judged& line, const DeckField& f) {
+  // The code as read: the first character of its word (a blank past the
+  // end of the line).
+  const char c = WordOf(*line.problem, f, line.load)->first();
+  const Named& n = Fields();
+  const bool selects = &f == &n.idmode   ? c == 'D' || c == 'I' || c == ' '
+                       : &f == &n.slmode ? c == 'S' || c == 'L' || c == ' '
+                       : &f == &n.sptype ? Analysed(line.problem->footing)
+                                         : (c >= '1' && c <= '5') || c == 'A' || c == ' ';
+  if (selects) return;
+  const std::string_view text = line.Text(f);
+  if (&f == &n.GR) {
+    Add(Severity::kWarning, line, f,
+        "load group '" + Printable(text) + "' is not 1 to 5 or A: the group factor 1.0 is used");
+    return;
+  }
+  const std::string quoted = "'" + Printable(text.substr(0, 1)) + "'";
+  if (&f == &n.idmode) {
+    Add(Severity::kWarning, line, f,
+        c == 'd' ? "lower-case 'd' is read as an investigation: only an upper-case D designs"
+                 : quoted + " is read as an investigation: D designs, I or a blank investigates");
+  } else if (&f == &n.slmode) {
+    Add(Severity::kWarning, line, f,
+        c == 's' ? "lower-case 's' is read as the load-factor method: only an upper-case S "
+                   "selects the service-load method"
+                 : quoted + " is read as the load-factor method: S selects the service-load "
+                            "method, L or a blank the load-factor method");
+  } else if (&f == &n.sptype) {
+    if (c == 's' || c == 'p') {
+      Add(Severity::kError, line, f,
+          "lower-case " + quoted + " is no footing type: the problem is read and echoed but not "
+          "analysed (S spread footing, P pile footing)");
+      return;
+    }
+    Add(Severity::kError, line, f,
+        (c == ' ' ? std::string("the footing type is blank")
+                  : "footing type " + quoted + " is neither S nor P") +
+            ": the problem is read and echoed but not analysed");
+  }
+}
+
 // The signs of a number typed out of its columns, or written without its
-// decimal point.
-void Checker::Readings(LineRead& line) {
+// decimal point: only a line the reading found doubtful can have one.
+void Checker::Readings(Judged& line) {
+  if (!line.doubtful || !Wants(Severity::kWarning)) return;
   bool points = false;  // some number of the line carries a decimal point
-  for (const FieldRead& f : line.fields) {
-    if (f.numeric() && f.converted && f.point) points = true;
+  for (const DeckField& f : CatalogueLine(line.kind)) {
+    if (IsNumber(f) && line.Converted(f) && ShapeOf(line.Text(f)).point) points = true;
   }
-  const FieldRead* previous = nullptr;
-  for (FieldRead& f : line.fields) {
-    const FieldRead* before = previous;
-    previous = &f;
-    if (!f.numeric() || !f.converted || f.blank() || f.flagged) continue;
-    const std::string_view text = f.text;
-    auto read_as = [&] { return WithUnit(f.value, *f.field); };
+  const DeckField* before = nullptr;
+  for (const DeckField& f : CatalogueLine(line.kind)) {
+    Reading(line, f, before, points);
+    before = &f;
+  }
+}
 
-    if (f.inner_blank) {
+// One field's reading; true when it has a warning.
+bool Checker::Reading(Judged& line, const DeckField& f, const DeckField* before, bool points) {
+  const std::string_view text = line.Text(f);
+  if (!IsNumber(f) || !line.Converted(f) || Blank(text) || line.Flagged(f)) return false;
+  const Shape shape = ShapeOf(text);
+  auto read_as = [&] { return WithUnit(line.Value(f), f); };
+  const std::string label(LabelOf(f));
+  if (shape.inner_blank) {
+    Add(Severity::kWarning, line, f,
+        "the blanks inside \"" + Printable(text) + "\" are ignored: it is read as " + read_as());
+    return true;
+  }
+  if (text[0] == '.' && before && IsNumber(*before) && line.Converted(*before) &&
+      before->last_column + 1 == f.first_column) {
+    const std::string_view prior = line.Text(*before);
+    const Shape prior_shape = ShapeOf(prior);
+    if (prior.size() == static_cast<size_t>(before->last_column - before->first_column + 1) &&
+        prior.back() >= '0' && prior.back() <= '9' && !prior_shape.point && !prior_shape.exponent) {
+      const std::string prior_label(LabelOf(*before));
       Add(Severity::kWarning, line, f,
-          "the blanks inside \"" + Printable(text) + "\" are ignored: it is read as " + read_as());
-      continue;
-    }
-
-    if (text[0] == '.' && before && before->numeric() && before->converted &&
-        before->field->last_column + 1 == f.field->first_column &&
-        before->text.size() == static_cast<size_t>(before->field->last_column -
-                                                   before->field->first_column + 1) &&
-        before->text.back() >= '0' && before->text.back() <= '9' && !before->point &&
-        !before->exponent) {
-      Add(Severity::kWarning, line, f,
-          "begins with a decimal point right after " + before->label() + " ends in a digit (\"" +
-              Printable(before->text) + "\" then \"" + Printable(text) +
-              "\"): is the line typed out of its columns? " + before->label() + " is read as " +
-              WithUnit(before->value, *before->field) + ", " + f.label() + " as " + read_as());
-      continue;
-    }
-
-    if (f.kind == 'F' && !f.point) {
-      float with_point = 0;
-      if (ParseReal(text, 0, &with_point) && with_point != f.value) {
-        std::string message = "\"" + Printable(text) + "\" has no decimal point: it is read as " +
-                              read_as() + ", its last " + std::to_string(f.decimals) +
-                              (f.decimals == 1 ? " digit" : " digits") + " taken as decimals (" +
-                              std::string(f.field->format) + "); with a point it would be " +
-                              WithUnit(with_point, *f.field);
-        if (points) {
-          message += ". The other numbers of this line carry decimal points: is the line typed "
-                     "out of its columns?";
-        }
-        Add(Severity::kWarning, line, f, message);
-      }
+          "begins with a decimal point right after " + prior_label + " ends in a digit (\"" +
+              Printable(prior) + "\" then \"" + Printable(text) +
+              "\"): is the line typed out of its columns? " + prior_label + " is read as " +
+              WithUnit(line.Value(*before), *before) + ", " + label + " as " + read_as());
+      return true;
     }
   }
+  if (IsInteger(f) || shape.point) return false;
+  const int decimals = NumberFieldFor(f).format.decimals;
+  float with_point = 0;
+  if (!ParseReal(text, 0, &with_point) || with_point == line.Value(f)) return false;
+  std::string message = "\"" + Printable(text) + "\" has no decimal point: it is read as " +
+                        read_as() + ", its last " + std::to_string(decimals) +
+                        (decimals == 1 ? " digit" : " digits") + " taken as decimals (" +
+                        std::string(f.format) + "); with a point it would be " +
+                        WithUnit(with_point, f);
+  if (points) {
+    message += ". The other numbers of this line carry decimal points: is the line typed out of "
+               "its columns?";
+  }
+  Add(Severity::kWarning, line, f, message);
+  return true;
 }
 
 // Values outside the range an engineer would use, of the fields that matter
 // to the problem. Zero is left to the defaults, the blank meanings and the
 // data errors; so are negative values of fields with a default.
-void Checker::Ranges(LineRead& line, const ProblemKind& kind) {
-  for (FieldRead& f : line.fields) {
-    const DeckField& c = *f.field;
-    if (!c.range.given || !f.converted || f.flagged || f.value == 0) continue;
-    if (f.value >= c.range.low && f.value <= c.range.high) continue;
-    if (c.fallback.zero_or_negative && f.value < 0) continue;
-    if (f.blank() || !kind.Uses(c)) continue;
-    if (c.name == "NLC" || c.name == "NP") continue;  // data errors and pattern sizes
-    Add(Severity::kWarning, line, f,
-        Stated(f) + " is outside " + RangeText(c) + ", the range an engineer would use");
+void Checker::Ranges(Judged& line, const ProblemKind& kind) {
+  const LineChecks& checks = ChecksOf(line.kind);
+  if (!Wants(Severity::kWarning) || (checks.bound > 0 && line.largest <= checks.bound)) return;
+  const char* values = reinterpret_cast<const char*>(line.problem) +
+                       (line.kind == DeckLine::kLoad ? line.load * sizeof(LoadCase) : 0);
+  for (size_t i = 0; i < checks.count; ++i) {
+    float value;
+    std::memcpy(&value, values + checks.place[i], sizeof value);
+    if (value == 0 || (value >= checks.low[i] && value <= checks.high[i])) continue;
+    const DeckField& c = *checks.field[i];
+    if (c.fallback.zero_or_negative && value < 0) continue;
+    if (line.Flagged(c) || !line.Converted(c) || !kind.Uses(c)) continue;
+    Add(Severity::kWarning, line, c,
+        Stated(line, c) + " is outside " + RangeText(c) + ", the range an engineer would use");
   }
 }
 
 void Checker::DesignValuesChecks(const ProblemKind& kind) {
-  LineRead& line = *design_;
-  const DesignValues v = PrepareDesign(DesignOf(line));
-  for (FieldRead& f : line.fields) {
-    const DeckField& c = *f.field;
-    if (!notes_) break;
-    if (!c.fallback.zero_or_negative || !f.converted || !kind.Uses(c)) continue;
-    if (f.value > 0) continue;
-    const std::string value = WithUnit(DefaultedValue(v, c.name), c);
-    const bool formula = c.fallback.low != c.fallback.high;
-    const std::string stated =
-        f.blank() ? f.label() + " is blank"
-        : f.value == 0 ? f.label() + " is 0"
-                       : f.label() + " " + WithUnit(f.value, c) + " is negative";
-    Add(Severity::kNote, line, f,
-        stated + ": the default " +
-            (formula ? std::string(c.fallback.text) + " = " + value : value) + " is used");
+  Judged& line = design_;
+  if (Wants(Severity::kNote)) {
+    const DesignValues v = PrepareDesign(line.problem->design);
+    for (const DeckField& f : CatalogueLine(DeckLine::kDesign)) {
+      if (!f.fallback.zero_or_negative || !line.Converted(f) || !kind.Uses(f)) continue;
+      const float read = line.Value(f);
+      if (read > 0) continue;
+      const std::string value = WithUnit(UsedValue(v, f), f);
+      const bool formula = f.fallback.low != f.fallback.high;
+      const std::string label(LabelOf(f));
+      std::string stated = label + " " + WithUnit(read, f) + " is negative";
+      if (read == 0) stated = label + " is 0";
+      if (Blank(line.Text(f))) stated = label + " is blank";
+      Add(Severity::kNote, line, f,
+          stated + ": the default " +
+              (formula ? std::string(f.fallback.text) + " = " + value : value) + " is used");
+    }
   }
   Ranges(line, kind);
 }
 
-// The footing checks of the run, each failing one named at its field. The
-// run stops at the first and reports a data error of the problem; all are
-// listed here.
-void Checker::DataErrors(const DesignData& d, const FootingData& f) {
-  LineRead& line = *footing_;
-  const std::string skipped = " (a data error: the run skips the problem)";
-  int named = 0;
-  auto fails = [&](LineRead& on, std::string_view name, const std::string& why) {
-    FieldRead& field = on.at(name);
-    ++named;
-    if (!field.converted) return;  // already an error
-    Add(Severity::kError, on, field, why + skipped);
-  };
-  auto stated = [&](std::string_view name) { return Stated(line.at(name)); };
-  const bool designing = d.IDMODE == kWordD;
-  const bool pile = f.SPTYPE == kWordP;
-
-  if (f.T <= 0) fails(line, "T", stated("T") + ": the footing needs a thickness");
-  if (f.NLC <= 0 || f.NLC > kMaxLoadCases) {
-    fails(line, "NLC", stated("NLC") + ": a problem has 1 to " +
-                           std::to_string(kMaxLoadCases) + " load cases");
-  }
-  const char* const plan =
-      pile                 ? ": a pile investigation needs the footing's plan"
-      : f.SPTYPE == kWordS ? ": a spread footing needs its plan"
-                           : ": a footing of any type but P is checked as a spread footing, which "
-                             "needs its plan";
-  if (!pile || !designing) {
-    if (f.B <= 0) fails(line, "B", stated("B") + plan);
-    if (f.D <= 0) fails(line, "D", stated("D") + plan);
-    if (f.B > 0 && f.D > 0 && f.B * f.D <= 0) fails(line, "B", "B x D is no area" + std::string(plan));
-  }
-  if (!pile && designing) {
-    if (f.DB <= 0 && f.DD <= 0) {
-      fails(line, "DB", "neither DB nor DD is positive: a spread design needs a step of B, of D "
-                        "or of both");
-    }
-    if (f.DT <= 0) fails(line, "DT", stated("DT") + ": a design needs a step of T");
-    if (f.RBD <= 0) fails(line, "RBD", stated("RBD") + ": a spread design needs a side-ratio limit");
-    if (f.RDB <= 0) fails(line, "RDB", stated("RDB") + ": a spread design needs a side-ratio limit");
-    if (f.RBD > 0 && f.RDB > 0 && f.RBD + f.RDB < 2.0f) {
-      fails(line, "RBD", "R B/D + R D/B is " + FormatValue(f.RBD + f.RDB) +
-                             ", below 2: not even a square footing is allowed");
-    }
-  }
-  if (pile) {
-    if (f.NP > NPMAX) {
-      fails(line, "NP", stated("NP") + ": no pattern has more than " + std::to_string(NPMAX) +
-                            " piles");
-    }
-    if (designing && f.DT <= 0) fails(line, "DT", stated("DT") + ": a design needs a step of T");
-    if (!designing) {
-      if (f.BP <= 0) fails(line, "BP", stated("BP") + ": a pile investigation needs the pattern's "
-                                                      "unit distances");
-      if (f.DP <= 0) fails(line, "DP", stated("DP") + ": a pile investigation needs the pattern's "
-                                                      "unit distances");
-      if (f.BP > 0 && f.DP > 0 && f.BP * f.DP <= 0) fails(line, "BP", "BP x DP is no area");
-    }
-  }
-  const float side = f.BC == 0 ? std::sqrt(kPiOver4 * f.DC * f.DC) : f.BC;
-  const float other = f.BC == 0 ? side : f.DC;
-  if (side * other <= 0) {
-    if (f.BC == 0) {
-      fails(line, "DC", stated("DC") + " and BC blank: the column needs its sides, or DC as the "
-                                       "diameter of a round column");
-    } else if (f.BC < 0) {
-      fails(line, "BC", stated("BC") + ": the column needs its sides");
-    } else {
-      fails(line, "DC", stated("DC") + ": the column needs its sides");
-    }
-  }
-  if (f.SPTYPE == kWordS && d.ASP <= 0) {
-    fails(*design_, "ASP", Stated(design_->at("ASP")) + ": a spread footing needs an allowable "
-                                                        "soil pressure");
-  }
-  if (pile && d.P1MAX <= 0) {
-    fails(*design_, "P1MAX", Stated(design_->at("P1MAX")) + ": a pile footing needs the largest "
-                                                            "allowed pile load");
-  }
-
-  // Every failing check of the run is named above; should the run's checks
-  // ever find more, the problem is still reported.
-  if (named == 0 && CheckFooting(d, f) != FootingCheck::kOk) {
-    Add(Severity::kError, line, 1, 1, "", "the footing data fail a check" + skipped);
+// The data rules the problem breaks (deck/data_rules.h), each named at its
+// field. The run stops at the first and reports a data error of the
+// problem; all are listed here. A field that is not a number has its error
+// already.
+void Checker::DataErrors(BrokenRules broken) {
+  for (int i = 0; broken != 0 && i < kDataRules; ++i) {
+    const DataRule rule = static_cast<DataRule>(i);
+    if (Breaks(broken, rule)) RuleError(rule, broken);
   }
 }
 
+// The words of a rule broken, at its field.
+void Checker::RuleError(DataRule rule, BrokenRules broken) {
+  const FootingData& f = footing_.problem->footing;
+  const bool round = f.BC == 0;
+  // A product is named only when both its sides are positive (an underflow).
+  auto either = [&](DataRule a, DataRule b) { return Breaks(broken, a) || Breaks(broken, b); };
+  if (rule == DataRule::kPlanArea && either(DataRule::kWidth, DataRule::kLength)) return;
+  if (rule == DataRule::kUnitArea && either(DataRule::kUnitBP, DataRule::kUnitDP)) return;
+  if (rule == DataRule::kColumnArea && either(DataRule::kColumnBC, DataRule::kColumnDC)) return;
+  if (rule == DataRule::kRatioSum && either(DataRule::kRatioBD, DataRule::kRatioDB)) return;
+  if (rule == DataRule::kColumnDC && round) return;  // named with BC blank
+  const DeckField* field = FindField(RuleLine(rule) == '1' ? DeckLine::kDesign : DeckLine::kFooting,
+                                     RuleField(rule));
+  if (rule == DataRule::kColumnBC && round) field = &Fields().DC;
+  Judged& line = LineOf(*field);
+  if (!line.Converted(*field)) return;
+  Add(Severity::kError, line, *field,
+      RuleWords(rule, Stated(line, *field)) + " (a data error: the run skips the problem)");
+}
+
+// Why a rule broken makes no footing, the field stated as read.
+std::string Checker::RuleWords(DataRule rule, const std::string& stated) const {
+  const FootingData& f = footing_.problem->footing;
+  const std::string plan =
+      f.SPTYPE == kWordP   ? ": a pile investigation needs the footing's plan"
+      : f.SPTYPE == kWordS ? ": a spread footing needs its plan"
+                           : ": a footing of any type but P is checked as a spread footing, which "
+                             "needs its plan";
+  switch (rule) {
+    case DataRule::kThickness:
+      return stated + ": the footing needs a thickness";
+    case DataRule::kLoadCases:
+      return stated + ": a problem has 1 to " + std::to_string(kMaxLoadCases) + " load cases";
+    case DataRule::kWidth:
+    case DataRule::kLength:
+      return stated + plan;
+    case DataRule::kPlanArea:
+      return "B x D is no area" + plan;
+    case DataRule::kPlanStep:
+      return "neither DB nor DD is positive: a spread design needs a step of B, of D or of both";
+    case DataRule::kThicknessStep:
+      return stated + ": a design needs a step of T";
+    case DataRule::kRatioBD:
+    case DataRule::kRatioDB:
+      return stated + ": a spread design needs a side-ratio limit";
+    case DataRule::kRatioSum:
+      return "R B/D + R D/B is " + FormatValue(f.RBD + f.RDB) +
+             ", below 2: not even a square footing is allowed";
+    case DataRule::kPileCount:
+      return stated + ": no pattern has more than " + std::to_string(NPMAX) + " piles";
+    case DataRule::kUnitBP:
+    case DataRule::kUnitDP:
+      return stated + ": a pile investigation needs the pattern's unit distances";
+    case DataRule::kUnitArea:
+      return "BP x DP is no area";
+    case DataRule::kColumnBC:
+      if (f.BC == 0) {
+        return stated + " and BC blank: the column needs its sides, or DC as the diameter of a "
+                        "round column";
+      }
+      return stated + ": the column needs its sides";
+    case DataRule::kColumnDC:
+      return stated + ": the column needs its sides";
+    case DataRule::kColumnArea:
+      return "BC x DC is no area: the column needs its sides";
+    case DataRule::kPilesAlongB:
+    case DataRule::kPilesAlongD: {
+      const OuterPileRow row = OutermostRow(f, rule == DataRule::kPilesAlongB ? 'B' : 'D');
+      return "the outermost pile row along " + std::string(1, row.axis) + " stands " +
+             FormatValue(row.row) + " ft from the centre line, beyond the footing's edge at " +
+             FormatValue(row.edge) + " ft: the piles lie outside the footing";
+    }
+    case DataRule::kSoilPressure:
+      return stated + ": a spread footing needs an allowable soil pressure";
+    case DataRule::kPileLoad:
+      return stated + ": a pile footing needs the largest allowed pile load";
+  }
+  return stated;
+}
+
 // What the run replaces or reads as the other choice on the footing-data line.
-void Checker::FootingNotes(const DesignData& d, const FootingData& f) {
-  LineRead& line = *footing_;
-  const bool designing = d.IDMODE == kWordD;
+void Checker::FootingNotes() {
+  Judged& line = footing_;
+  const Problem& p = *line.problem;
+  const FootingData& f = p.footing;
+  const bool designing = p.design.IDMODE == kWordD;
   const bool pile = Upper(f.SPTYPE.first()) == 'P';
 
-  FieldRead& np = line.at("NP");
-  if (pile && np.converted && f.NP < kMinPiles) {
-    const std::string stated = Stated(np) + (np.blank() ? "" : ", below " + std::to_string(kMinPiles));
+  const Named& n = Fields();
+  const DeckField& np = n.NP;
+  if (pile && f.NP < kMinPiles && line.Converted(np)) {
+    const std::string stated = Stated(line, np) + (Blank(line.Text(np)) ? "" : ", below " +
+                                                   std::to_string(kMinPiles));
     if (designing) {
-      Add(Severity::kNote, line, np,
-          stated + ": the design starts from " + std::to_string(kMinPiles) + " piles");
+      if (Wants(Severity::kNote)) {
+        Add(Severity::kNote, line, np,
+            stated + ": the design starts from " + std::to_string(kMinPiles) + " piles");
+      }
     } else {
       Add(Severity::kWarning, line, np,
           stated + ": the investigation takes " + std::to_string(kMinPiles) + " piles");
     }
   }
 
-  FieldRead& option = line.at("S");
-  if (option.converted && (f.S < 0 || f.S > 2)) {
+  const DeckField& option = n.S;
+  if ((f.S < 0 || f.S > kLastOption) && line.Converted(option)) {
     Add(Severity::kWarning, line, option,
         "option " + std::to_string(f.S) + " is no option (1 or 2, or a blank for none): it has "
         "no effect");
   }
 
   if (!pile && designing) {
-    for (const char* step : {"DB", "DD"}) {
-      FieldRead& s = line.at(step);
-      if (!s.converted || s.flagged || s.value >= 0) continue;
+    for (const DeckField* step : {&n.DB, &n.DD}) {
+      const DeckField& s = *step;
+      if ((step == &n.DB ? f.DB : f.DD) >= 0 || !line.Converted(s) || line.Flagged(s)) continue;
       Add(Severity::kWarning, line, s,
-          Stated(s) + " is negative: a design step must be positive (a blank leaves " +
-              (std::string_view(step) == "DB" ? "B" : "D") + " as it is)");
+          Stated(line, s) + " is negative: a design step must be positive (a blank leaves " +
+              (step == &n.DB ? "B" : "D") + " as it is)");
     }
   }
 
-  FieldRead& bc = line.at("BC");
-  FieldRead& dc = line.at("DC");
-  if (bc.converted && dc.converted && f.BC == 0 && f.DC > 0) {
+  const DeckField& bc = n.BC;
+  const DeckField& dc = n.DC;
+  if (Wants(Severity::kNote) && f.BC == 0 && f.DC > 0 && line.Converted(bc) &&
+      line.Converted(dc)) {
     const float side = std::sqrt(kPiOver4 * f.DC * f.DC);
     Add(Severity::kNote, line, bc,
-        "BC is blank: the column is round, of diameter DC " + WithUnit(f.DC, *dc.field) +
-            ", taken as the square of equal area, " + WithUnit(side, *dc.field) + " a side");
+        "BC is blank: the column is round, of diameter DC " + WithUnit(f.DC, dc) +
+            ", taken as the square of equal area, " + WithUnit(side, dc) + " a side");
+  }
+  PileRowNotes();
+}
+
+// A pile investigation whose outermost rows stand within the footing, but
+// closer to its edge than CP, the edge distance a design would give them.
+void Checker::PileRowNotes() {
+  Judged& line = footing_;
+  const Problem& p = *line.problem;
+  const FootingData& f = p.footing;
+  if (!(f.SPTYPE == kWordP) || p.design.IDMODE == kWordD || f.NP > NPMAX) return;
+  // CP as the run takes it: its default where it is not positive.
+  const float CP = p.design.CP > 0 ? p.design.CP : Fields().CP.fallback.low;
+  for (char axis : {'B', 'D'}) {
+    const OuterPileRow row = OutermostRow(f, axis);
+    const DeckField& unit = axis == 'B' ? Fields().BP : Fields().DP;
+    const DeckField& side = axis == 'B' ? Fields().B : Fields().D;
+    // Rows outside the footing, or no rows or no footing: a data error.
+    if (!(row.margin() < CP) || row.margin() < 0 || line.Value(unit) <= 0 ||
+        line.Value(side) <= 0 || line.Flagged(unit)) {
+      continue;
+    }
+    Add(Severity::kWarning, line, unit,
+        "the outermost pile row along " + std::string(1, axis) + " stands " +
+            FormatValue(row.margin()) + " ft from the footing's edge, closer than CP " +
+            FormatValue(CP) + " ft (the row " + FormatValue(row.row) + " ft from the centre "
+            "line, the edge " + FormatValue(row.edge) + " ft)");
   }
 }
 
-LineChecker::LineChecker(const FindingSink& sink, bool notes)
-    : checker_(std::make_unique<Checker>(sink, notes)) {}
+DeckChecker::DeckChecker(FindingSink sink, uint8_t wanted)
+    : checker_(std::make_unique<Checker>(std::move(sink), wanted)) {}
 
-LineChecker::~LineChecker() = default;
+DeckChecker::~DeckChecker() = default;
 
-void LineChecker::Line(int number, std::string_view text) { checker_->Line(number, text); }
+void DeckChecker::Line(const TappedLine& line) { checker_->Line(line); }
 
-int LineChecker::End() {
-  checker_->End();
-  return checker_->problems();
-}
+void DeckChecker::ProblemRead(const Problem& problem) { checker_->ProblemRead(problem); }
+
+void DeckChecker::End() { checker_->End(); }
+
+int DeckChecker::problems() const { return checker_->problems(); }
 
 DeckCheck CheckDeck(ByteSource* source, const FindingSink& sink, bool notes) {
-  LineReader reader(source);
-  Checker checker(sink, notes);
-  std::string_view line;
-  while (reader.Next(&line)) checker.Line(reader.line_number(), line);
+  DeckChecker checker(sink, static_cast<uint8_t>(kErrors | kWarnings | (notes ? kNotes : 0)));
+  Deck deck(source, "");
+  ProblemReader reader(&deck, ProblemReader::Mode::kCheck, &checker);
+  Problem problem;
+  DeckMessage message;
   DeckCheck result;
-  result.read_failed = reader.failed();
-  if (result.read_failed) result.error = reader.error();
+  for (;;) {
+    const ProblemSource::Event event = reader.Next(&problem, &message);
+    if (event == ProblemSource::Event::kEnd) break;
+    if (event == ProblemSource::Event::kFatal) {
+      // Only a read error stops the check: it reads on past every field.
+      result.read_failed = true;
+      result.error = source->error();
+      break;
+    }
+  }
   checker.End();
   result.problems = checker.problems();
   return result;

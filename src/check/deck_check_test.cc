@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "deck/problem_reader.h"
+#include "deck_gen.h"
+#include "testing/check_agrees.h"
 
 namespace footing {
 namespace {
@@ -70,7 +75,7 @@ TEST(CheckDeck, DataErrorsAreTheRunsFootingChecks) {
       {kSpreadD, "2S 1 10.0  8.0  2.0  2.0  2.0  3.0              0.5 0.50.25 1.0 1.0", ""},
       {kPileI, "2P 1 10.0  8.0  3.0  2.0  2.0  3.0 4   2.5  2.5", ""},
       {kPileI, "2P 1 10.0  8.0  3.0  2.0  2.0  3.026   2.5  2.5", "NP"},
-      {kPileI, "2P 1 10.0  8.0  3.0  2.0  2.0  3.025   2.5  2.5", ""},
+      {kPileI, "2P 1 10.0 12.0  3.0  2.0  2.0  3.025   2.5  2.5", ""},  // rows at 5 ft
       {kPileI, "2P 1 10.0  8.0  3.0  2.0  2.0  3.0 4        2.5", "BP"},
       {kPileI, "2P 1 10.0  8.0  3.0  2.0  2.0  3.0 4   2.5", "DP"},
       {kPileI, "2P 1       8.0  3.0  2.0  2.0  3.0 4   2.5  2.5", "B"},
@@ -81,6 +86,17 @@ TEST(CheckDeck, DataErrorsAreTheRunsFootingChecks) {
       {kPileI, "2p 1 10.0  8.0  3.0  2.0  2.0  3.0 4   2.5  2.5", ""},
       {kPileD, "2p 1            3.0  2.0  2.0  3.0 4                   0.25", "B"},
       {kSpreadI, "2X 1 10.0  8.0  2.0  2.0  2.0  3.0", ""},
+      // Each side positive, where the method tests their product.
+      {kSpreadI, "2S 1 -6.0 -6.0  2.0  2.0  2.0  3.0", "B"},
+      {kPileI, "2P 1 10.0  8.0  3.0  2.0  2.0  3.0 4  -2.0 -2.0", "BP"},
+      {kPileI, "2P 1-10.0 -8.0  3.0  2.0  2.0  3.0 4   2.5  2.5", "D"},
+      {kSpreadI, "2S 1 10.0  8.0  2.0 -2.0 -2.0  3.0", "DC"},
+      {kSpreadI, "2S 1 10.0  8.0  2.0      -2.0  3.0", ""},  // a round column of diameter 2
+      // The piles of an investigation within its footing, to its edge.
+      {kPileI, "2P 1 14.0 14.0  3.0  2.0  2.0  3.016   3.5  3.5", "BP"},
+      {kPileI, "2P 1 14.0  6.0  3.0  2.0  2.0  3.0 4   2.5  3.5", "DP"},
+      {kPileI, "2P 1  5.0  5.0  3.0  2.0  2.0  3.0 4   2.5  2.5", ""},
+      {kPileD, "2P 1  5.0  5.0  3.0  2.0  2.0  3.016   3.5  3.5        0.25", ""},  // designed
   };
   for (const auto& c : cases) {
     const std::string deck = Problem(c.design, c.footing);
@@ -112,6 +128,36 @@ TEST(CheckDeck, FindingsInLineAndColumnOrder) {
   for (const Finding& f : FindingsOf(deck)) places.push_back({f.line, f.first_column});
   const std::vector<std::pair<int, int>> expected = {{2, 7}, {2, 32}, {4, 2}};
   EXPECT_EQ(places, expected);
+}
+
+// The check and the run agree on which problems are faulty (a data message
+// in the run exactly when the check reports an error), over every deck of
+// the tests and the examples, and generated decks of every profile.
+TEST(CheckDeck, AnErrorExactlyWhenTheRunHasADataMessage) {
+  namespace fs = std::filesystem;
+  std::vector<std::pair<std::string, std::string>> decks;  // name, text
+  const fs::path root = FOOTING_SOURCE_DIR;
+  for (const char* dir : {"examples", "tests"}) {
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(root / dir)) {
+      const fs::path& path = e.path();
+      const bool fuzz_input = path.parent_path().filename() == "corpus" ||
+                              path.parent_path().filename() == "regressions";
+      if (!e.is_regular_file() || (path.extension() != ".dat" && !fuzz_input)) continue;
+      std::ifstream in(path, std::ios::binary);
+      std::stringstream text;
+      text << in.rdbuf();
+      decks.emplace_back(path.string(), text.str());
+    }
+  }
+  for (const bench::ProfileName& profile : bench::kProfiles) {
+    for (uint32_t seed : {1u, 2u, 3u}) {
+      decks.emplace_back(std::string(profile.name) + " " + std::to_string(seed),
+                         bench::GenerateDeck(300, seed, profile.profile));
+    }
+  }
+  for (const auto& [name, deck] : decks) {
+    EXPECT_EQ(CheckDisagreement(deck), "") << name;
+  }
 }
 
 }  // namespace

@@ -40,8 +40,15 @@ std::string FormatValue(float value) {
 
 std::string FormatFinding(std::string_view deck, const Finding& f) {
   std::string out(deck);
-  if (f.line > 0) out += ":" + std::to_string(f.line);
+  if (f.line > 0) {
+    out += ':';
+    out += std::to_string(f.line);
+  }
   out += ": ";
+  if (!f.place.empty()) {
+    out += f.place + ": " + std::string(SeverityName(f.severity)) + ": " + f.message + "\n";
+    return out;
+  }
   if (f.first_column > 0) {
     out += f.first_column == f.last_column
                ? "column " + std::to_string(f.first_column)
@@ -61,12 +68,19 @@ std::string FormatFinding(std::string_view deck, const Finding& f) {
   shown = std::max(shown, f.last_column);
   std::string line;
   std::string marks;
+  line.reserve(static_cast<size_t>(shown) + 1);
+  marks.reserve(static_cast<size_t>(f.last_column) + 1);
   for (int col = 1; col <= shown; ++col) {
-    char c = col <= static_cast<int>(f.text.size()) ? f.text[col - 1] : ' ';
-    std::string piece = Printable(std::string_view(&c, 1));
-    line += piece;
+    const char c = col <= static_cast<int>(f.text.size()) ? f.text[col - 1] : ' ';
+    const unsigned char u = static_cast<unsigned char>(c);
+    const size_t before = line.size();
+    if (u >= 0x20 && u < 0x7F) {
+      line += c;  // the usual case: the byte as it stands
+    } else {
+      line += Printable(std::string_view(&c, 1));
+    }
     const bool marked = f.first_column > 0 && col >= f.first_column && col <= f.last_column;
-    if (col <= f.last_column) marks.append(piece.size(), marked ? '^' : ' ');
+    if (col <= f.last_column) marks.append(line.size() - before, marked ? '^' : ' ');
   }
   out += "  " + line + "\n";
   if (f.first_column > 0) out += "  " + marks + "\n";

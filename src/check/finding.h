@@ -28,6 +28,10 @@ struct Finding {
   std::string field;     // the field's label (FPC, P1 MAX, R B/D), or empty
   std::string message;
   std::string text;      // the deck line as read, for the carets
+  // In a JSON problem file, where columns mean nothing: the problem and
+  // the field, `problem 2 ("201"), load case 1 "PS"`, in place of the
+  // columns (the line is where the problem begins, and no text is shown).
+  std::string place;
 };
 
 // "error", "warning", "note".
@@ -35,7 +39,8 @@ std::string_view SeverityName(Severity s);
 
 // The finding as printed, every line ended: "DECK:LINE: columns A-B (FIELD):
 // warning: message", then, for a finding on a line, the line (unprintable
-// bytes escaped) and the carets under the columns.
+// bytes escaped) and the carets under the columns; or, in a JSON problem
+// file, "FILE:LINE: PLACE: warning: message".
 std::string FormatFinding(std::string_view deck, const Finding& f);
 
 // A value as a finding quotes it: the shortest decimal form that reads back

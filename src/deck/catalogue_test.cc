@@ -272,6 +272,8 @@ TEST(Catalogue, UsedFor) {
       {DeckLine::kDesign, "ASP", "spread"},
       {DeckLine::kDesign, "DPL", "pile"},
       {DeckLine::kDesign, "CP", "pile design"},
+      // An investigation's uplift check compares its smallest pile load with P3 MIN.
+      {DeckLine::kDesign, "P3MIN", "pile"},
       {DeckLine::kFooting, "BP", "pile investigation"},
       {DeckLine::kFooting, "DB", "spread design"},
       {DeckLine::kFooting, "DT", "design"},
@@ -281,6 +283,113 @@ TEST(Catalogue, UsedFor) {
     const DeckField* field = FindField(c.line, c.name);
     ASSERT_NE(field, nullptr) << c.name;
     EXPECT_EQ(UsedFor(*field), c.used) << c.name;
+  }
+}
+
+// Every field of a data line has its place in a problem as read: a number
+// one slot, text and codes one word (the title its characters), none for
+// the line identifiers and the deck code. Writing a distinct value through
+// each number's slot reaches a distinct member.
+TEST(Catalogue, EveryFieldHasItsMember) {
+  Problem p{};
+  std::set<const void*> places;
+  for (const DeckField& f : Catalogue()) {
+    SCOPED_TRACE(std::string(f.name));
+    const bool none = f.name == "LINEID" || f.name == "CODE";
+    const NumberSlot slot = SlotOf(p, f, 1);
+    const Word* word = WordOf(p, f, 1);
+    const bool title = f.read.header_text != nullptr;
+    EXPECT_EQ(IsNumber(f), slot.real != nullptr || slot.integer != nullptr);
+    EXPECT_EQ(IsInteger(f), slot.integer != nullptr);
+    EXPECT_EQ(!IsNumber(f) && !none, word != nullptr || title);
+    if (none) {
+      EXPECT_TRUE(slot.real == nullptr && slot.integer == nullptr && !word && !title);
+    }
+    const void* place = slot.real    ? static_cast<const void*>(slot.real)
+                        : slot.integer ? static_cast<const void*>(slot.integer)
+                                       : static_cast<const void*>(word);
+    if (place) {
+      EXPECT_TRUE(places.insert(place).second) << "a member named twice";
+    }
+  }
+}
+
+// A problem whose every number is distinct and needs no default or other
+// change: prepared, each number's value as used is its value as read, in
+// the member the catalogue names (so the catalogue and the preparation
+// agree on every field).
+TEST(Catalogue, ValuesAsUsedAreTheValuesAsRead) {
+  Problem p{};
+  p.design.IDMODE = kWordD;
+  p.footing.SPTYPE = kWordP;
+  float next = 1.5f;
+  for (const DeckField& f : Catalogue()) {
+    if (!IsNumber(f)) continue;
+    for (int load = 0; load < (f.line == DeckLine::kLoad ? 2 : 1); ++load) {
+      NumberSlot slot = SlotOf(p, f, load);
+      if (slot.real) *slot.real = next;
+      next += 1;
+    }
+  }
+  p.footing.NLC = 2;
+  p.footing.NP = 9;
+  p.footing.S = 1;
+  p.loads_read = 2;
+  const MethodValues v = Prepare(p);
+  for (const DeckField& f : Catalogue()) {
+    if (!IsNumber(f)) continue;
+    SCOPED_TRACE(std::string(f.name));
+    EXPECT_TRUE(f.line == DeckLine::kLoad || f.used.design || f.used.real || f.used.integer ||
+                f.used.column);
+    for (int load = 0; load < (f.line == DeckLine::kLoad ? 2 : 1); ++load) {
+      EXPECT_EQ(UsedValue(v, f, load), ReadValue(p, f, load));
+    }
+    if (f.line == DeckLine::kDesign) {
+      EXPECT_FALSE(TookDefault(v.design, f));
+    }
+  }
+}
+
+// A design field left blank takes its default, which the catalogue names.
+TEST(Catalogue, DefaultsTakenAreNamed) {
+  const DesignValues d = PrepareDesign(DesignData{});
+  for (const DeckField& f : CatalogueLine(DeckLine::kDesign)) {
+    if (!IsNumber(f)) continue;
+    SCOPED_TRACE(std::string(f.name));
+    EXPECT_EQ(TookDefault(d, f), f.fallback.zero_or_negative);
+    if (TookDefault(d, f)) {
+      EXPECT_GE(UsedValue(d, f), f.fallback.low);
+      EXPECT_LE(UsedValue(d, f), f.fallback.high);
+    }
+  }
+}
+
+// A form names a field in an engineer's words with the deck's code beside
+// it, and never by the program's name of a field the report labels
+// otherwise.
+TEST(Catalogue, FieldCaptions) {
+  const struct {
+    DeckLine line;
+    const char* name;
+    const char* caption;
+  } kCases[] = {
+      {DeckLine::kHeader, "PROBNO", "Problem number"},
+      {DeckLine::kDesign, "IDMODE", "Mode (I/D)"},
+      {DeckLine::kDesign, "SLMODE", "Method (S/L)"},
+      {DeckLine::kFooting, "SPTYPE", "Footing type (S/P)"},
+      {DeckLine::kDesign, "P1MAX", "P1 MAX"},
+      {DeckLine::kFooting, "RBD", "R B/D"},
+      {DeckLine::kDesign, "FPC", "FPC"},
+      {DeckLine::kLoad, "GR", "Group (GR.)"},
+  };
+  for (const auto& c : kCases) {
+    const DeckField* field = FindField(c.line, c.name);
+    ASSERT_NE(field, nullptr) << c.name;
+    EXPECT_EQ(FieldCaption(*field), c.caption) << c.name;
+  }
+  for (const DeckField& f : Catalogue()) {
+    if (f.label.empty() || f.label.find(f.name) != std::string_view::npos) continue;
+    EXPECT_EQ(FieldCaption(f).find(f.name), std::string::npos) << f.name;
   }
 }
 

@@ -20,16 +20,30 @@ std::string Printable(std::string_view text) {
   return out;
 }
 
-Deck::Status Deck::Read(const Layout& layout, std::span<const Dest> dests) {
-  std::string_view line;
-  if (!reader_.Next(&line)) {
+Deck::Status Deck::Read(const Layout& layout, std::span<const Dest> dests, Fields fields) {
+  std::string_view line = last_.text;
+  if (held_) {
+    held_ = false;
+  } else if (!reader_.Next(&line)) {
+    errors_.clear();
+    last_.errors = {};
     if (!reader_.failed()) return Status::kEnd;
     error_ = "cannot read " + name_ + ": " + reader_.error();
     return Status::kFatal;
   }
-  ReadNotes notes;
-  std::optional<FieldError> bad = ReadLayout(layout, line, dests, tap_ ? &notes : nullptr);
-  if (tap_) tap_->Line({reader_.line_number(), line, &layout, dests, !bad, notes});
+  last_.number = reader_.line_number();
+  last_.text = line;
+  last_.notes = ReadNotes{};
+  ReadNotes* notes = noting_ ? &last_.notes : nullptr;
+  if (fields == Fields::kReadOn) {
+    ReadLayoutOn(layout, line, dests, notes, &errors_);
+    last_.errors = errors_;
+    return Status::kOk;
+  }
+  std::optional<FieldError> bad = ReadLayout(layout, line, dests, notes);
+  errors_.clear();
+  if (bad) errors_.push_back(*bad);
+  last_.errors = errors_;
   if (!bad) return Status::kOk;
 
   // file:line: what, then the line with carets under the field. The line is

@@ -1,7 +1,8 @@
 // The input deck as a sequence of fixed-column lines. Each line is read whole
 // with the layout expected at that point; a field that cannot be converted
 // stops the run with a diagnostic naming the deck, the line, the columns and
-// the text of the field.
+// the text of the field. `footing check` reads on past such a field instead,
+// and learns what the reading noted of each line.
 
 #ifndef FOOTING_DECK_DECK_READER_H_
 #define FOOTING_DECK_DECK_READER_H_
@@ -9,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fields/layout.h"
 #include "fields/line.h"
@@ -16,48 +18,54 @@
 
 namespace footing {
 
-// A line as the deck gave it and as it was read.
-struct TappedLine {
-  int number;
-  std::string_view text;
-  const Layout* layout;         // the layout it was read with
-  std::span<const Dest> dests;  // where its fields went
-  bool whole;        // read without an unconvertible field: every destination filled
-  ReadNotes notes;   // what the reading noted
-};
-
-// Sees each line the deck gives, once it has been read.
-class LineTap {
- public:
-  virtual ~LineTap() = default;
-  virtual void Line(const TappedLine& line) = 0;
+// A line as the deck gave it and what its reading found beside the values.
+struct LineReading {
+  int number = 0;
+  std::string_view text;  // valid until the next line is read
+  ReadNotes notes;        // when noting (see Deck::set_noting)
+  // The fields that are not numbers: the first, where the reading stopped,
+  // or every one when it read on.
+  std::span<const FieldError> errors;
 };
 
 class Deck {
  public:
   enum class Status { kOk, kEnd, kFatal };
+  // How a line's fields are read: stopping at the first that is not a
+  // number (kFatal, the run), or reading on past it, read as zero (kOk).
+  enum class Fields { kStop, kReadOn };
 
   Deck(ByteSource* source, std::string name) : reader_(source), name_(std::move(name)) {}
 
   // Reads the next line with `layout` into `dests`. kEnd at the end of the
-  // deck; kFatal on an unconvertible field or a read error, with the
-  // diagnostic in `error()`.
-  Status Read(const Layout& layout, std::span<const Dest> dests);
+  // deck; kFatal on an unconvertible field (when stopping there) or a read
+  // error, with the diagnostic in `error()`.
+  Status Read(const Layout& layout, std::span<const Dest> dests, Fields fields = Fields::kStop);
   Status Read(const Layout& layout, std::initializer_list<Dest> dests) {
     return Read(layout, std::span<const Dest>(dests.begin(), dests.size()));
   }
 
-  const std::string& error() const { return error_; }
-  int line_number() const { return reader_.line_number(); }
+  // The line last read is read again by the next Read.
+  void Hold() { held_ = true; }
 
-  // Shows every line read from now on to `tap` (nullptr: to none).
-  void set_tap(LineTap* tap) { tap_ = tap; }
+  // The line last read, and what its reading found.
+  const LineReading& last() const { return last_; }
+
+  // Notes the signs of a number typed out of its columns (ReadNotes), at a
+  // small cost; off for a plain run.
+  void set_noting(bool noting) { noting_ = noting; }
+
+  const std::string& error() const { return error_; }
+  int line_number() const { return last_.number; }
 
  private:
   LineReader reader_;
-  LineTap* tap_ = nullptr;
   std::string name_;
   std::string error_;
+  LineReading last_;
+  std::vector<FieldError> errors_;
+  bool held_ = false;
+  bool noting_ = false;
 };
 
 // The text with anything unprintable shown as an escape, for diagnostics.

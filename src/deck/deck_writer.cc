@@ -121,18 +121,37 @@ class LineWriter {
  public:
   explicit LineWriter(ProblemLines* out) : out_(out) {}
 
-  void Text(DeckLine line, std::string_view name, std::string_view text, std::string* into) {
-    const DeckField* field = FindField(line, name);
-    if (text.find('\n') != std::string_view::npos) {
-      Error(Where(field->name) + ": a line feed cannot stand inside a deck line");
-    }
-    // Text fields are left-justified: their text fills the columns.
-    const size_t width = static_cast<size_t>(field->last_column - field->first_column + 1);
-    if (into->size() < static_cast<size_t>(field->last_column)) {
-      into->resize(static_cast<size_t>(field->last_column), ' ');
-    }
+  // Text fields are left-justified: their text fills the columns.
+  void Text(const DeckField& field, std::string_view text, std::string* into) {
+    const size_t width = static_cast<size_t>(field.last_column - field.first_column + 1);
     text = text.substr(0, width);
-    into->replace(static_cast<size_t>(field->first_column - 1), text.size(), text);
+    if (text.find('\n') != std::string_view::npos) {
+      Error(Where(KeyOf(field)) + ": a line feed cannot stand inside a deck line");
+    }
+    if (into->size() < static_cast<size_t>(field.last_column)) {
+      into->resize(static_cast<size_t>(field.last_column), ' ');
+    }
+    into->replace(static_cast<size_t>(field.first_column - 1), text.size(), text);
+  }
+
+  // One line of the problem, its fields in column order from the
+  // catalogue: the identifier and the deck code as the catalogue gives
+  // them, text and codes byte for byte, numbers as above.
+  std::string Line(DeckLine kind, const Problem& p, int load) {
+    std::string line;
+    for (const DeckField& f : CatalogueLine(kind)) {
+      if (f.name == "LINEID" || f.name == "CODE") {
+        Text(f, f.choices.front().code, &line);
+      } else if (f.read.header_text) {
+        Text(f, std::string_view((p.*f.read.header_text).data(), p.TITLE.size()), &line);
+      } else if (const Word* w = WordOf(p, f, load)) {
+        Text(f, w->view(), &line);
+      } else {
+        const ConstNumberSlot s = SlotOf(p, f, load);
+        Number(NumberFieldFor(f), s.real ? *s.real : 0, s.integer ? *s.integer : 0, &line);
+      }
+    }
+    return TrimRight(line) + '\n';
   }
 
   void Number(const NumberField& f, float real, int32_t integer, std::string* into) {
@@ -141,14 +160,14 @@ class LineWriter {
       case FieldText::Fit::kExact:
         break;
       case FieldText::Fit::kRounded:
-        out_->notes.push_back({false, Where(f.field->name) + ": " + ShortestText(real) +
+        out_->notes.push_back({false, Where(KeyOf(*f.field)) + ": " + ShortestText(real) +
                                           " is rounded to " +
                                           ShortestText(t.written) + " to fit the " +
                                           std::to_string(f.format.width) +
                                           " columns of its deck field"});
         break;
       case FieldText::Fit::kTooWide:
-        Error(TooWideMessage(Where(f.field->name),
+        Error(TooWideMessage(Where(KeyOf(*f.field)),
                              f.integer() ? std::to_string(integer) : ShortestText(real),
                              f.format));
         return;
@@ -159,16 +178,11 @@ class LineWriter {
   void set_load(int load) { load_ = load; }
 
  private:
-  // A field as messages name it: the numbers by their own names, the text
-  // fields by the keys of the JSON problem form (deck/json_problem.h).
-  std::string Where(std::string_view name) const {
-    static constexpr std::pair<std::string_view, std::string_view> kTextKeys[] = {
-        {"PROBNO", "problem"}, {"TITLE", "title"}, {"GR", "group"}, {"LDID", "id"}};
-    for (const auto& [field, key] : kTextKeys) {
-      if (name == field) name = key;
-    }
+  // A field as messages name it: by its key in a JSON problem
+  // (deck/json_problem.h), which is a number's own name.
+  std::string Where(std::string_view key) const {
     std::string where = load_ > 0 ? "load case " + std::to_string(load_) + " " : "";
-    return where + Quoted(name);
+    return where + Quoted(key);
   }
   void Error(std::string message) { out_->notes.push_back({true, std::move(message)}); }
 
@@ -233,41 +247,12 @@ bool ProblemLines::ok() const {
 ProblemLines DeckLinesOf(const Problem& p) {
   ProblemLines out;
   LineWriter w(&out);
-  std::string line;
-
-  // Header line: the deck code, the problem number, the title.
-  line = std::string(kDeckCode.view());
-  w.Text(DeckLine::kHeader, "PROBNO", p.PROBNO.view(), &line);
-  w.Text(DeckLine::kHeader, "TITLE", std::string_view(p.TITLE.data(), p.TITLE.size()), &line);
-  out.text += TrimRight(line) + '\n';
-
-  line = "1";
-  w.Text(DeckLine::kDesign, "IDMODE", p.design.IDMODE.view().substr(0, 1), &line);
-  w.Text(DeckLine::kDesign, "SLMODE", p.design.SLMODE.view().substr(0, 1), &line);
-  for (const NumberField& f : NumberFields(DeckLine::kDesign)) {
-    w.Number(f, *SlotOf(p, DeckLine::kDesign, f).real, 0, &line);
+  for (DeckLine kind : {DeckLine::kHeader, DeckLine::kDesign, DeckLine::kFooting}) {
+    out.text += w.Line(kind, p, 0);
   }
-  out.text += TrimRight(line) + '\n';
-
-  line = "2";
-  w.Text(DeckLine::kFooting, "SPTYPE", p.footing.SPTYPE.view().substr(0, 1), &line);
-  w.Number(LoadCountField(), 0, p.footing.NLC, &line);
-  for (const NumberField& f : NumberFields(DeckLine::kFooting)) {
-    ConstNumberSlot s = SlotOf(p, DeckLine::kFooting, f);
-    w.Number(f, s.real ? *s.real : 0, s.integer ? *s.integer : 0, &line);
-  }
-  out.text += TrimRight(line) + '\n';
-
   for (int i = 0; i < p.footing.NLC && i < kMaxLoadCases; ++i) {
-    const LoadCase& c = p.loads[i];
     w.set_load(i + 1);
-    line = "3";
-    w.Text(DeckLine::kLoad, "GR", c.GR.view().substr(0, 1), &line);
-    w.Text(DeckLine::kLoad, "LDID", c.LDID.view(), &line);
-    for (const NumberField& f : NumberFields(DeckLine::kLoad)) {
-      w.Number(f, *SlotOf(p, DeckLine::kLoad, f, i).real, 0, &line);
-    }
-    out.text += TrimRight(line) + '\n';
+    out.text += w.Line(DeckLine::kLoad, p, i);
   }
   return out;
 }

@@ -31,29 +31,47 @@ std::string Drain(ByteSource* source) {
   return all;
 }
 
+// The form, and the bytes handed out: the input's own, without a UTF-8
+// byte-order mark.
 TEST(FormSniffer, ToldByTheFirstByteThatIsNotBlank) {
-  const std::string lead(FormSniffer::kLongestLead, ' ');
+  // Blanks beyond any bound, on one line and on many.
+  const std::string long_line(3 * FormSniffer::kKeptLine + 5, ' ');
+  std::string many_lines;
+  for (int i = 0; i < 20000; ++i) many_lines += " \t\r\n";
   const struct {
     std::string text;
     InputForm form;
+    bool mark;
+    std::string out;  // handed out, when not the text itself
   } kCases[] = {
-      {"*K72 201ABUTMENT\n", InputForm::kDeck},
-      {"", InputForm::kDeck},
-      {"\n\n  \n", InputForm::kDeck},
-      {"A STRAY LINE\n[", InputForm::kDeck},
-      {"[{\"kind\": \"pile\"}]", InputForm::kJson},
-      {" \r\n\t {\"kind\": \"pile\"}\n", InputForm::kJson},
-      {"\xEF\xBB\xBF[]", InputForm::kJson},   // after a byte-order mark
-      {"\xEF\xBB", InputForm::kDeck},         // the start of one, and the end
-      {"\xEF\xBB\xBF*K72", InputForm::kDeck},
-      {lead + "{}", InputForm::kDeck},        // blanks beyond the bound: a deck of blanks
+      {"*K72 201ABUTMENT\n", InputForm::kDeck, false, ""},
+      {"", InputForm::kDeck, false, ""},
+      {"\n\n  \n", InputForm::kDeck, false, ""},
+      {"A STRAY LINE\n[", InputForm::kDeck, false, ""},
+      {"[{\"kind\": \"pile\"}]", InputForm::kJson, false, ""},
+      {" \r\n\t {\"kind\": \"pile\"}\n", InputForm::kJson, false, ""},
+      {"\xEF\xBB\xBF[]", InputForm::kJson, true, "[]"},  // after a byte-order mark
+      {"\xEF\xBB", InputForm::kDeck, false, ""},       // the start of one, and the end
+      {"\xEF\xBB\xBF*K72", InputForm::kDeck, true, "*K72"},
+      {long_line + "{}", InputForm::kJson, false, ""},  // the columns counted the same
+      {"  X\n" + many_lines + "  {}", InputForm::kDeck, false, ""},
+      // Beyond the bound, the first line kept, the lines between empty, the
+      // last kept.
+      {"\t\r\n" + many_lines + " \t{}", InputForm::kJson, false,
+       "\t\r\n" + std::string(20000, '\n') + " \t{}"},
+      {"\xFF\xFE[\0{\0", InputForm::kUtf16, false, ""},  // byte-order marks of UTF-16
+      {"\xFE\xFF\0[\0{", InputForm::kUtf16, false, ""},
+      {std::string("*\0K\0", 4), InputForm::kUtf16, false, ""},  // or zero bytes beside ASCII
+      {std::string("\0[\0{", 4), InputForm::kUtf16, false, ""},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text.substr(0, 20));
     Trickle source(c.text);
     FormSniffer sniffer(&source);
     EXPECT_EQ(sniffer.form(), c.form);
-    EXPECT_EQ(Drain(&sniffer), c.text);  // every byte, from the first
+    EXPECT_EQ(sniffer.byte_order_mark(), c.mark);
+    if (c.form == InputForm::kUtf16) continue;
+    EXPECT_EQ(Drain(&sniffer), c.out.empty() ? c.text : c.out);
   }
 }
 

@@ -1,7 +1,9 @@
 #include "deck/json_file.h"
 
 #include <algorithm>
+#include <set>
 #include <type_traits>
+#include <vector>
 
 namespace footing {
 namespace {
@@ -46,8 +48,68 @@ class FaultKeepingParser : public nlohmann::detail::json_sax_dom_parser<ProblemJ
   bool fault_is_syntax() const { return syntax_; }
   size_t byte() const { return byte_; }
   const std::string& what() const { return what_; }
+  const std::vector<std::string>& duplicates() const { return duplicates_; }
+
+  // The value is built as the base builds it; beside it, the keys of each
+  // object open are kept, and the places of the arrays' elements, so that a
+  // key given twice is named where it is (the value keeps the last alone).
+  using Base = nlohmann::detail::json_sax_dom_parser<ProblemJson>;
+  bool start_object(std::size_t n) {
+    Element();
+    open_.push_back({true, {}, 0});
+    return Base::start_object(n);
+  }
+  bool end_object() {
+    open_.pop_back();
+    return Base::end_object();
+  }
+  bool start_array(std::size_t n) {
+    Element();
+    open_.push_back({false, {}, 0});
+    return Base::start_array(n);
+  }
+  bool end_array() {
+    open_.pop_back();
+    return Base::end_array();
+  }
+  bool key(std::string& name) {
+    if (!open_.back().keys.insert(name).second) {
+      duplicates_.push_back(Place() + ProblemJson(name).dump(-1, ' ', false,
+                                                            ProblemJson::error_handler_t::replace) +
+                            " is given twice");
+    }
+    return Base::key(name);
+  }
+  bool null() { return Element(), Base::null(); }
+  bool boolean(bool v) { return Element(), Base::boolean(v); }
+  bool number_integer(std::int64_t v) { return Element(), Base::number_integer(v); }
+  bool number_unsigned(std::uint64_t v) { return Element(), Base::number_unsigned(v); }
+  bool number_float(float v, const std::string& text) {
+    return Element(), Base::number_float(v, text);
+  }
+  bool string(std::string& v) { return Element(), Base::string(v); }
 
  private:
+  // An object or array open, and its keys or its elements so far.
+  struct Open {
+    bool object;
+    std::set<std::string> keys;
+    int elements;
+  };
+  void Element() {
+    if (!open_.empty() && !open_.back().object) ++open_.back().elements;
+  }
+  // "load case 2 " within the load cases of a problem (an array within the
+  // problem's object); nothing at the problem's own level.
+  std::string Place() const {
+    if (open_.size() >= 3 && !open_[open_.size() - 2].object) {
+      return "load case " + std::to_string(open_[open_.size() - 2].elements) + " ";
+    }
+    return "";
+  }
+
+  std::vector<Open> open_;
+  std::vector<std::string> duplicates_;
   bool fault_ = false;
   bool syntax_ = false;
   size_t byte_ = 0;
@@ -231,11 +293,17 @@ JsonProblemFile::Status JsonProblemFile::Value(ProblemJson* value) {
   if (text.empty()) {  // a ',', ']' or '}' where a value should begin
     return Fail(which + " is not valid JSON: unexpected '" + static_cast<char>(Peek()) + "'");
   }
+  return Parse(text, first_column, which, value);
+}
 
+JsonProblemFile::Status JsonProblemFile::Parse(const std::string& text, int first_column,
+                                               const std::string& which, ProblemJson* value) {
   // Parsed without exceptions: the fault comes to the handler, which keeps
   // it (the WebAssembly build of the page cannot catch an exception).
   FaultKeepingParser parser(value);
-  if (!ProblemJson::sax_parse(text, &parser) || parser.fault()) {
+  const bool parsed = ProblemJson::sax_parse(text, &parser) && !parser.fault();
+  duplicates_ = parser.duplicates();
+  if (!parsed) {
     *value = ProblemJson();
     if (!parser.fault_is_syntax()) {
       return Fail(value_line_, first_column, which + " cannot be read: " + Detail(parser.what()));

@@ -18,6 +18,7 @@
 #define FOOTING_DECK_JSON_FILE_H_
 
 #include <string>
+#include <vector>
 
 #include "deck/json_problem.h"
 #include "fields/line_reader.h"
@@ -41,6 +42,10 @@ class JsonProblemFile {
 
   int line() const { return value_line_; }   // where the last value begins
   int index() const { return index_; }       // its place in the file, from 1
+  // The keys the last value gives twice within one object, as faults of
+  // the problem: "\"B\" is given twice", "load case 2 \"PS\" is given
+  // twice". The value keeps the last of each.
+  const std::vector<std::string>& duplicates() const { return duplicates_; }
   const std::string& error() const { return error_; }
 
  private:
@@ -54,6 +59,8 @@ class JsonProblemFile {
   Status Fail(int line, int column, const std::string& what);
   // Reads the text of the value that begins here, and parses it.
   Status Value(ProblemJson* value);
+  Status Parse(const std::string& text, int first_column, const std::string& which,
+               ProblemJson* value);
 
   ByteSource* source_;
   std::string name_;
@@ -66,6 +73,7 @@ class JsonProblemFile {
   State state_ = State::kStart;
   int value_line_ = 0;
   int index_ = 0;
+  std::vector<std::string> duplicates_;
   std::string error_;
 };
 

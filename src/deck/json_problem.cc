@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "deck/catalogue.h"
 #include "deck/deck_writer.h"
 #include "deck/problem_fields.h"
 #include "problem/constants.h"
@@ -12,49 +13,53 @@
 namespace footing {
 namespace {
 
-// The widths of the text fields, from their columns.
-constexpr size_t kProblemNumberWidth = 4;  // columns 5-8 of the header line
-constexpr size_t kTitleWidth = 72;         // columns 9-80
-constexpr size_t kGroupWidth = 1;          // column 2 of a load line
-constexpr size_t kLoadIdWidth = 4;         // columns 3-6
 // Problem numbers given as a number: what four columns hold.
 constexpr int64_t kLargestProblemNumber = 9999;
 constexpr int64_t kSmallestProblemNumber = -999;
+// A load group given as a number: the digits one column holds.
+constexpr int64_t kLargestGroupNumber = 9;
 
 // The largest code point a one-byte deck column holds (Latin-1).
 constexpr unsigned kLargestColumnChar = 0xFF;
 
-// Longest text of a value quoted in a message.
+// Longest text of a value quoted in a message, in bytes (cut back to the
+// start of a character).
 constexpr size_t kShownText = 24;
 
-// Keys other than the numeric fields.
-constexpr std::string_view kProblemKey = "problem";
-constexpr std::string_view kTitleKey = "title";
-constexpr std::string_view kKindKey = "kind";
-constexpr std::string_view kModeKey = "mode";
-constexpr std::string_view kMethodKey = "method";
+// The array of load cases: not a deck field, the lines themselves.
 constexpr std::string_view kLoadsKey = "loads";
-constexpr std::string_view kGroupKey = "group";
-constexpr std::string_view kIdKey = "id";
 
-// The words of the three codes, and the deck letters they stand for.
-struct Code {
-  std::string_view word;
-  Word letter;
-};
-constexpr Code kKinds[] = {{"spread", kWordS}, {"pile", kWordP}};
-constexpr Code kModes[] = {{"design", kWordD}, {"investigate", kWordI}};
-constexpr Code kMethods[] = {{"service-load", kWordS}, {"load-factor", kWordL}};
+// The code fields a JSON problem spells as words, in the order a problem is
+// written: the kind of footing, the mode, the method.
+constexpr struct {
+  DeckLine line;
+  std::string_view name;
+} kCodeFields[] = {{DeckLine::kFooting, "SPTYPE"}, {DeckLine::kDesign, "IDMODE"},
+                   {DeckLine::kDesign, "SLMODE"}};
 
 std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+// The first `n` bytes of UTF-8 text, cut back to the start of a character.
+std::string_view Excerpt(std::string_view utf8, size_t n) {
+  if (utf8.size() <= n) return utf8;
+  while (n > 0 && (static_cast<unsigned char>(utf8[n]) & 0xC0) == 0x80) --n;
+  return utf8.substr(0, n);
+}
+
+// Text as a JSON string; bytes that are not UTF-8 (which a parsed file
+// never holds) are replaced rather than thrown over.
+std::string JsonString(std::string_view utf8) {
+  return ProblemJson(std::string(utf8)).dump(-1, ' ', false,
+                                             ProblemJson::error_handler_t::replace);
+}
 
 // A value as a message shows it.
 std::string Shown(const ProblemJson& v) {
   switch (v.type()) {
     case ProblemJson::value_t::string: {
       const std::string& s = v.get_ref<const std::string&>();
-      std::string shown = ProblemJson(s.substr(0, kShownText)).dump();
-      return "the text " + shown + (s.size() > kShownText ? "..." : "");
+      const std::string_view excerpt = Excerpt(s, kShownText);
+      return "the text " + JsonString(excerpt) + (excerpt.size() < s.size() ? "..." : "");
     }
     case ProblemJson::value_t::number_float:
       return ShortestText(v.get<float>());
@@ -123,19 +128,36 @@ std::string Nearest(std::string_view unknown, const std::vector<std::string_view
   return best;
 }
 
-std::vector<std::string_view> ProblemKeys() {
-  std::vector<std::string_view> keys = {kProblemKey, kTitleKey, kKindKey, kModeKey, kMethodKey};
-  for (DeckLine line : {DeckLine::kDesign, DeckLine::kFooting}) {
-    for (const NumberField& f : NumberFields(line)) keys.push_back(f.field->name);
+// A catalogue field that has a key of its own in a JSON problem: not the
+// line identifiers, not the deck code.
+bool HasKey(const DeckField& f) { return f.name != "LINEID" && f.name != "CODE"; }
+
+// The field of a key: of the problem (its header, design-data and
+// footing-data lines), or of a load case.
+const DeckField* FieldOfKey(std::string_view key, bool load) {
+  for (const DeckField& f : Catalogue()) {
+    if ((f.line == DeckLine::kLoad) == load && HasKey(f) && KeyOf(f) == key) return &f;
   }
-  keys.push_back(LoadCountField().field->name);
-  keys.push_back(kLoadsKey);
+  return nullptr;
+}
+
+// The keys of a problem or of a load case.
+std::vector<std::string_view> KeysOf(bool load) {
+  std::vector<std::string_view> keys;
+  for (const DeckField& f : Catalogue()) {
+    if ((f.line == DeckLine::kLoad) == load && HasKey(f)) keys.push_back(KeyOf(f));
+  }
+  if (!load) keys.push_back(kLoadsKey);
   return keys;
 }
 
-std::vector<std::string_view> LoadKeys() {
-  std::vector<std::string_view> keys = {kGroupKey, kIdKey};
-  for (const NumberField& f : NumberFields(DeckLine::kLoad)) keys.push_back(f.field->name);
+const std::vector<std::string_view>& ProblemKeys() {
+  static const std::vector<std::string_view> keys = KeysOf(false);
+  return keys;
+}
+
+const std::vector<std::string_view>& LoadKeys() {
+  static const std::vector<std::string_view> keys = KeysOf(true);
   return keys;
 }
 
@@ -143,9 +165,19 @@ bool Contains(const std::vector<std::string_view>& keys, std::string_view key) {
   return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
+size_t Width(const DeckField& f) { return static_cast<size_t>(f.last_column - f.first_column + 1); }
+
+// "one character", "text of at most 4 characters": what a text field holds.
+std::string TextExpected(const DeckField& f) {
+  const size_t width = Width(f);
+  if (width == 1) return "one character";
+  return "text of at most " + std::to_string(width) + " characters";
+}
+
 // Text as deck columns: each character U+0000 to U+00FF one byte. The JSON
-// reader has checked the UTF-8 already. False (with the first character
-// that has no one-byte form) otherwise.
+// reader has checked the UTF-8 already (a sequence cut short is taken as
+// far as it goes). False (with the first character that has no one-byte
+// form) otherwise.
 bool ColumnBytes(std::string_view utf8, std::string* bytes, unsigned* beyond) {
   bytes->clear();
   for (size_t i = 0; i < utf8.size();) {
@@ -196,8 +228,30 @@ std::string TrimLeft(std::string_view s) {
   return std::string(s);
 }
 
+// A whole number, whatever its notation (4, 4.0, 4e0), within 64 bits;
+// false for anything else, a value of another type included.
+bool WholeNumber(const ProblemJson& v, int64_t* n) {
+  if (v.is_number_integer()) {
+    *n = v.get<int64_t>();
+    return true;
+  }
+  if (v.is_number_unsigned()) {
+    const uint64_t u = v.get<uint64_t>();
+    *n = u > static_cast<uint64_t>(INT64_MAX) ? INT64_MAX : static_cast<int64_t>(u);
+    return true;
+  }
+  if (!v.is_number_float()) return false;
+  const float f = v.get<float>();
+  // 2^62: beyond any field, and still exact as an integer.
+  constexpr float kHuge = 4.6116860e18f;
+  if (f != std::trunc(f)) return false;
+  *n = std::fabs(f) < kHuge ? static_cast<int64_t>(f) : (f < 0 ? INT64_MIN : INT64_MAX);
+  return true;
+}
+
 // Reads the keys of one object (the problem, or one load case) into a
-// Problem, collecting every fault.
+// Problem, collecting every fault. Every value's type is looked at before
+// the value is taken: nothing here can throw.
 class Reader {
  public:
   explicit Reader(std::vector<std::string>* errors) : errors_(errors) {}
@@ -238,21 +292,21 @@ class Reader {
     return true;
   }
 
-  // One of the words of a code.
-  template <size_t N>
-  void Code(std::string_view key, const ProblemJson* v, const footing::Code (&codes)[N],
-            Word* letter) {
+  // One of the words of a code field.
+  void Code(const DeckField& field, const ProblemJson* v, Word* letter) {
+    const std::string_view key = KeyOf(field);
     std::string expected;
-    for (size_t i = 0; i < N; ++i) {
-      expected += (i == 0 ? "" : i + 1 == N ? " or " : ", ") + Quoted(codes[i].word);
+    const size_t n = field.choices.size();
+    for (size_t i = 0; i < n; ++i) {
+      expected += (i == 0 ? "" : i + 1 == n ? " or " : ", ") + Quoted(field.choices[i].word);
     }
     if (!v) {
       errors_->push_back(place_ + Quoted(key) + " is missing: expected " + expected);
       return;
     }
-    for (const footing::Code& c : codes) {
+    for (const Choice& c : field.choices) {
       if (v->is_string() && v->get_ref<const std::string&>() == c.word) {
-        *letter = c.letter;
+        *letter = Word::Of(c.code);
         return;
       }
     }
@@ -285,30 +339,12 @@ class Reader {
     *slot.integer = static_cast<int32_t>(n);
   }
 
-  // A whole number, whatever its notation (4, 4.0, 4e0), within 64 bits.
-  static bool WholeNumber(const ProblemJson& v, int64_t* n) {
-    if (v.is_number_integer() || v.is_number_unsigned()) {
-      if (v.is_number_unsigned() && v.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)) {
-        *n = INT64_MAX;
-      } else {
-        *n = v.get<int64_t>();
-      }
-      return true;
-    }
-    const float f = v.get<float>();
-    // 2^62: beyond any field, and still exact as an integer.
-    constexpr float kHuge = 4.6116860e18f;
-    if (f != std::trunc(f)) return false;
-    *n = std::fabs(f) < kHuge ? static_cast<int64_t>(f) : (f < 0 ? INT64_MIN : INT64_MAX);
-    return true;
-  }
-
   // A key that is not a field here, perhaps one of the other level's, or a
   // typo of one of ours.
   void Unknown(std::string_view key, const std::vector<std::string_view>& ours,
                const std::vector<std::string_view>& theirs, std::string_view what,
                std::string_view their_place) {
-    const std::string shown = ProblemJson(std::string(key)).dump();
+    const std::string shown = JsonString(key);
     if (Contains(theirs, key)) {
       errors_->push_back(place_ + shown + " is a field of " + std::string(their_place) +
                          ", not of " + std::string(what));
@@ -325,6 +361,25 @@ class Reader {
   std::string place_;  // "load case 2 " inside a load case
 };
 
+// A load group: one character, or a digit written as a number (1 for "1").
+void ReadGroup(const DeckField& f, const ProblemJson& v, Reader* r, Word* GR) {
+  const std::string_view key = KeyOf(f);
+  std::string bytes;
+  int64_t n = 0;
+  if (v.is_number() && WholeNumber(v, &n) && n >= 0 && n <= kLargestGroupNumber) {
+    *GR = Word::Of(std::to_string(n));
+    return;
+  }
+  if (v.is_number()) {
+    r->Error(key, "expected " + TextExpected(f) + " or a digit 0 to " +
+                      std::to_string(kLargestGroupNumber) + ", got " + Shown(v));
+    return;
+  }
+  if (!r->Text(key, v, Width(f), TextExpected(f), &bytes)) return;
+  if (bytes.empty()) r->Error(key, "expected " + TextExpected(f) + ", got the text \"\"");
+  *GR = Word::Of(bytes);
+}
+
 void ReadLoad(const ProblemJson& v, int index, Reader* r, Problem* p) {
   LoadCase& c = p->loads[index];
   c = LoadCase{};
@@ -334,51 +389,86 @@ void ReadLoad(const ProblemJson& v, int index, Reader* r, Problem* p) {
     r->Fault("expected an object (one load case), got " + Shown(v));
     return;
   }
-  static const std::vector<std::string_view> ours = LoadKeys();
-  static const std::vector<std::string_view> theirs = ProblemKeys();
   for (const auto& [key, value] : v.items()) {
-    std::string bytes;
-    if (key == kGroupKey) {
-      if (value.is_null()) continue;
-      if (r->Text(key, value, kGroupWidth, "one character", &bytes)) {
-        if (bytes.empty()) r->Error(key, "expected one character, got the text \"\"");
-        c.GR = Word::Of(bytes);
-      }
-    } else if (key == kIdKey) {
-      if (value.is_null()) continue;
-      if (r->Text(key, value, kLoadIdWidth, "text of at most 4 characters", &bytes)) {
-        c.LDID = Word::Of(bytes);
-      }
-    } else if (const NumberField* f = FindNumberField(DeckLine::kLoad, key)) {
-      r->Number(*f, value, SlotOf(*p, DeckLine::kLoad, *f, index));
+    const DeckField* f = FieldOfKey(key, true);
+    if (!f) {
+      r->Unknown(key, LoadKeys(), ProblemKeys(), "a load case", "the problem");
+    } else if (value.is_null()) {
+      continue;  // a blank field
+    } else if (IsNumber(*f)) {
+      r->Number(*FindNumberField(DeckLine::kLoad, f->name), value, SlotOf(*p, *f, index));
+    } else if (!f->choices.empty()) {
+      ReadGroup(*f, value, r, WordOf(*p, *f, index));
     } else {
-      r->Unknown(key, ours, theirs, "a load case", "the problem");
+      std::string bytes;
+      if (r->Text(key, value, Width(*f), TextExpected(*f), &bytes)) {
+        *WordOf(*p, *f, index) = Word::Of(bytes);
+      }
     }
   }
 }
 
 // "problem": text of at most four characters, or a whole number; either is
 // right-justified in its columns.
-void ReadProblemNumber(const ProblemJson& v, Reader* r, Word* PROBNO) {
-  const std::string expected = "text of at most 4 characters or a whole number";
+void ReadProblemNumber(const DeckField& f, const ProblemJson& v, Reader* r, Word* PROBNO) {
+  const std::string_view key = KeyOf(f);
+  const size_t width = Width(f);
+  const std::string expected = TextExpected(f) + " or a whole number";
   std::string bytes;
   if (v.is_null()) return;
   if (v.is_number()) {
     int64_t n = 0;
-    if (!Reader::WholeNumber(v, &n) || n > kLargestProblemNumber || n < kSmallestProblemNumber) {
-      r->Error(kProblemKey, "expected " + expected + " (" +
-                                std::to_string(kSmallestProblemNumber) + " to " +
-                                std::to_string(kLargestProblemNumber) + "), got " + Shown(v));
+    if (!WholeNumber(v, &n) || n > kLargestProblemNumber || n < kSmallestProblemNumber) {
+      r->Error(key, "expected " + expected + " (" + std::to_string(kSmallestProblemNumber) +
+                        " to " + std::to_string(kLargestProblemNumber) + "), got " + Shown(v));
       return;
     }
     bytes = std::to_string(n);
-  } else if (!r->Text(kProblemKey, v, kProblemNumberWidth, expected, &bytes)) {
+  } else if (!r->Text(key, v, width, expected, &bytes)) {
     return;
   }
-  *PROBNO = Word::Of(std::string(kProblemNumberWidth - bytes.size(), ' ') + bytes);
+  *PROBNO = Word::Of(std::string(width - bytes.size(), ' ') + bytes);
 }
 
-std::string JsonText(std::string_view bytes) { return ProblemJson(Utf8(bytes)).dump(); }
+// "title": text of at most its columns.
+void ReadTitle(const DeckField& f, const ProblemJson& v, Reader* r, Problem* p) {
+  std::string bytes;
+  if (v.is_null() || !r->Text(KeyOf(f), v, Width(f), TextExpected(f), &bytes)) return;
+  std::copy(bytes.begin(), bytes.end(), (p->*f.read.header_text).begin());
+}
+
+// "loads": 1 to 25 load cases; "NLC", when given, their number.
+void ReadLoads(const ProblemJson* loads, const ProblemJson* count, Reader* r, Problem* p) {
+  const std::string expected = "an array of 1 to " + std::to_string(kMaxLoadCases) + " load cases";
+  r->set_place("");
+  if (!loads) {
+    r->Fault(Quoted(kLoadsKey) + " is missing: expected " + expected);
+    return;
+  }
+  if (!loads->is_array()) {
+    return r->Error(kLoadsKey, "expected " + expected + ", got " + Shown(*loads));
+  }
+  if (loads->empty() || loads->size() > static_cast<size_t>(kMaxLoadCases)) {
+    return r->Error(kLoadsKey, "expected " + expected + ", got " + std::to_string(loads->size()));
+  }
+  p->footing.NLC = static_cast<int32_t>(loads->size());
+  p->loads_read = p->footing.NLC;
+  for (int i = 0; i < p->footing.NLC; ++i) ReadLoad((*loads)[static_cast<size_t>(i)], i, r, p);
+  r->set_place("");
+  if (!count || count->is_null()) return;
+  const std::string_view key = LoadCountField().field->name;
+  const std::string number = std::to_string(p->footing.NLC);
+  int64_t n = 0;
+  if (!count->is_number()) {
+    r->Error(key, "expected a whole number, the number of load cases in \"loads\" (" + number +
+                      "), got " + Shown(*count));
+  } else if (!WholeNumber(*count, &n) || n != p->footing.NLC) {
+    r->Error(key, Shown(*count) + " is not the number of load cases in \"loads\" (" + number +
+                      ")");
+  }
+}
+
+std::string JsonText(std::string_view bytes) { return JsonString(Utf8(bytes)); }
 
 // A float in the shortest form that reads back to it. A negative zero
 // keeps its point: "-0" would read as the integer zero.
@@ -387,11 +477,12 @@ std::string JsonNumber(float v) {
   return ShortestText(v);
 }
 
-std::string_view WordOf(const Word& w, const Code* codes, size_t n) {
-  for (size_t i = 0; i < n; ++i) {
-    if (w == codes[i].letter) return codes[i].word;
+// The word of a code as read: any other letter takes the last word.
+std::string_view WordOf(const Word& w, const DeckField& field) {
+  for (const Choice& c : field.choices) {
+    if (w == Word::Of(c.code)) return c.word;
   }
-  return codes[n - 1].word;  // any other letter: the second choice
+  return field.choices.back().word;
 }
 
 // The problem number as JSON text: without leading blanks, unless it has
@@ -413,6 +504,8 @@ std::string Joined(const std::vector<std::string>& parts) {
 
 char Printed(char c) { return c >= 0x20 && c < 0x7F ? c : ' '; }
 
+const DeckField& Field(DeckLine line, std::string_view name) { return *FindField(line, name); }
+
 }  // namespace
 
 JsonProblem ProblemFromJson(const ProblemJson& v) {
@@ -430,63 +523,34 @@ JsonProblem ProblemFromJson(const ProblemJson& v) {
     out.errors.push_back("expected an object (one problem), got " + Shown(v));
     return out;
   }
-  static const std::vector<std::string_view> ours = ProblemKeys();
-  static const std::vector<std::string_view> theirs = LoadKeys();
-  const ProblemJson* kind = nullptr;
-  const ProblemJson* mode = nullptr;
-  const ProblemJson* method = nullptr;
+  const ProblemJson* codes[std::size(kCodeFields)] = {};
   const ProblemJson* loads = nullptr;
   const ProblemJson* count = nullptr;
   for (const auto& [key, value] : v.items()) {
-    std::string bytes;
-    if (key == kProblemKey) {
-      ReadProblemNumber(value, &r, &p.PROBNO);
-    } else if (key == kTitleKey) {
-      if (!value.is_null() &&
-          r.Text(key, value, kTitleWidth, "text of at most 72 characters", &bytes)) {
-        std::copy(bytes.begin(), bytes.end(), p.TITLE.begin());
-      }
-    } else if (key == kKindKey) {
-      kind = &value;
-    } else if (key == kModeKey) {
-      mode = &value;
-    } else if (key == kMethodKey) {
-      method = &value;
-    } else if (key == kLoadsKey) {
+    const DeckField* f = FieldOfKey(key, false);
+    if (key == kLoadsKey) {
       loads = &value;
-    } else if (key == LoadCountField().field->name) {
+    } else if (!f) {
+      r.Unknown(key, ProblemKeys(), LoadKeys(), "a problem", "a load case");
+    } else if (f == LoadCountField().field) {
       count = &value;
-    } else if (const NumberField* f = FindNumberField(DeckLine::kDesign, key)) {
-      r.Number(*f, value, SlotOf(p, DeckLine::kDesign, *f));
-    } else if (const NumberField* f = FindNumberField(DeckLine::kFooting, key)) {
-      r.Number(*f, value, SlotOf(p, DeckLine::kFooting, *f));
+    } else if (f->read.header_word) {
+      ReadProblemNumber(*f, value, &r, WordOf(p, *f));
+    } else if (f->read.header_text) {
+      ReadTitle(*f, value, &r, &p);
+    } else if (IsNumber(*f)) {
+      r.Number(*FindNumberField(f->line, f->name), value, SlotOf(p, *f));
     } else {
-      r.Unknown(key, ours, theirs, "a problem", "a load case");
+      for (size_t i = 0; i < std::size(kCodeFields); ++i) {
+        if (f == &Field(kCodeFields[i].line, kCodeFields[i].name)) codes[i] = &value;
+      }
     }
   }
-  r.Code(kKindKey, kind, kKinds, &p.footing.SPTYPE);
-  r.Code(kModeKey, mode, kModes, &p.design.IDMODE);
-  r.Code(kMethodKey, method, kMethods, &p.design.SLMODE);
-
-  const std::string expected = "an array of 1 to " + std::to_string(kMaxLoadCases) + " load cases";
-  if (!loads) {
-    out.errors.push_back(Quoted(kLoadsKey) + " is missing: expected " + expected);
-  } else if (!loads->is_array()) {
-    r.Error(kLoadsKey, "expected " + expected + ", got " + Shown(*loads));
-  } else if (loads->empty() || loads->size() > static_cast<size_t>(kMaxLoadCases)) {
-    r.Error(kLoadsKey, "expected " + expected + ", got " + std::to_string(loads->size()));
-  } else {
-    p.footing.NLC = static_cast<int32_t>(loads->size());
-    p.loads_read = p.footing.NLC;
-    for (int i = 0; i < p.footing.NLC; ++i) ReadLoad((*loads)[static_cast<size_t>(i)], i, &r, &p);
-    r.set_place("");
-    int64_t n = 0;
-    if (count && !count->is_null() && (!Reader::WholeNumber(*count, &n) || n != p.footing.NLC)) {
-      r.Error(LoadCountField().field->name,
-              Shown(*count) + " is not the number of load cases in \"loads\" (" +
-                  std::to_string(p.footing.NLC) + ")");
-    }
+  for (size_t i = 0; i < std::size(kCodeFields); ++i) {
+    const DeckField& f = Field(kCodeFields[i].line, kCodeFields[i].name);
+    r.Code(f, codes[i], WordOf(p, f));
   }
+  ReadLoads(loads, count, &r, &p);
   return out;
 }
 
@@ -512,34 +576,42 @@ std::string WhyNoJsonForm(const Problem& p) {
 }
 
 std::string ProblemToJson(const Problem& p) {
+  const DeckField& probno = Field(DeckLine::kHeader, "PROBNO");
+  const DeckField& title = Field(DeckLine::kHeader, "TITLE");
   std::vector<std::string> members = {
-      "\"problem\": " + JsonText(ProblemNumberText(p.PROBNO)),
-      "\"title\": " + JsonText(TrimRight(std::string_view(p.TITLE.data(), p.TITLE.size()))),
-      "\"kind\": " + Quoted(WordOf(p.footing.SPTYPE, kKinds, std::size(kKinds))),
-      "\"mode\": " + Quoted(WordOf(p.design.IDMODE, kModes, std::size(kModes))),
-      "\"method\": " + Quoted(WordOf(p.design.SLMODE, kMethods, std::size(kMethods)))};
+      Quoted(KeyOf(probno)) + ": " + JsonText(ProblemNumberText(p.PROBNO)),
+      Quoted(KeyOf(title)) + ": " +
+          JsonText(TrimRight(std::string_view(p.TITLE.data(), p.TITLE.size())))};
+  for (const auto& code : kCodeFields) {
+    const DeckField& f = Field(code.line, code.name);
+    members.push_back(Quoted(KeyOf(f)) + ": " + Quoted(WordOf(*WordOf(p, f), f)));
+  }
   for (DeckLine line : {DeckLine::kDesign, DeckLine::kFooting}) {
     for (const NumberField& f : NumberFields(line)) {
-      ConstNumberSlot slot = SlotOf(p, line, f);
+      ConstNumberSlot slot = SlotOf(p, *f.field);
       if (slot.integer ? *slot.integer == 0 : IsBlank(*slot.real)) continue;
       members.push_back(Quoted(f.field->name) + ": " +
                         (slot.integer ? std::to_string(*slot.integer) : JsonNumber(*slot.real)));
     }
   }
+  const DeckField& group = Field(DeckLine::kLoad, "GR");
+  const DeckField& id = Field(DeckLine::kLoad, "LDID");
   std::vector<std::string> loads;
   for (int i = 0; i < p.loads_read; ++i) {
     const LoadCase& c = p.loads[i];
     std::vector<std::string> load;
-    if (c.GR.first() != ' ') load.push_back("\"group\": " + JsonText(c.GR.view().substr(0, 1)));
-    const std::string id = TrimRight(c.LDID.view());
-    if (!id.empty()) load.push_back("\"id\": " + JsonText(id));
+    if (c.GR.first() != ' ') {
+      load.push_back(Quoted(KeyOf(group)) + ": " + JsonText(c.GR.view().substr(0, 1)));
+    }
+    const std::string text = TrimRight(c.LDID.view());
+    if (!text.empty()) load.push_back(Quoted(KeyOf(id)) + ": " + JsonText(text));
     for (const NumberField& f : NumberFields(DeckLine::kLoad)) {
-      const float v = *SlotOf(p, DeckLine::kLoad, f, i).real;
+      const float v = *SlotOf(p, *f.field, i).real;
       if (!IsBlank(v)) load.push_back(Quoted(f.field->name) + ": " + JsonNumber(v));
     }
     loads.push_back("{" + Joined(load) + "}");
   }
-  members.push_back("\"loads\": [" + Joined(loads) + "]");
+  members.push_back(Quoted(kLoadsKey) + ": [" + Joined(loads) + "]");
   return "{" + Joined(members) + "}";
 }
 
@@ -550,12 +622,11 @@ std::string ProblemLabel(const Problem& p) {
 
 std::vector<CodeWord> CodeWordsOf(std::string_view key) {
   std::vector<CodeWord> words;
-  auto add = [&](const auto& codes) {
-    for (const Code& c : codes) words.push_back({c.word, c.letter.view().substr(0, 1)});
-  };
-  if (key == kKindKey) add(kKinds);
-  if (key == kModeKey) add(kModes);
-  if (key == kMethodKey) add(kMethods);
+  for (const auto& code : kCodeFields) {
+    const DeckField& f = Field(code.line, code.name);
+    if (KeyOf(f) != key) continue;
+    for (const Choice& c : f.choices) words.push_back({c.word, c.code});
+  }
   return words;
 }
 

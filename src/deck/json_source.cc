@@ -9,39 +9,55 @@ namespace footing {
 JsonDeck::JsonDeck(ByteSource* source, std::string name, NoticeSink notices)
     : file_(source, name), name_(std::move(name)), notices_(std::move(notices)) {}
 
-JsonDeck::Status JsonDeck::Next(std::string* lines) {
+JsonDeck::Status JsonDeck::NextRead(Read* read) {
   ProblemJson value;
-  for (;;) {
-    switch (file_.Next(&value)) {
-      case JsonProblemFile::Status::kEnd:
-        return Status::kEnd;
-      case JsonProblemFile::Status::kFatal:
-        return Status::kFatal;
-      case JsonProblemFile::Status::kValue:
-        break;
-    }
-    JsonProblem json = ProblemFromJson(value);
-    // Written even when the JSON has faults, so that every fault is told at once.
-    ProblemLines deck = DeckLinesOf(json.problem);
+  switch (file_.Next(&value)) {
+    case JsonProblemFile::Status::kEnd:
+      return Status::kEnd;
+    case JsonProblemFile::Status::kFatal:
+      return Status::kFatal;
+    case JsonProblemFile::Status::kValue:
+      break;
+  }
+  JsonProblem json = ProblemFromJson(value);
+  // Written even when the JSON has faults, so that every fault is told at once.
+  ProblemLines deck = DeckLinesOf(json.problem);
+  *read = Read{};
+  read->line = file_.line();
+  read->index = file_.index();
+  read->label = ProblemLabel(json.problem);
+  read->faults = file_.duplicates();
+  read->faults.insert(read->faults.end(), json.errors.begin(), json.errors.end());
+  for (const FieldNote& note : deck.notes) {
+    (note.error ? read->faults : read->warnings).push_back(note.message);
+  }
+  if (read->faults.empty()) {
+    read->lines = std::move(deck.text);
+  } else {
+    read->warnings.clear();  // of a problem left out: its faults say enough
+    ++left_out_;
+  }
+  return Status::kProblem;
+}
 
-    std::string where = name_ + ":" + std::to_string(file_.line()) + ": problem " +
-                        std::to_string(file_.index());
-    const std::string label = ProblemLabel(json.problem);
-    if (!label.empty()) where += " (" + label + ")";
-    for (const FieldNote& note : deck.notes) {
-      if (note.error) json.errors.push_back(note.message);
-    }
-    if (json.errors.empty()) {
-      for (const FieldNote& note : deck.notes) {
-        if (notices_) notices_({Notice::Kind::kWarning, where + ": warning: " + note.message});
+JsonDeck::Status JsonDeck::Next(std::string* lines) {
+  Read read;
+  for (;;) {
+    const Status status = NextRead(&read);
+    if (status != Status::kProblem) return status;
+    std::string where = name_ + ":" + std::to_string(read.line) + ": problem " +
+                        std::to_string(read.index);
+    if (!read.label.empty()) where += " (" + read.label + ")";
+    if (read.faults.empty()) {
+      for (const std::string& warning : read.warnings) {
+        if (notices_) notices_({Notice::Kind::kWarning, where + ": warning: " + warning});
       }
-      *lines = std::move(deck.text);
+      *lines = std::move(read.lines);
       return Status::kProblem;
     }
-    ++left_out_;
     if (notices_) {
       std::string text = where + " is left out:";
-      for (const std::string& e : json.errors) text += "\n  " + e;
+      for (const std::string& e : read.faults) text += "\n  " + e;
       notices_({Notice::Kind::kLeftOut, text});
     }
   }
@@ -78,6 +94,13 @@ ProblemSource::Event JsonProblemSource::Next(Problem* problem, DeckMessage* mess
   Event e = reader_.Next(problem, message);
   if (e == Event::kProblem) problem->header_line = lines_.line();
   return e;
+}
+
+std::string JsonProblemSource::NoProblems() const {
+  const int n = json_.left_out();
+  if (n == 0) return "a JSON problem file with no problem in it";
+  return n == 1 ? "a JSON problem file whose one problem was left out"
+                : "a JSON problem file whose " + std::to_string(n) + " problems were all left out";
 }
 
 std::string JsonProblemSource::error() const {

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "deck/deck_reader.h"
 #include "deck/json_file.h"
@@ -47,6 +48,20 @@ class JsonDeck {
   // line feed), after the notices of those before it that cannot.
   Status Next(std::string* lines);
 
+  // The next problem of the file whatever it holds, for a reader that tells
+  // of every one (`footing check`): where it begins, its place and number,
+  // its faults (none when it can be written, and then its deck lines) and
+  // the warnings of its values rounded to fit their columns. No notice.
+  struct Read {
+    int line = 0;
+    int index = 0;
+    std::string label;  // its number as messages show it, quoted; empty when blank
+    std::vector<std::string> faults;
+    std::vector<std::string> warnings;
+    std::string lines;
+  };
+  Status NextRead(Read* read);
+
   int line() const { return file_.line(); }  // where that problem begins in the file
   int left_out() const { return left_out_; }  // problems left out so far
   const std::string& error() const { return file_.error(); }
@@ -66,6 +81,8 @@ class JsonProblemSource final : public ProblemSource {
   // where it begins.
   Event Next(Problem* problem, DeckMessage* message) override;
   std::string error() const override;
+  int left_out() const override { return json_.left_out(); }
+  std::string NoProblems() const override;
 
  private:
   // The deck lines, handed to the deck reader problem by problem: the

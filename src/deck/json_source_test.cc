@@ -81,7 +81,9 @@ TEST(JsonDeck, BadProblemsAreLeftOutWithTheirFaults) {
       {"[" + kGood + "]", R"( is left out:
   expected an object (one problem), got an array)"},
       // Values out of their field's range: what its columns hold.
+      // B is given twice here (kKeys has it): a fault of its own.
       {"{" + kKeys + R"(, "S": 12, "B": 123456, "loads": [{"PS": 12345678}]})", R"( is left out:
+  "B" is given twice
   "S": 12 does not fit the 1 column of its deck field (0 to 9)
   "B": 123456 does not fit the 5 columns of its deck field
   load case 1 "PS": 12345678 does not fit the 7 columns of its deck field)"},

@@ -1,8 +1,8 @@
-// The fields of a problem's data lines by their catalogue names: where each
-// value lives in a Problem, and the columns and format the deck gives it.
-// The other forms of a problem (the JSON problem files, the deck written
-// back from them) go through this one table, so a field has one name, one
-// place and one format everywhere.
+// The numbers of a problem's data lines, from the field catalogue: each with
+// its format taken apart (columns, implied decimals, whole or not). The
+// other forms of a problem (the JSON problem files, the deck written back
+// from them) go through these, so a field has one name, one place and one
+// format everywhere.
 //
 // NLC is not here: it is the number of load cases a problem holds. The line
 // identifiers and the one-letter codes (I/D, S/L, S/P) are not here either:
@@ -45,16 +45,11 @@ const NumberField* FindNumberField(DeckLine line, std::string_view name);
 // value is the count of the load cases a form gives.
 const NumberField& LoadCountField();
 
-// Where the value of a field lives: in the design data, the footing data,
-// or the load case `load` (0-based) of the problem. Exactly one of the two
-// pointers is set, by the kind of the field.
-template <class Real, class Integer>
-struct Slot {
-  Real* real = nullptr;
-  Integer* integer = nullptr;
-};
-using NumberSlot = Slot<float, int32_t>;
-using ConstNumberSlot = Slot<const float, const int32_t>;
+// The number of a numeric field of the catalogue, NLC included.
+const NumberField& NumberFieldFor(const DeckField& field);
+
+// Where the value of a field lives (deck/catalogue.h, SlotOf), for a field
+// of the line.
 NumberSlot SlotOf(Problem& problem, DeckLine line, const NumberField& field, int load = 0);
 ConstNumberSlot SlotOf(const Problem& problem, DeckLine line, const NumberField& field,
                        int load = 0);

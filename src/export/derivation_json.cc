@@ -137,7 +137,7 @@ std::string_view QuantityName(Cell c) {
   }
 }
 
-void Trial(const Result& r, const footing::Trial& t, JsonText& j) {
+void WriteTrial(const Result& r, const footing::Trial& t, JsonText& j) {
   j.BeginObject();
   j.Key("move");
   j.Word(MoveName(t.move));
@@ -189,7 +189,7 @@ void WriteDerivationJson(const Result& r, const Derivation& d, JsonText& j) {
   j.Key("history");
   if (r.ran && r.values.is_design()) {
     j.BeginArray();
-    for (const footing::Trial& t : r.history.trials) Trial(r, t, j);
+    for (const footing::Trial& t : r.history.trials) WriteTrial(r, t, j);
     j.EndArray();
   } else {
     j.Null();

@@ -2,12 +2,13 @@
 
 #include "base/version.h"
 #include "deck/catalogue.h"
+#include "deck/problem_fields.h"
 #include "export/derivation_json.h"
 #include "export/json_text.h"
 #include "export/result_names.h"
-#include "solve/checks.h"
 #include "report/report_writer.h"
 #include "report/results.h"
+#include "solve/checks.h"
 
 namespace footing {
 namespace {
@@ -15,40 +16,23 @@ namespace {
 // The format of the records; raised when a member changes meaning or goes.
 constexpr int kFormatVersion = 1;
 
-// The design data as the method uses them (after the defaults), by their
-// deck names.
-struct DesignMember {
+// The numbers of a deck line as members of a record, from the field
+// catalogue: their names made once.
+struct Member {
   Name name;
-  float DesignValues::*member;
+  const DeckField* field;
 };
-constexpr DesignMember kDesignMembers[] = {
-    {"N", &DesignValues::N},         {"FPC", &DesignValues::FPC},     {"FY", &DesignValues::FY},
-    {"FC", &DesignValues::FC},       {"FS", &DesignValues::FS},       {"WTS", &DesignValues::WTS},
-    {"ASP", &DesignValues::ASP},     {"CL", &DesignValues::CL},       {"CP", &DesignValues::CP},
-    {"PSMIN", &DesignValues::PSMIN}, {"PSMAX", &DesignValues::PSMAX}, {"DPL", &DesignValues::DPL},
-    {"P1MAX", &DesignValues::P1MAX}, {"P3MIN", &DesignValues::P3MIN},
-};
-
-// The footing data, NP and S being whole numbers.
-struct FootingMember {
-  Name name;
-  float FootingData::*real;
-  int32_t FootingData::*whole;
-};
-constexpr FootingMember kFootingMembers[] = {
-    {"B", &FootingData::B, nullptr},     {"D", &FootingData::D, nullptr},
-    {"T", &FootingData::T, nullptr},     {"BC", &FootingData::BC, nullptr},
-    {"DC", &FootingData::DC, nullptr},   {"HS", &FootingData::HS, nullptr},
-    {"NP", nullptr, &FootingData::NP},   {"S", nullptr, &FootingData::S},
-    {"BP", &FootingData::BP, nullptr},   {"DP", &FootingData::DP, nullptr},
-    {"DB", &FootingData::DB, nullptr},   {"DD", &FootingData::DD, nullptr},
-    {"DT", &FootingData::DT, nullptr},   {"RBD", &FootingData::RBD, nullptr},
-    {"RDB", &FootingData::RDB, nullptr},
-};
-
-// The five loads of a case, service then factored.
-constexpr Name kServiceNames[] = {"PS", "MTS", "VTS", "MLS", "VLS"};
-constexpr Name kFactoredNames[] = {"PF", "MTF", "VTF", "MLF", "VLF"};
+std::vector<Member> MembersOf(DeckLine line) {
+  std::vector<Member> members;
+  for (const NumberField& f : NumberFields(line)) members.push_back({Name(f.field->name), f.field});
+  return members;
+}
+const std::vector<Member>& Members(DeckLine line) {
+  static const std::vector<Member> kLines[] = {{}, MembersOf(DeckLine::kDesign),
+                                               MembersOf(DeckLine::kFooting),
+                                               MembersOf(DeckLine::kLoad)};
+  return kLines[static_cast<size_t>(line)];
+}
 
 // Units of the members that are not deck fields.
 constexpr std::string_view kMomentPerFoot = "kip-ft/ft";
@@ -121,10 +105,10 @@ void WordField(JsonText& j, const Name& name, std::optional<std::string_view> wo
 // The design data after the defaults; null before the design-data line.
 void WriteDesign(JsonText& j, const Result& r) {
   const bool read = r.problem.has_design;
-  for (const DesignMember& m : kDesignMembers) {
+  for (const Member& m : Members(DeckLine::kDesign)) {
     j.Key(m.name);
     if (read) {
-      j.Number(r.design.*m.member);
+      j.Number(UsedValue(r.design, *m.field));
     } else {
       j.Null();
     }
@@ -136,26 +120,19 @@ void WriteDesign(JsonText& j, const Result& r) {
 void WriteFooting(JsonText& j, const Result& r) {
   const Problem& p = r.problem;
   const bool prepared = p.end == ReadEnd::kReady;
-  for (const FootingMember& m : kFootingMembers) {
+  for (const Member& m : Members(DeckLine::kFooting)) {
     j.Key(m.name);
+    const ConstNumberSlot read = SlotOf(p, *m.field);
     if (!p.has_footing) {
       j.Null();
-    } else if (m.real) {
-      j.Number(p.footing.*m.real);
-    } else if (m.whole == &FootingData::NP && prepared) {
-      j.Integer(r.values.NP);
+    } else if (read.real) {
+      j.Number(*read.real);
+    } else if (m.field->name == "NP" && prepared) {
+      j.Integer(static_cast<int32_t>(UsedValue(r.values, *m.field)));
     } else {
-      j.Integer(p.footing.*m.whole);
+      j.Integer(*read.integer);
     }
   }
-}
-
-void WriteLoads(JsonText& j, const Loads& l, const Name (&names)[5]) {
-  Field(j, names[0], l.P);
-  Field(j, names[1], l.MT);
-  Field(j, names[2], l.VT);
-  Field(j, names[3], l.ML);
-  Field(j, names[4], l.VL);
 }
 
 void WriteLoadCases(JsonText& j, const Problem& p) {
@@ -166,8 +143,7 @@ void WriteLoadCases(JsonText& j, const Problem& p) {
     j.BeginObject();
     TextField(j, "group", std::string_view(c.GR.c.data(), 1));
     TextField(j, "id", TrimRight(c.LDID.view()));
-    WriteLoads(j, c.service, kServiceNames);
-    WriteLoads(j, c.factored, kFactoredNames);
+    for (const Member& m : Members(DeckLine::kLoad)) Field(j, m.name, *SlotOf(p, *m.field, i).real);
     j.EndObject();
   }
   j.EndArray();
@@ -179,8 +155,8 @@ void WriteDefaulted(JsonText& j, const Result& r) {
   j.Key("defaulted");
   j.BeginArray();
   if (r.problem.has_design) {
-    for (int f = 0; f < kDefaultFields; ++f) {
-      if (r.design.Defaulted(static_cast<DefaultField>(f))) j.Word(kDefaultFieldNames[f]);
+    for (const DeckField& f : CatalogueLine(DeckLine::kDesign)) {
+      if (TookDefault(r.design, f)) j.Word(f.name);
     }
   }
   if (r.problem.end == ReadEnd::kReady && r.values.piles_raised) j.Word("NP");
@@ -428,6 +404,8 @@ void WriteResultJson(const Result& r, JsonText* text, const Derivation* derivati
   j.Key("rotated");
   j.Bool(p.has_footing && p.footing.S == 2);
   WordField(j, "outcome", OutcomeName(r.outcome()));
+  j.Key("passed");
+  j.Bool(Judge(r).passed);
   WriteInput(j, r);
   WriteGoverning(j, r);
   WriteResultTable(j, r);
@@ -437,21 +415,23 @@ void WriteResultJson(const Result& r, JsonText* text, const Derivation* derivati
   j.EndObject();
 }
 
-void WriteDeckMessageJson(const DeckMessage& m, JsonText* text) {
-  StringOut line;
-  WriteDeckMessage(m, &line);
-  // The report's line without its carriage control and line end.
-  std::string message = line.text.substr(1, line.text.size() - 2);
-  JsonText& j = *text;
+namespace {
+
+// The record of a line that is no problem, or of the stop of an input that
+// could not be read on: no input, no results, its one message.
+void WriteRecordWithout(JsonText& j, std::optional<std::string_view> problem,
+                        std::string_view outcome, const std::string& message) {
   j.BeginObject();
-  TextField(j, "problem", ProblemNumber(m.PROBNO));
+  TextField(j, "problem", problem);
   for (std::string_view name : {"line", "title", "kind", "mode", "method"}) {
     j.Key(Name(name));
     j.Null();
   }
   j.Key("rotated");
   j.Bool(false);
-  WordField(j, "outcome", kOutOfOrderName);
+  WordField(j, "outcome", outcome);
+  j.Key("passed");
+  j.Bool(false);
   for (std::string_view name : {"input", "governing", "result"}) {
     j.Key(Name(name));
     j.Null();
@@ -461,6 +441,20 @@ void WriteDeckMessageJson(const DeckMessage& m, JsonText* text) {
   j.EndArray();
   WriteMessages(j, {message});
   j.EndObject();
+}
+
+}  // namespace
+
+void WriteDeckMessageJson(const DeckMessage& m, JsonText* text) {
+  StringOut line;
+  WriteDeckMessage(m, &line);
+  // The report's line without its carriage control and line end.
+  std::string message = line.text.substr(1, line.text.size() - 2);
+  WriteRecordWithout(*text, ProblemNumber(m.PROBNO), kOutOfOrderName, message);
+}
+
+void WriteStopJson(const std::string& diagnostic, JsonText* text) {
+  WriteRecordWithout(*text, std::string_view(), OutcomeName(Outcome::kFatal), diagnostic);
 }
 
 std::string ResultJson(const Result& r) {
@@ -506,6 +500,12 @@ void JsonResultsWriter::Write(const Result& r) {
   Pass(false);
 }
 
-void JsonResultsWriter::Finish(const RunSummary&) { Pass(true); }
+void JsonResultsWriter::Finish(const RunSummary& summary) {
+  if (!summary.stopped.empty()) {
+    WriteStopJson(summary.stopped, &records_);
+    records_.EndLine();
+  }
+  Pass(true);
+}
 
 }  // namespace footing

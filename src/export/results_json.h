@@ -11,7 +11,9 @@
 //    "result":{...},"checks":[...],"messages":[...]}
 //
 // A line where a header was due that is not one gets a record of its own:
-// outcome "out-of-order", input null, the report's message line in messages.
+// outcome "out-of-order", input null, the report's message line in messages;
+// so does the stop of an input that cannot be read on where no problem was
+// being read: outcome "unreadable", problem "", input null, the diagnostic.
 //
 // Numbers are the program's floats in their shortest round-trip form
 // (export/json_text.h); a value that is not finite is null, with a note
@@ -40,6 +42,11 @@ std::string ResultsJsonHeader();
 // its design (export/derivation_json.h) when `derivation` is given.
 void WriteResultJson(const Result& r, JsonText* j, const Derivation* derivation = nullptr);
 void WriteDeckMessageJson(const DeckMessage& m, JsonText* j);
+// The record of an input that could not be read on where no problem was
+// being read (a JSON problem file that is no JSON from some point on):
+// outcome "unreadable", problem "" (it has none), the diagnostic in
+// messages.
+void WriteStopJson(const std::string& diagnostic, JsonText* j);
 
 // The same as text.
 std::string ResultJson(const Result& r);

@@ -98,14 +98,19 @@ bool RunsOn(std::string_view field, size_t width) {
 
 }  // namespace
 
-// ReadLayout, with the doubtful numbers noted or not: the run's own reading
-// pays nothing for the noting.
-template <bool kNoting>
+// ReadLayout, with the doubtful numbers noted or not, stopping at a field
+// that is not a number or reading on: the run's own reading pays nothing
+// for the noting.
+template <bool kNoting, bool kReadOn>
 std::optional<FieldError> ReadFields(const Layout& layout, std::string_view line,
-                                     std::span<const Dest> dests, ReadNotes* notes) {
+                                     std::span<const Dest> dests, ReadNotes* notes,
+                                     std::vector<FieldError>* errors) {
   const std::vector<Layout::ReadOp>& ops = layout.read_ops();
   if (dests.size() < ops.size()) Mismatch(layout, "too few destinations");
   const Dest* d = dests.data();
+  // The notes are kept in locals and stored once, at the end.
+  bool doubtful = false;
+  float largest = 0;
   for (const Layout::ReadOp& op : ops) {
     // The part of the field the line holds; the rest reads as blanks, which
     // numeric fields ignore and character fields are filled with.
@@ -117,8 +122,8 @@ std::optional<FieldError> ReadFields(const Layout& layout, std::string_view line
         if (op.kind != Item::Kind::kReal) Mismatch(layout, "real read with a non-F item");
         if constexpr (kNoting) {
           float* value = static_cast<float*>(d->p_);
-          ok = ParseReal(field, op.decimals, value, &notes->doubtful);
-          notes->largest = std::max(notes->largest, std::fabs(*value));
+          ok = ParseReal(field, op.decimals, value, &doubtful);
+          largest = std::max(largest, std::fabs(*value));
           // A point in the first column, right after a number that fills
           // its columns: the field before on the line, when a number.
           if (!field.empty() && field[0] == '.' && &op != ops.data()) {
@@ -127,7 +132,7 @@ std::optional<FieldError> ReadFields(const Layout& layout, std::string_view line
             if ((kind == Dest::Kind::kReal || kind == Dest::Kind::kInt) &&
                 before.column + before.width == op.column &&
                 RunsOn(line.substr(before.column, before.width), before.width)) {
-              notes->doubtful = true;
+              doubtful = true;
             }
           }
         } else {
@@ -137,7 +142,7 @@ std::optional<FieldError> ReadFields(const Layout& layout, std::string_view line
       case Dest::Kind::kInt:
         if (op.kind != Item::Kind::kInt) Mismatch(layout, "integer read with a non-I item");
         ok = ParseInt(field, static_cast<int32_t*>(d->p_));
-        if (kNoting && BlankInside(field)) notes->doubtful = true;
+        if (kNoting && BlankInside(field)) doubtful = true;
         break;
       case Dest::Kind::kWord:
         if (op.kind != Item::Kind::kChars) Mismatch(layout, "word read with a non-A item");
@@ -154,17 +159,35 @@ std::optional<FieldError> ReadFields(const Layout& layout, std::string_view line
     if (!ok) {
       std::string text(field);
       text.resize(op.width, ' ');
-      return FieldError{op.column + 1, op.column + op.width, std::move(text), d->name_};
+      FieldError error{op.column + 1, op.column + op.width, std::move(text), d->name_};
+      if constexpr (!kReadOn) {
+        if constexpr (kNoting) *notes = {doubtful, largest};
+        return error;
+      }
+      errors->push_back(std::move(error));
+      if (d->kind_ == Dest::Kind::kReal) *static_cast<float*>(d->p_) = 0;
+      if (d->kind_ == Dest::Kind::kInt) *static_cast<int32_t*>(d->p_) = 0;
     }
     ++d;
   }
+  if constexpr (kNoting) *notes = {doubtful, largest};
   return std::nullopt;
 }
 
 std::optional<FieldError> ReadLayout(const Layout& layout, std::string_view line,
                                      std::span<const Dest> dests, ReadNotes* notes) {
-  return notes ? ReadFields<true>(layout, line, dests, notes)
-               : ReadFields<false>(layout, line, dests, nullptr);
+  return notes ? ReadFields<true, false>(layout, line, dests, notes, nullptr)
+               : ReadFields<false, false>(layout, line, dests, nullptr, nullptr);
+}
+
+void ReadLayoutOn(const Layout& layout, std::string_view line, std::span<const Dest> dests,
+                  ReadNotes* notes, std::vector<FieldError>* errors) {
+  errors->clear();
+  if (notes) {
+    ReadFields<true, true>(layout, line, dests, notes, errors);
+  } else {
+    ReadFields<false, true>(layout, line, dests, nullptr, errors);
+  }
 }
 
 }  // namespace footing

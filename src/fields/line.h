@@ -21,6 +21,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fields/layout.h"
 #include "fields/word.h"
@@ -127,9 +128,10 @@ class Dest {
   }
 
  private:
-  template <bool kNoting>
+  template <bool kNoting, bool kReadOn>
   friend std::optional<struct FieldError> ReadFields(const Layout&, std::string_view,
-                                                     std::span<const Dest>, ReadNotes*);
+                                                     std::span<const Dest>, ReadNotes*,
+                                                     std::vector<struct FieldError>*);
   enum class Kind : uint8_t { kReal, kInt, kWord, kChars };
   Kind kind_;
   void* p_;
@@ -145,9 +147,16 @@ struct FieldError {
 };
 
 // Reads one line with a layout made of A, I, F and X items, noting what
-// ReadNotes holds when given `notes`.
+// ReadNotes holds when given `notes`. The reading stops at the first field
+// that is not a number, which it returns; the destinations after it keep
+// what they held.
 std::optional<FieldError> ReadLayout(const Layout& layout, std::string_view line,
                                      std::span<const Dest> dests, ReadNotes* notes = nullptr);
+
+// The same, reading on past fields that are not numbers: each is read as
+// zero and added to *errors (cleared first), in column order.
+void ReadLayoutOn(const Layout& layout, std::string_view line, std::span<const Dest> dests,
+                  ReadNotes* notes, std::vector<FieldError>* errors);
 
 }  // namespace footing
 

@@ -1,19 +1,12 @@
 #include "html/html_report.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
-
 #include "base/version.h"
 #include "draw/drawings.h"
 #include "draw/svg.h"
 #include "markup/markup.h"
 #include "html/problem_page.h"
+#include "os/files.h"
+#include "os/names.h"
 
 namespace footing {
 namespace {
@@ -43,83 +36,6 @@ constexpr Html kReadingGuide =
     "place single piles only at the corners, where the outermost rows cross (black: uplift). "
     "Sections show the bars of both layers at their effective depths DS below the top face, "
     "the dots being bars seen end-on.</p></details>\n";
-
-// Bytes copied from a temporary file into the page at a time, when the
-// kernel cannot copy them itself.
-constexpr size_t kCopyBytes = 1 << 20;
-
-std::string Quoted(const std::string& name) {
-  std::string q = "'";
-  q += name;
-  q += "'";
-  return q;
-}
-
-// An unnamed file for writing and reading back, in `dir`: it has no name
-// from the start where the file system allows it, else it loses its name at
-// once. -1 (with errno) when neither works.
-int TemporaryFile(const std::string& dir) {
-  int fd = ::open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-  if (fd >= 0) return fd;
-  std::string name = dir + "/.footing-html-XXXXXX";
-  fd = ::mkostemp(name.data(), O_CLOEXEC);
-  if (fd >= 0) ::unlink(name.c_str());
-  return fd;
-}
-
-// Everything of the temporary file `from` after what `to` holds.
-bool CopyAll(int from, int to, std::string* error) {
-  if (::lseek(from, 0, SEEK_SET) != 0) {
-    *error = std::strerror(errno);
-    return false;
-  }
-  // The kernel copies between two files itself; a pipe or an older
-  // kernel falls back to reading and writing.
-  for (;;) {
-    ssize_t n = ::copy_file_range(from, nullptr, to, nullptr, kCopyBytes, 0);
-    if (n == 0) return true;
-    if (n > 0) continue;
-    if (errno == EINTR) continue;
-    if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP ||
-        errno == EBADF) {
-      break;
-    }
-    *error = std::strerror(errno);
-    return false;
-  }
-  std::unique_ptr<char[]> buf(new char[kCopyBytes]);
-  for (;;) {
-    ssize_t n = ::read(from, buf.get(), kCopyBytes);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      *error = std::strerror(errno);
-      return false;
-    }
-    if (n == 0) return true;
-    for (ssize_t done = 0; done < n;) {
-      ssize_t w = ::write(to, buf.get() + done, static_cast<size_t>(n - done));
-      if (w < 0 && errno == EINTR) continue;
-      if (w < 0) {
-        *error = std::strerror(errno);
-        return false;
-      }
-      done += w;
-    }
-  }
-}
-
-bool WriteAll(int fd, std::string_view text, std::string* error) {
-  while (!text.empty()) {
-    ssize_t w = ::write(fd, text.data(), text.size());
-    if (w < 0 && errno == EINTR) continue;
-    if (w < 0) {
-      *error = std::strerror(errno);
-      return false;
-    }
-    text.remove_prefix(static_cast<size_t>(w));
-  }
-  return true;
-}
 
 // The counts of the run header are written in fields of this many
 // characters, so that the header has the same length before the run (when
@@ -184,20 +100,22 @@ void AppendHead(const RunIdentity& run, const RunSummary& summary, Markup* out) 
 
 class HtmlReport final : public OutputWriter {
  public:
-  // `body` is `page` when the page is a regular file: the problems go
-  // straight into it after a header that is written again at the end.
-  HtmlReport(std::string path, const RunIdentity& run, int page, int body, int index)
-      : path_(std::move(path)), run_(run), page_(page), body_(body), index_(index) {
+  // The page is written into `page`, whose descriptor stays open. `body`
+  // is `page` when the page is rewritable: the problems go straight into
+  // it after a header that is written again at the end.
+  HtmlReport(const OpenedOutput& page, const RunIdentity& run, Descriptor body, Descriptor index)
+      : label_(page.label),
+        run_(run),
+        page_(page.fd),
+        body_file_(std::move(body)),
+        index_file_(std::move(index)),
+        body_(body_file_.valid() ? body_file_.get() : page_),
+        index_(index_file_.get()) {
     if (body_ == page_) {
       Markup head;
       AppendHead(run_, RunSummary{}, &head);
-      WriteAll(page_, head.view(), &error_);
+      Note(WriteAll(page_, head.view()));
     }
-  }
-  ~HtmlReport() override {
-    if (body_ >= 0 && body_ != page_) ::close(body_);
-    if (index_ >= 0) ::close(index_);
-    if (page_ >= 0) ::close(page_);
   }
 
   void OutOfOrder(const DeckMessage& m) override {
@@ -212,12 +130,12 @@ class HtmlReport final : public OutputWriter {
     FlushIfFull();
   }
 
-  bool ok() const override { return error_.empty(); }
+  bool ok() const override { return error_ == 0; }
 
   // The page, in order: the header, the problems, the index of the
-  // problems. A page that is a regular file has the problems already, after
-  // a header with zero counts that is written over now; any other has
-  // everything written now, the problems copied from their temporary file.
+  // problems. A rewritable page has the problems already, after a header
+  // with zero counts that is written over now; any other has everything
+  // written now, the problems copied from their temporary file.
   void Finish(const RunSummary& summary) override {
     Flush(body_, &body_text_);
     Flush(index_, &index_text_);
@@ -225,55 +143,46 @@ class HtmlReport final : public OutputWriter {
     Markup head;
     AppendHead(run_, summary, &head);
     if (body_ == page_) {
-      if (!WriteAt(page_, head.view(), 0)) return;
+      if (!Note(WriteAt(page_, head.view(), 0))) return;
     } else {
-      if (!WriteAll(page_, head.view(), &error_)) return;
-      if (!CopyAll(body_, page_, &error_)) return;
+      if (!Note(WriteAll(page_, head.view())) || !Note(CopyAll(body_, page_))) return;
     }
-    if (!WriteAll(page_, kIndexHead, &error_)) return;
-    if (!CopyAll(index_, page_, &error_)) return;
-    WriteAll(page_, kPageEnd, &error_);
+    if (!Note(WriteAll(page_, kIndexHead)) || !Note(CopyAll(index_, page_))) return;
+    Note(WriteAll(page_, kPageEnd));
   }
 
   std::optional<Failure> Close() override {
-    if (page_ >= 0 && ::close(page_) != 0 && error_.empty()) error_ = std::strerror(errno);
-    if (body_ == page_) body_ = -1;
-    page_ = -1;
-    if (error_.empty()) return std::nullopt;
-    return Failure{kExitReport, "cannot write HTML report " + Quoted(path_) + ": " + error_};
+    body_file_.Close();
+    index_file_.Close();
+    if (ok()) return std::nullopt;
+    return Failure{kExitReport, "cannot write " + label_ + ": " + ErrorWords(error_)};
   }
 
  private:
+  // Keeps the first error; true while there is none.
+  bool Note(int error) {
+    if (error_ == 0) error_ = error;
+    return ok();
+  }
+
   void FlushIfFull() {
     if (body_text_.size() >= kFlushBytes) Flush(body_, &body_text_);
     if (index_text_.size() >= kFlushBytes) Flush(index_, &index_text_);
   }
 
   void Flush(int fd, Markup* text) {
-    if (ok()) WriteAll(fd, text->view(), &error_);
+    if (ok()) Note(WriteAll(fd, text->view()));
     text->clear();  // keeps its capacity: memory stays flat
   }
 
-  bool WriteAt(int fd, std::string_view text, off_t at) {
-    while (!text.empty()) {
-      ssize_t w = ::pwrite(fd, text.data(), text.size(), at);
-      if (w < 0 && errno == EINTR) continue;
-      if (w < 0) {
-        error_ = std::strerror(errno);
-        return false;
-      }
-      text.remove_prefix(static_cast<size_t>(w));
-      at += w;
-    }
-    return true;
-  }
-
-  std::string path_;
+  std::string label_;
   RunIdentity run_;
-  int page_, body_, index_;
+  int page_;
+  Descriptor body_file_, index_file_;
+  int body_, index_;
   Markup body_text_, index_text_;
   int problems_ = 0;
-  std::string error_;  // the first failure to write, empty while all is well
+  int error_ = 0;  // the first failure to write, 0 while all is well
 };
 
 // The page made in memory: the problems and the index gathered as they
@@ -312,58 +221,21 @@ class HtmlReportText final : public OutputWriter {
   int problems_ = 0;
 };
 
-bool SameFile(const struct stat& a, const struct stat& b) {
-  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-// True when the file named `path` exists and is the one open on `fd`.
-bool IsOpenOn(const std::string& path, int fd) {
-  struct stat by_name {}, by_fd {};
-  return fd >= 0 && ::stat(path.c_str(), &by_name) == 0 && ::fstat(fd, &by_fd) == 0 &&
-         S_ISREG(by_name.st_mode) && SameFile(by_name, by_fd);
-}
-
 }  // namespace
 
-std::variant<std::unique_ptr<OutputWriter>, Failure> OpenHtmlReport(const std::string& path,
+std::variant<std::unique_ptr<OutputWriter>, Failure> OpenHtmlReport(const OpenedOutput& page,
                                                                     const RunIdentity& run) {
-  const std::string label = "HTML report " + Quoted(path);
-  if (IsOpenOn(path, run.deck_fd)) {
-    return Failure{kExitFile, "the " + label + " is the input deck; it would be destroyed"};
+  // The index rows wait in a temporary file; so do the problems of a page
+  // that cannot be written again (a pipe, a device, standard output).
+  Descriptor index, body;
+  int error = AnonymousFile(page.temporary_dir, &index);
+  if (error == 0 && !page.rewritable) error = AnonymousFile(page.temporary_dir, &body);
+  if (error != 0) {
+    return Failure{kExitFile, "cannot create the temporary files of the " + page.label + " in " +
+                                  QuotedName(page.temporary_dir) + ": " + ErrorWords(error)};
   }
-  if (IsOpenOn(path, run.report_fd)) {
-    return Failure{kExitFile, "the " + label + " is the report; it would be overwritten"};
-  }
-  const int page = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (page < 0) return Failure{kExitFile, "cannot create " + label + ": " + std::strerror(errno)};
-  // A regular file takes the problems at once and its header again at the
-  // end; a pipe or a device has its problems kept in a temporary file.
-  struct stat st {};
-  const bool regular = ::fstat(page, &st) == 0 && S_ISREG(st.st_mode);
-  const std::string parent = std::filesystem::path(path).parent_path().string();
-  const std::string dir = parent.empty() ? std::string(".") : parent;
-  const int temporaries = regular ? 1 : 2;
-  int fds[2] = {-1, -1};
-  // Beside the page, so that the copy stays on one file system; where that
-  // directory takes no temporary file (a page on a device), $TMPDIR.
-  const char* tmp = std::getenv("TMPDIR");
-  for (const std::string& where : {dir, std::string(tmp && *tmp ? tmp : "/tmp")}) {
-    int made = 0;
-    while (made < temporaries && (fds[made] = TemporaryFile(where)) >= 0) ++made;
-    if (made == temporaries) break;
-    for (int& fd : fds) {
-      if (fd >= 0) ::close(fd);
-      fd = -1;
-    }
-  }
-  if (fds[temporaries - 1] < 0) {
-    const std::string why = std::strerror(errno);
-    ::close(page);
-    return Failure{kExitFile, "cannot create the temporary files of the " + label + ": " + why};
-  }
-  const int index = fds[0];
-  const int body = regular ? page : fds[1];
-  return std::unique_ptr<OutputWriter>(new HtmlReport(path, run, page, body, index));
+  return std::unique_ptr<OutputWriter>(
+      new HtmlReport(page, run, std::move(body), std::move(index)));
 }
 
 std::unique_ptr<OutputWriter> HtmlReportInMemory(const RunIdentity& run, std::string* page) {

@@ -10,15 +10,17 @@
 // written as they come and nothing of a problem is kept once it is written,
 // so memory stays that of one problem whatever the deck's size.
 //
-// The header needs the counts of the whole run. A page that is a regular
-// file gets it first with zero counts, each in a field of fixed width (an
+// The header needs the counts of the whole run. A page that is a file of
+// the run's own (the new file that replaces the old page when the run
+// ends) gets it first with zero counts, each in a field of fixed width (an
 // outcome no problem had is a hidden row of the same length), and again,
 // written over it, when the run ends. A page that cannot be written over (a
-// pipe, a device) has its problems kept meanwhile in an unnamed temporary
-// file and copied after the header at the end. The index rows wait in an
-// unnamed temporary file either way. The temporary files stand beside the
-// page (else in $TMPDIR) and are removed by the system whatever happens to
-// the run.
+// pipe, a device, standard output) has its problems kept meanwhile in an
+// unnamed temporary file and copied after the header at the end. The index
+// rows wait in an unnamed temporary file either way. The temporary files
+// stand where the command line says (beside a new page, so that the copy
+// stays on one file system; in $TMPDIR for any other) and are removed by
+// the system whatever happens to the run.
 
 #ifndef FOOTING_HTML_HTML_REPORT_H_
 #define FOOTING_HTML_HTML_REPORT_H_
@@ -28,14 +30,14 @@
 #include <string>
 #include <variant>
 
+#include "os/files.h"
 #include "solve/writer.h"
 
 namespace footing {
 
-// Creates the page `path` (replacing a file of that name) and its
-// temporary files. A Failure (kExitFile) when it cannot be created, or
-// when it is the deck or the report of the run.
-std::variant<std::unique_ptr<OutputWriter>, Failure> OpenHtmlReport(const std::string& path,
+// The page written into `page` (its descriptor stays open), and its
+// temporary files. A Failure (kExitFile) when they cannot be created.
+std::variant<std::unique_ptr<OutputWriter>, Failure> OpenHtmlReport(const OpenedOutput& page,
                                                                     const RunIdentity& run);
 
 // The same page made in memory, for a caller without files (the web page):

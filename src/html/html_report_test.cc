@@ -3,32 +3,42 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "os/files.h"
 #include "solve/run.h"
 #include "testing/run_testing.h"
 
 namespace footing {
 namespace {
 
-// The page of `deck` as the batch program streams it into a file, and as
-// it is made in memory.
+// The page of `deck` as the batch program streams it into a file of its
+// own (`rewritable`: its header written again at the end) or into one it
+// only writes forward (a pipe, a device), and as it is made in memory.
 struct Pages {
   std::string file;
   std::string memory;
 };
 
-Pages BothPages(const std::string& deck) {
-  char dir[] = "/tmp/footing-html-XXXXXX";
-  EXPECT_NE(::mkdtemp(dir), nullptr);
-  const std::string path = std::string(dir) + "/page.html";
+std::string ReadBack(int fd) {
+  std::string text;
+  char buf[1 << 16];
+  for (off_t at = 0;;) {
+    const ssize_t n = ::pread(fd, buf, sizeof buf, at);
+    if (n <= 0) return text;
+    text.append(buf, static_cast<size_t>(n));
+    at += n;
+  }
+}
+
+Pages BothPages(const std::string& deck, bool rewritable) {
+  Descriptor page;
+  EXPECT_EQ(AnonymousFile(TemporaryDirectory(), &page), 0);
   const RunIdentity run{"piers.dat", TestClock()};
   Pages pages;
   {
-    auto opened = OpenHtmlReport(path, run);
+    const OpenedOutput place{page.get(), rewritable, TemporaryDirectory(), "HTML report 'p'"};
+    auto opened = OpenHtmlReport(place, run);
     EXPECT_TRUE(std::holds_alternative<std::unique_ptr<OutputWriter>>(opened));
     std::unique_ptr<OutputWriter> file = std::move(std::get<std::unique_ptr<OutputWriter>>(opened));
     std::unique_ptr<OutputWriter> memory = HtmlReportInMemory(run, &pages.memory);
@@ -42,12 +52,7 @@ Pages BothPages(const std::string& deck) {
       EXPECT_FALSE(w->Close());
     }
   }
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  pages.file = text.str();
-  std::remove(path.c_str());
-  ::rmdir(dir);
+  pages.file = ReadBack(page.get());
   return pages;
 }
 
@@ -66,9 +71,11 @@ TEST(HtmlReportInMemory, IsTheStreamedPage) {
       kSpread + "*K72   9\n1IS     3.0  4X.0\n",
   };
   for (const std::string& deck : kDecks) {
-    Pages pages = BothPages(deck);
-    EXPECT_FALSE(pages.file.empty());
-    EXPECT_EQ(pages.memory, pages.file) << deck;
+    for (bool rewritable : {true, false}) {
+      Pages pages = BothPages(deck, rewritable);
+      EXPECT_FALSE(pages.file.empty());
+      EXPECT_EQ(pages.memory, pages.file) << deck << (rewritable ? " (rewritable)" : "");
+    }
   }
 }
 

@@ -1,12 +1,11 @@
 #include "html/patterns_svg.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <system_error>
 
 #include "draw/drawings.h"
+#include "os/files.h"
+#include "os/names.h"
 #include "problem/constants.h"
 
 namespace footing {
@@ -18,19 +17,23 @@ std::string PatternFileName(int NP) {
 }
 
 std::optional<Failure> WritePatternPictures(const std::string& dir) {
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  if (ec) return Failure{kExitFile, "cannot make the directory '" + dir + "': " + ec.message()};
+  if (int error = MakeDirectories(dir)) {
+    return Failure{kExitFile, "cannot make the directory " + QuotedName(dir) + ": " +
+                                  ErrorWords(error)};
+  }
   for (int NP = kMinPiles; NP <= NPMAX; ++NP) {
-    const std::string path = (std::filesystem::path(dir) / PatternFileName(NP)).string();
-    const std::string svg = PatternPicture(NP);
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return Failure{kExitFile, "cannot create '" + path + "': " + std::strerror(errno)};
-    const bool written = std::fwrite(svg.data(), 1, svg.size(), f) == svg.size();
-    const int saved = errno;
-    if (std::fclose(f) != 0 || !written) {
-      return Failure{kExitFile,
-                     "cannot write '" + path + "': " + std::strerror(written ? errno : saved)};
+    const std::string name = (std::filesystem::path(dir) / PatternFileName(NP)).string();
+    OutputPath path;
+    Replacement file;
+    int error = ResolveOutputPath(name, &path);
+    if (error == 0) error = Replacement::Create(path, &file);
+    if (error != 0) {
+      return Failure{kExitFile, "cannot create " + QuotedName(name) + ": " + ErrorWords(error)};
+    }
+    error = WriteAll(file.fd(), PatternPicture(NP));
+    if (error == 0) error = file.Commit();
+    if (error != 0) {
+      return Failure{kExitReport, "cannot write " + QuotedName(name) + ": " + ErrorWords(error)};
     }
   }
   return std::nullopt;

@@ -16,8 +16,8 @@ namespace footing {
 // The file name of pattern NP's picture: "pattern-04.svg".
 std::string PatternFileName(int NP);
 
-// Writes the pictures; a Failure (kExitFile) naming the file that could
-// not be written.
+// Writes the pictures, each replacing a file of its name; a Failure naming
+// the file that could not be created (kExitFile) or written (kExitReport).
 std::optional<Failure> WritePatternPictures(const std::string& dir);
 
 }  // namespace footing

@@ -8,6 +8,7 @@
 #include "fields/line.h"
 #include "markup/markup.h"
 #include "solve/checks.h"
+#include "report/check_words.h"
 #include "report/report_writer.h"
 #include "report/results.h"
 #include "section/reinf.h"
@@ -58,6 +59,9 @@ const Html kPageStyle =
     ".run dt{font-weight:bold}.run dd{margin:0}"
     ".deckmsg{font-family:monospace;border-left:6px solid #b60;padding:3px 8px}"
     "caption{text-align:left;font-size:12px;caption-side:bottom;padding-top:2px}"
+    // Text from the deck may be one word longer than the page is wide (a
+    // title or a deck name without a blank): it wraps where it must.
+    "h2,.run dd,.index td:nth-child(2),.msgs li,.deckmsg{overflow-wrap:anywhere}"
     "@media print{"
     "@page{size:auto;margin:12mm}"
     "body{font-size:10.5px;max-width:none;padding:0}"
@@ -137,6 +141,21 @@ void Verdict(Markup* out, bool ok, Html bad_word = "OVER") {
   }
 }
 
+// P1/PA and its own verdict, as the report prints it: a ratio the report
+// shows as asterisks, or one no load case gave, is no number here either.
+// `problem_verdict`: the verdict is the whole problem's (every check), for
+// a row that has no other place to say it.
+void RatioAndVerdict(const Result& r, Markup* out, bool problem_verdict = false) {
+  if (HowRatioPrints(r) != RatioPrint::kPrinted) {
+    Add(out, "&mdash;");
+    return;
+  }
+  Num(out, r.ratio, kRatioDecimals);
+  Add(out, " ");
+  const bool ratio_ok = !(r.ratio > 1.0f);
+  Verdict(out, problem_verdict ? ratio_ok && Judge(r).passed : ratio_ok);
+}
+
 Html KindWords(const Result& r) {
   const Word t = r.problem.footing.SPTYPE;
   if (!r.problem.has_footing) return "";
@@ -180,12 +199,26 @@ void LayerWords(const DirectionResult& d, Html placement, Markup* out) {
   Add(out, " in");
 }
 
+// The checks beyond their capacity, named with their ratios: the card of
+// a footing that has them is a failure's, whatever the outcome says.
+void FailingChecksItem(const std::vector<Check>& failing, Markup* out) {
+  CardKey(out, "Checks");
+  Verdict(out, false);
+  for (size_t i = 0; i < failing.size(); ++i) {
+    Add(out, i == 0 ? Html(" ") : Html(", "));
+    out->append(Plain(CheckInBrief(failing[i])));
+  }
+  CardEnd(out);
+}
+
 void Card(const Result& r, Markup* out) {
   const Outcome o = r.outcome();
+  const std::vector<Check> failing = Judge(r).failing;
   Add(out, "<dl class=\"card ");
-  Add(out, OutcomeClass(o));
+  Add(out, failing.empty() ? OutcomeClass(o) : Html("fail"));
   Add(out, "\">");
   CardItem(out, "Outcome", OutcomeWords(o));
+  if (!failing.empty()) FailingChecksItem(failing, out);
   if (r.problem.has_footing && r.problem.has_design) {
     CardKey(out, "Problem");
     out->append(KindWords(r));
@@ -221,9 +254,7 @@ void Card(const Result& r, Markup* out) {
   }
   if (r.has_pages()) {
     CardKey(out, "P1/PA");
-    Num(out, r.ratio, kRatioDecimals);
-    Add(out, " ");
-    Verdict(out, !(r.ratio > 1.0f));
+    RatioAndVerdict(r, out);
     CardEnd(out);
     CardKey(out, "Lower layer");
     LayerWords(r.reinforcement.lower, "BOT.", out);
@@ -306,14 +337,14 @@ void Checks(const Result& r, Markup* out) {
       Add(out, over ? Html("<td class=\"over\">") : Html("<td>"));
       Num(out, *c.ratio, kRatioDecimals);
     } else {
-      Add(out, c.verdict == CheckVerdict::kNone ? Html("<td>&mdash;") : Html("<td>lower bound"));
+      Add(out, c.lower_bound ? Html("<td>lower bound") : Html("<td>&mdash;"));
     }
     if (c.verdict == CheckVerdict::kNone) {
       Add(out, "<td>&mdash;");
     } else if (!c.fails()) {
       Add(out, "<td class=\"ok\">OK");
     } else {
-      Add(out, c.ratio ? Html("<td class=\"over\">OVER") : Html("<td class=\"over\">BELOW"));
+      Add(out, c.lower_bound ? Html("<td class=\"over\">BELOW") : Html("<td class=\"over\">OVER"));
     }
   }
   Add(out, "</tbody></table></div>");
@@ -389,9 +420,7 @@ void Results(const Result& r, Markup* out) {
   NumCell(out, f.D);
   NumCell(out, f.T);
   Add(out, r.ratio > 1.0f ? Html("<td class=\"over\">") : Html("<td>"));
-  Num(out, r.ratio, kRatioDecimals);
-  Add(out, " ");
-  Verdict(out, !(r.ratio > 1.0f));
+  RatioAndVerdict(r, out);
   if (piles) {
     IntCell(out, f.NP);
     NumCell(out, f.BP);
@@ -482,23 +511,19 @@ void DesignLoads(const Result& r, Markup* out) {
 void FailedCase(const Result& r, Markup* out) {
   const int lc = r.driver.failed_case;
   if (lc < 1 || lc > r.values.NLC) return;
-  const LoadCase& c = r.values.loads[lc - 1];
   Add(out, "<h3>Loads of the case being processed</h3><div class=\"wide\"><table>");
   Once(out, [](Markup* out) {
     Add(out, "<thead><tr>");
     Heading(out, "Case", "");
-    for (std::string_view name : {"PS", "MTS", "VTS", "MLS", "VLS", "PF", "MTF", "VTF", "MLF",
-                                  "VLF"}) {
-      const DeckField* field = FindField(DeckLine::kLoad, name);
-      Heading(out, name, field ? UnitName(field->unit) : "");
+    for (const DeckField& f : CatalogueLine(DeckLine::kLoad)) {
+      if (IsNumber(f)) Heading(out, f.name, UnitName(f.unit));
     }
     Add(out, "</thead>");
   });
   Add(out, "<tbody><tr>");
   IntCell(out, lc);
-  for (float v : {c.service.P, c.service.MT, c.service.VT, c.service.ML, c.service.VL,
-                  c.factored.P, c.factored.MT, c.factored.VT, c.factored.ML, c.factored.VL}) {
-    NumCell(out, v);
+  for (const DeckField& f : CatalogueLine(DeckLine::kLoad)) {
+    if (IsNumber(f)) NumCell(out, UsedValue(r.values, f, lc - 1));
   }
   Add(out, "</tbody>");
   if (r.values.rotated()) {
@@ -508,43 +533,6 @@ void FailedCase(const Result& r, Markup* out) {
 }
 
 // ---- Input -------------------------------------------------------------
-
-// The value of a design-data field as the program used it, and whether it
-// took its default.
-struct DesignItem {
-  float value = 0;
-  bool defaulted = false;
-};
-
-DesignItem DesignValue(const DesignValues& d, std::string_view name) {
-  struct Entry {
-    std::string_view name;
-    float DesignValues::*member;
-    int default_field;  // DefaultField, or -1
-  };
-  static constexpr Entry kEntries[] = {
-      {"N", &DesignValues::N, static_cast<int>(DefaultField::N)},
-      {"FPC", &DesignValues::FPC, static_cast<int>(DefaultField::FPC)},
-      {"FY", &DesignValues::FY, static_cast<int>(DefaultField::FY)},
-      {"FC", &DesignValues::FC, static_cast<int>(DefaultField::FC)},
-      {"FS", &DesignValues::FS, static_cast<int>(DefaultField::FS)},
-      {"WTS", &DesignValues::WTS, static_cast<int>(DefaultField::WTS)},
-      {"ASP", &DesignValues::ASP, -1},
-      {"CL", &DesignValues::CL, static_cast<int>(DefaultField::CL)},
-      {"CP", &DesignValues::CP, static_cast<int>(DefaultField::CP)},
-      {"PSMIN", &DesignValues::PSMIN, static_cast<int>(DefaultField::PSMIN)},
-      {"PSMAX", &DesignValues::PSMAX, static_cast<int>(DefaultField::PSMAX)},
-      {"DPL", &DesignValues::DPL, static_cast<int>(DefaultField::DPL)},
-      {"P1MAX", &DesignValues::P1MAX, -1},
-      {"P3MIN", &DesignValues::P3MIN, -1},
-  };
-  for (const Entry& e : kEntries) {
-    if (e.name != name) continue;
-    return {d.*e.member,
-            e.default_field >= 0 && d.Defaulted(static_cast<DefaultField>(e.default_field))};
-  }
-  return {};
-}
 
 std::string_view FieldLabel(const DeckField& f) { return f.label.empty() ? f.name : f.label; }
 
@@ -568,11 +556,11 @@ void DesignData(const Result& r, Markup* out) {
       TextCell(out, w.view().substr(0, 1));
       continue;
     }
-    const DesignItem item = DesignValue(d, f.name);
-    any_default = any_default || item.defaulted;
-    Add(out, item.defaulted ? Html("<td class=\"dflt\">") : Html("<td>"));
-    Num(out, item.value, f.name == "N" ? 1 : kLengthDecimals);
-    if (item.defaulted) Add(out, "*");
+    const bool defaulted = TookDefault(d, f);
+    any_default = any_default || defaulted;
+    Add(out, defaulted ? Html("<td class=\"dflt\">") : Html("<td>"));
+    Num(out, UsedValue(d, f), f.name == "N" ? 1 : kLengthDecimals);
+    if (defaulted) Add(out, "*");
   }
   Add(out, "</tbody>");
   if (any_default) {
@@ -596,33 +584,23 @@ void FootingDataTable(const Result& r, Markup* out) {
   Add(out, "<tbody><tr>");
   std::string notes;
   for (const DeckField& f : CatalogueLine(DeckLine::kFooting)) {
-    const std::string_view n = f.name;
-    if (n == "LINEID") continue;
-    if (n == "SPTYPE") {
-      TextCell(out, fd.SPTYPE.view().substr(0, 1));
-    } else if (n == "NLC" || n == "NP" || n == "S") {
-      const int32_t v = n == "NLC" ? fd.NLC : n == "NP" ? fd.NP : fd.S;
-      const bool raised = n == "NP" && prepared && r.values.piles_raised;
-      Add(out, raised ? Html("<td class=\"dflt\">") : Html("<td>"));
-      out->append(v);
-      if (raised) {
-        Add(out, "*");
-        notes += " * fewer than 4 piles read: the pattern of 4 is used.";
-      }
-    } else {
-      static constexpr struct {
-        std::string_view name;
-        float FootingData::*member;
-      } kReals[] = {{"B", &FootingData::B},   {"D", &FootingData::D},   {"T", &FootingData::T},
-                    {"BC", &FootingData::BC}, {"DC", &FootingData::DC}, {"HS", &FootingData::HS},
-                    {"BP", &FootingData::BP}, {"DP", &FootingData::DP}, {"DB", &FootingData::DB},
-                    {"DD", &FootingData::DD}, {"DT", &FootingData::DT}, {"RBD", &FootingData::RBD},
-                    {"RDB", &FootingData::RDB}};
-      float v = 0;
-      for (const auto& e : kReals) {
-        if (e.name == n) v = fd.*e.member;
-      }
-      NumCell(out, v);
+    if (f.name == "LINEID") continue;
+    if (const Word* code = WordOf(r.problem, f)) {
+      TextCell(out, code->view().substr(0, 1));
+      continue;
+    }
+    const ConstNumberSlot read = SlotOf(r.problem, f);
+    if (!read.integer) {
+      NumCell(out, *read.real);
+      continue;
+    }
+    // NP as read; fewer than 4 are raised to 4, which is marked.
+    const bool raised = f.name == "NP" && prepared && r.values.piles_raised;
+    Add(out, raised ? Html("<td class=\"dflt\">") : Html("<td>"));
+    out->append(*read.integer);
+    if (raised) {
+      Add(out, "*");
+      notes += " * fewer than 4 piles read: the pattern of 4 is used.";
     }
   }
   Add(out, "</tbody>");
@@ -657,14 +635,15 @@ void LoadData(const Result& r, Markup* out) {
   });
   Add(out, "<tbody>");
   for (int i = 0; i < p.loads_read && i < kMaxLoadCases; ++i) {
-    const LoadCase& c = p.loads[i];
     Add(out, "<tr>");
     IntCell(out, i + 1);
-    TextCell(out, std::string_view(&c.GR.c[0], 1));
-    TextCell(out, c.LDID.view());
-    for (float v : {c.service.P, c.service.MT, c.service.VT, c.service.ML, c.service.VL,
-                    c.factored.P, c.factored.MT, c.factored.VT, c.factored.ML, c.factored.VL}) {
-      NumCell(out, v);
+    for (const DeckField& f : CatalogueLine(DeckLine::kLoad)) {
+      if (f.name == "LINEID") continue;
+      if (const Word* text = WordOf(p, f, i)) {
+        TextCell(out, text->view().substr(0, static_cast<size_t>(f.last_column - f.first_column + 1)));
+      } else {
+        NumCell(out, ReadValue(p, f, i));
+      }
     }
   }
   Add(out, "</tbody></table></div>");
@@ -758,11 +737,7 @@ void AppendIndexRow(const Result& r, int index, Markup* out) {
   Add(out, "<td>");
   out->append(OutcomeWords(r.outcome()));
   Add(out, "<td>");
-  if (r.has_pages()) {
-    Num(out, r.ratio, kRatioDecimals);
-    Add(out, " ");
-    Verdict(out, !(r.ratio > 1.0f));
-  }
+  if (r.has_pages()) RatioAndVerdict(r, out, /*problem_verdict=*/true);
   Add(out, "\n");
 }
 

@@ -54,9 +54,8 @@ char* Digits(uint32_t n, char* out) {
 // float, halves to even, as the report's fields have them; a value that
 // rounds to zero has no sign.
 size_t FormatFixed(char* out, float value, int decimals) {
-  if (!std::isfinite(value)) {
-    return std::string_view(std::isnan(value) ? "NaN" : value < 0 ? "-inf" : "inf").copy(out, 4);
-  }
+  // What the report prints for a value it cannot print: no number.
+  if (!std::isfinite(value)) return std::string_view("****").copy(out, 4);
   static constexpr uint32_t kScale[] = {1, 10, 100, 1000};
   if (decimals >= 0 && decimals <= 3) {
     // The common case in 32-bit arithmetic: the float times 10^d is exact in
@@ -219,6 +218,10 @@ char* Markup::WriteDecimals(char* at, Decimals d) {
 }
 
 char* Markup::WritePixels(char* at, Pixels p) { return PixelsInto(at, p.value); }
+
+char* WriteFixed(char* at, float value, int decimals) {
+  return at + FormatFixed(at, value, decimals);
+}
 
 std::string Fixed(float value, int decimals) {
   char buf[kNumberRoom];

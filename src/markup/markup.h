@@ -80,7 +80,8 @@ class DeckText {
 
 // A real to be written with so many decimals, as the report writes it:
 // the exact decimal rounding of the float, halves to even, a value that
-// rounds to zero without its sign; "NaN", "inf" or "-inf" when not finite.
+// rounds to zero without its sign; asterisks when not finite, as the
+// report prints a value it cannot (never "NaN" or "inf").
 struct Decimals {
   float value;
   int decimals;
@@ -209,8 +210,11 @@ class Markup {
   char* cap_ = nullptr;
 };
 
-// The same digits as a std::string, for text that is not markup.
+// The same digits for text that is not markup: as a std::string, or at
+// `at`, which has room for kFixedRoom characters (the position after them
+// returned).
 std::string Fixed(float value, int decimals);
+char* WriteFixed(char* at, float value, int decimals);
 
 // Pieces written one after another into markup: markup and the program's
 // words (Html), escaped text, whole numbers, and reals with their decimals.

@@ -28,9 +28,9 @@ TEST(Markup, NumbersAsTheReportWritesThem) {
       {1.35f, 1, "1.4"},       // the float is a little above 1.35
       {4294967.5f, 3, "4294967.500"},
       {1.0e20f, 3, "100000002004087734272.000"},  // beyond 2^32 units: exact digits still
-      {std::nanf(""), 3, "NaN"},
-      {kInf, 3, "inf"},
-      {-kInf, 2, "-inf"},
+      {std::nanf(""), 3, "****"},  // no number is shown as one, as in the report
+      {kInf, 3, "****"},
+      {-kInf, 2, "****"},
   };
   for (const Case& c : kCases) EXPECT_EQ(Fixed(c.value, c.decimals), c.text) << c.value;
 }

@@ -18,8 +18,6 @@ constexpr float kDefaultPSMAX = 5.0f;  // ft, scaled per pattern
 constexpr float kDefaultCP = 1.25f;    // ft
 constexpr float kDefaultDPL = 1.0f;    // ft
 constexpr float kPsiPerKsi = 1000.0f;
-// Least sum of the two side-ratio limits (a square footing must be allowed).
-constexpr float kMinRatioSum = 2.0f;
 
 constexpr StepDef kStepEC{"EC", "57619.03 * sqrt(1000 * FPC) / 1000", "ksi", "2.1"};
 constexpr StepDef kStepN{"N", "29000 / EC", "", "2.1"};
@@ -110,48 +108,17 @@ void DeriveDesignValues(DesignValues& v, Rec& rec) {
 template void DeriveDesignValues(DesignValues&, NoSteps&);
 template void DeriveDesignValues(DesignValues&, StepRecorder&);
 
-FootingCheck CheckFooting(const DesignData& design, const FootingData& in) {
-  constexpr FootingCheck kFails = FootingCheck::kFootingError;
-  const bool designing = design.IDMODE == kWordD;
-  if (in.T <= 0) return kFails;
-  if (in.NLC <= 0 || in.NLC > kMaxLoadCases) return kFails;
-  const bool pile = in.SPTYPE == kWordP;
-  if (!pile) {
-    if (in.B * in.D <= 0) return kFails;
-    if (designing) {
-      if (in.DB <= 0 && in.DD <= 0) return kFails;
-      if (in.DT <= 0) return kFails;
-      if (in.RBD <= 0) return kFails;
-      if (in.RDB <= 0) return kFails;
-      if (in.RBD + in.RDB < kMinRatioSum) return kFails;
-    }
-  } else {
-    if (in.NP > NPMAX) return kFails;  // no pattern has more piles
-    if (designing) {
-      if (in.DT <= 0) return kFails;
-    } else {
-      if (in.BP * in.DP <= 0) return kFails;
-      if (in.B * in.D <= 0) return kFails;
-    }
-  }
-  float BC = in.BC, DC = in.DC;
-  if (BC == 0) {  // a round column becomes the square of equal area
-    BC = std::sqrt(kPiOver4 * DC * DC);
-    DC = BC;
-  }
-  if (BC * DC <= 0) return kFails;
-  if (in.SPTYPE == kWordS && design.ASP <= 0) return FootingCheck::kDesignError;
-  if (pile && design.P1MAX <= 0) return FootingCheck::kDesignError;
-  return FootingCheck::kOk;
+FootingType TypeOf(const Word& SPTYPE) {
+  return SPTYPE == kWordS ? FootingType::kSpread
+         : SPTYPE == kWordP ? FootingType::kPile
+                            : FootingType::kOther;
 }
 
 MethodValues Prepare(const Problem& problem) {
   const FootingData& in = problem.footing;
   MethodValues v;
   v.design = PrepareDesign(problem.design);
-  v.type = in.SPTYPE == kWordS   ? FootingType::kSpread
-           : in.SPTYPE == kWordP ? FootingType::kPile
-                                 : FootingType::kOther;
+  v.type = TypeOf(in.SPTYPE);
   v.NLC = in.NLC;
   v.B = in.B;
   v.D = in.D;

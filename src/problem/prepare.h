@@ -9,14 +9,8 @@
 // CL 3.0 in; PSMIN 2.5 ft; PSMAX 5.0 ft; CP 1.25 ft; DPL 1.0 ft. ASP, P1 MAX
 // and P3 MIN have none.
 //
-// Checks of the footing data, in this order, the first failing one making
-// the problem a data error of line 2: T > 0; NLC from 1 to 25; for a spread
-// footing (any type but P) B D > 0 and, in a design, a positive DB or DD, DT
-// > 0, RBD > 0, RDB > 0, RBD + RDB >= 2; for a pile footing at most 25 piles
-// (fewer than 4 are raised to 4) and, in a design, DT > 0, in an
-// investigation BP DP > 0 and B D > 0; BC DC > 0 once a round column (BC
-// zero) has become the square of equal area. Then, as a data error of line
-// 1: a spread footing needs ASP > 0, a pile footing P1 MAX > 0.
+// The data rules a problem must keep before it is prepared are the deck's
+// (deck/data_rules.h).
 
 #ifndef FOOTING_PROBLEM_PREPARE_H_
 #define FOOTING_PROBLEM_PREPARE_H_
@@ -34,11 +28,10 @@ enum class Mode : uint8_t { kInvestigate, kDesign };
 enum class Method : uint8_t { kLoadFactor, kServiceLoad };
 enum class FootingType : uint8_t { kSpread, kPile, kOther };
 
-// Design-data fields that take a default when zero or negative.
+// Design-data fields that take a default when zero or negative (the field
+// catalogue, deck/catalogue.h, says which field takes which).
 enum class DefaultField : uint8_t { N, FPC, FY, FC, FS, WTS, CL, CP, PSMIN, PSMAX, DPL };
 constexpr int kDefaultFields = 11;
-constexpr std::string_view kDefaultFieldNames[kDefaultFields] = {
-    "N", "FPC", "FY", "FC", "FS", "WTS", "CL", "CP", "PSMIN", "PSMAX", "DPL"};
 
 // The design data as the method uses them.
 struct DesignValues {
@@ -61,13 +54,6 @@ struct DesignValues {
   // The codes as the DESIGN DATA echo prints them.
   Word IDMODE() const { return is_design() ? kWordD : kWordI; }
   Word SLMODE() const { return is_service_load() ? kWordS : kWordL; }
-};
-
-// What the footing checks found.
-enum class FootingCheck : uint8_t {
-  kOk,
-  kFootingError,  // a value of the footing-data line: data error of line 2
-  kDesignError,   // ASP or P1 MAX missing: data error of line 1
 };
 
 // The column on the footing, a round one already turned into the square of
@@ -113,8 +99,9 @@ struct MethodValues {
 
 DesignValues PrepareDesign(const DesignData& in);
 
-// The footing checks, on the design data and the footing data as read.
-FootingCheck CheckFooting(const DesignData& design, const FootingData& in);
+// The kind of footing of a type letter: only an upper-case S or P selects
+// one; any other letter is read and echoed, not analysed.
+FootingType TypeOf(const Word& SPTYPE);
 
 // The values of a problem read to its end (ReadEnd::kReady).
 MethodValues Prepare(const Problem& problem);

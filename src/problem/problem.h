@@ -53,12 +53,16 @@ struct LoadCase {
 // A message of the deck: "DATA OUT OF ORDER LINE x PROBLEM nnnn" or "DATA
 // ERROR IN LINE x PROBLEM nnnn", with the line identifier it names (the
 // first character of the last line identifier read, a zero byte before any
-// was) and the problem number.
+// was) and the problem number. A data error of piles outside the footing
+// also names the row and the edge.
 struct DeckMessage {
   enum class Kind : uint8_t { kOutOfOrder, kDataError };
   Kind kind = Kind::kOutOfOrder;
   char line_id = '\0';
   Word PROBNO;
+  char pile_axis = '\0';  // 'B' or 'D': the outermost pile row along it lies outside
+  float pile_row = 0;     // its distance from the centre line, ft
+  float pile_edge = 0;    // the footing's edge, ft
 };
 
 // How the reading of a problem ended.
@@ -102,6 +106,11 @@ class ProblemSource {
   virtual Event Next(Problem* problem, DeckMessage* message) = 0;
   // What made the input fail: a diagnostic naming the file and the place.
   virtual std::string error() const = 0;
+  // Problems of the input that could not be taken up at all (a JSON problem
+  // with a fault of its own), and so have no Result.
+  virtual int left_out() const { return 0; }
+  // Why an input that gave no problem has none, in its own terms.
+  virtual std::string NoProblems() const { return "no line begins with *K72"; }
 };
 
 }  // namespace footing

@@ -17,6 +17,12 @@ constexpr int kTitleCentre = 118;  // twice the print position the title centres
 
 const Layout kOutOfOrder("'0','DATA OUT OF ORDER LINE ',A1,' PROBLEM ',A4");
 const Layout kDataError("'0','DATA ERROR IN LINE ',A1,' PROBLEM ',A4");
+// After the data error of a pile investigation whose piles stand outside
+// its footing: the outermost row and the edge, feet from the centre line.
+//    OUTER PILE ROW AT  10.500 FT ALONG B LIES BEYOND THE FOOTING EDGE AT   7.000 FT
+const Layout kPilesOutside(
+    "' ','OUTER PILE ROW AT',F8.3,' FT ALONG ',A1,' LIES BEYOND THE FOOTING EDGE AT',F8.3,"
+    "' FT'");
 
 const Layout kDesignEcho(
     "'0',/,'0',51X,'DESIGN DATA',/,"
@@ -85,6 +91,9 @@ void WriteDeckMessage(const DeckMessage& m, TextOut* out) {
   const char id[1] = {m.line_id};
   Write(m.kind == DeckMessage::Kind::kOutOfOrder ? kOutOfOrder : kDataError,
         {std::string_view(id, 1), m.PROBNO}, out);
+  if (m.pile_axis == '\0') return;
+  const char axis[1] = {m.pile_axis};
+  Write(kPilesOutside, {m.pile_row, std::string_view(axis, 1), m.pile_edge}, out);
 }
 
 void ReportWriter::OutOfOrder(const DeckMessage& m) { WriteDeckMessage(m, out_); }

@@ -39,7 +39,8 @@ class ReportWriter final : public ResultWriter {
 };
 
 // "DATA OUT OF ORDER LINE x PROBLEM nnnn" or "DATA ERROR IN LINE x PROBLEM
-// nnnn", as the report prints it (carriage control included).
+// nnnn", as the report prints it (carriage control included); for piles
+// outside the footing, the row and the edge on a second line.
 void WriteDeckMessage(const DeckMessage& m, TextOut* out);
 
 }  // namespace footing

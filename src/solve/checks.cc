@@ -67,6 +67,7 @@ std::vector<Check> Checks(const Result& r) {
   if (piles) {
     Check p3 = Demand("pile-uplift", "", TBL, GovRow::kMaxP3, Cell::P3, "kips");
     p3.capacity = v.design.P3MIN * TBL[GovRow::kMaxP3][Cell::GF];
+    p3.lower_bound = true;
     if (p3.filled()) p3.verdict = p3.demand >= p3.capacity ? CheckVerdict::kPass : CheckVerdict::kFail;
     out.push_back(p3);
   }

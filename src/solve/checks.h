@@ -56,6 +56,9 @@ struct Check {
   std::optional<float> ratio;
   CheckVerdict verdict = CheckVerdict::kNone;
   std::string_view unit;       // of demand and capacity
+  // The demand must reach the capacity (the smallest pile load against
+  // P3 MIN), not stay within it: a lower bound has no ratio.
+  bool lower_bound = false;
 
   bool filled() const { return load_case != 0; }
   bool fails() const { return verdict == CheckVerdict::kFail; }

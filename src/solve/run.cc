@@ -41,16 +41,27 @@ std::optional<Failure> RunProblems(ProblemSource& reader, std::span<ResultWriter
     }
     return true;
   };
+  // What the source tells of the run as a whole, once it has ended.
+  bool in_problem = false;  // the last event was a problem that stopped the reading
+  auto ended = [&](bool failed) {
+    if (!summary) return;
+    summary->left_out = reader.left_out();
+    if (failed && !in_problem) summary->stopped = reader.error();
+  };
   for (;;) {
     switch (reader.Next(&problem, &message)) {
       case ProblemSource::Event::kEnd:
+        ended(false);
         return std::nullopt;
       case ProblemSource::Event::kFatal:
+        ended(true);
         return Failure{kExitDeck, reader.error()};
       case ProblemSource::Event::kOutOfOrder:
+        in_problem = false;
         for (ResultWriter* w : writers) w->OutOfOrder(message);
         break;
       case ProblemSource::Event::kProblem: {
+        in_problem = problem.end == ReadEnd::kFatal;
         const Result result = Solve(problem, history);
         if (summary) {
           ++summary->problems;
@@ -62,6 +73,13 @@ std::optional<Failure> RunProblems(ProblemSource& reader, std::span<ResultWriter
     }
     if (!writing()) return std::nullopt;  // the caller asks the writer why
   }
+}
+
+std::optional<Failure> LeftOutFailure(const RunSummary& summary, const std::string& input_name) {
+  if (summary.left_out == 0) return std::nullopt;
+  return Failure{kExitDeck, std::to_string(summary.left_out) +
+                                (summary.left_out == 1 ? " problem" : " problems") + " of " +
+                                input_name + " left out"};
 }
 
 }  // namespace footing

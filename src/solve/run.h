@@ -34,6 +34,11 @@ std::optional<Failure> RunProblems(ProblemSource& source, std::span<ResultWriter
 std::optional<Failure> RunProblems(Deck& deck, std::span<ResultWriter* const> writers,
                                    RunSummary* summary = nullptr);
 
+// The failure of a run whose JSON problem file `input_name` had problems
+// left out (status 3, "2 problems of piers.json left out"), once the others
+// have run; nullopt when none was.
+std::optional<Failure> LeftOutFailure(const RunSummary& summary, const std::string& input_name);
+
 }  // namespace footing
 
 #endif  // FOOTING_SOLVE_RUN_H_

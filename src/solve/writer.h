@@ -37,6 +37,10 @@ struct RunSummary {
   int problems = 0;  // accepted header lines (problems of other input)
   int outcomes[static_cast<int>(Outcome::kPileCount) + 1] = {};
   int count(Outcome o) const { return outcomes[static_cast<int>(o)]; }
+  int left_out = 0;  // problems of a JSON problem file left out, with no Result
+  // Where the input could not be read on, when no problem was being read
+  // (a JSON problem file that is no JSON from some point on): its diagnostic.
+  std::string stopped;
 };
 
 // The run date and time, as every page header prints them.
@@ -56,14 +60,12 @@ class OutputWriter : public ResultWriter {
 };
 
 // What the outputs say of the run besides its results: the deck as the
-// diagnostics name it, the run date and time of the report, and the
-// descriptors of the deck and the report, which no output may overwrite
-// (-1 when not known).
+// user named it, and the run date and time of the report; and what the
+// options ask of the outputs beyond their names.
 struct RunIdentity {
   std::string deck;
   RunClock clock;
-  int deck_fd = -1;
-  int report_fd = -1;
+  bool json_derivation = false;  // JSON records carry their derivation
 };
 
 }  // namespace footing

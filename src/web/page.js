@@ -16,10 +16,18 @@
 // The page shows each byte as one character (ISO 8859-1), so the ruler's
 // columns are the program's columns and any file comes back byte for byte.
 // A character typed or pasted that has no single byte is run as "?", and
-// the page says so. An opened file runs (and downloads) as it was read until
-// it is edited; the page warns when the editor cannot show it as it is (a
-// carriage return alone, which an editor turns into a line end; CR LF line
-// ends read as line feeds do, and need no word).
+// the page says so. A JSON problem file is text, which the program reads as
+// UTF-8: the page shows it as such and runs it as such. The engine tells
+// the two apart by their content, as the batch program does. An opened
+// file runs (and downloads) as it was read until it is edited; the page
+// warns when the editor cannot show it as it is (a carriage return alone,
+// which an editor turns into a line end; CR LF line ends read as line feeds
+// do, and need no word).
+//
+// The deck's name stands over the editor and names the downloads (deck.dat
+// gives deck.rpt, deck.jsonl, deck.html): an opened or dropped file's own
+// name; pasted.dat (pasted.json for a JSON problem file) for a deck pasted
+// in place of the whole deck; deck.dat for one typed from nothing.
 //
 // The run date and time of the report are the local clock's, as the batch
 // program takes them; the address may fix them instead, in seconds since
@@ -88,10 +96,53 @@ const deck = {
   formsStale: true,   // the deck changed other than through the form: read its problems again
 };
 
+// The form of an input as the engine tells it: 'json' or 'deck'. Before
+// the engine has started, a deck.
+function inputForm(bytes) {
+  return ready ? ready.inputForm(bytes) : 'deck';
+}
+
+// The bytes the editor's text stands for: a JSON problem file in UTF-8, a
+// deck one byte per character.
 function deckBytes() {
   if (deck.read) return { bytes: deck.read, replaced: 0, first: -1 };
-  return textToBytes(editor.value);
+  const bytes = textToBytes(editor.value);
+  if (inputForm(bytes.bytes) !== 'json') return bytes;
+  return { bytes: new TextEncoder().encode(editor.value), replaced: 0, first: -1 };
 }
+
+// The deck's name for its form: a JSON problem file typed or pasted over a
+// deck is no longer that deck (piers.dat -> piers.json), nor the other way.
+function nameForForm(name, form) {
+  const json = name.toLowerCase().endsWith('.json');
+  if ((form === 'json') === json) return name;
+  return outputName(name, form === 'json' ? '.json' : '.dat');
+}
+
+// The text a file's bytes show: a JSON problem file that is UTF-8 as its
+// characters, anything else a character per byte.
+function textOfFile(bytes) {
+  if (inputForm(bytes) === 'json') {
+    try {
+      return new TextDecoder('utf-8', { fatal: true }).decode(bytes);
+    } catch {
+      // not UTF-8: shown byte by byte, and run as read
+    }
+  }
+  return bytesToText(bytes);
+}
+
+// The deck's name: shown over the editor, and the downloads take it.
+function nameDeck(name) {
+  deck.name = name;
+  $('deck-name').textContent = name;
+}
+
+// A deck typed from nothing, and one pasted in place of the whole deck,
+// are no longer the deck that was opened: they are named for what they are
+// (a JSON problem file's name then turned .json, as for any other).
+const kNewDeckName = 'deck.dat';
+const kPastedName = 'pasted.dat';
 
 function showNotice(text) {
   const notice = $('deck-notice');
@@ -107,13 +158,12 @@ async function openDeck(file) {
     showNotice(`${file.name} cannot be read: ${error.message}`);
     return;
   }
-  const text = bytesToText(bytes);
+  const text = textOfFile(bytes);
   editor.value = text;
-  deck.name = file.name;
+  nameDeck(file.name);
   deck.read = bytes;
   deck.formsStale = true;
   forms.selected = 0;
-  $('deck-name').textContent = file.name;
   const shownAsIs = editor.value === text.replaceAll('\r\n', '\n');
   showNotice(shownAsIs ? '' : `${file.name} has bytes that the editor cannot show as they are ` +
                               '(a carriage return alone shows as a line end); ' +
@@ -136,11 +186,9 @@ const forms = {
 
 function fieldId(key, load) { return load ? `f-${key}-${load}` : `f-${key}`; }
 
-function fieldCaption(f) {
-  const parts = [f.name];
-  if (f.label && f.label !== f.name) parts.push(`(${f.label})`);
-  return parts.join(' ');
-}
+// A field as the form names it: in words with the deck's code beside it
+// ("Mode (I/D)"), or the engineer's own code ("FPC"): the engine's caption.
+function fieldCaption(f) { return f.caption; }
 
 function inputFor(f, id) {
   let control;
@@ -201,62 +249,113 @@ function buildForm() {
     box.append(label, control, mark, help);
     $(`group-${f.line}`).querySelector('.fields').append(box);
   }
-  const head = $('loads').tHead.rows[0];
-  const number = document.createElement('th');
-  number.textContent = 'Case';
-  number.scope = 'col';
-  head.append(number);
-  for (const f of forms.fields) {
-    if (!f.load) continue;
-    const th = document.createElement('th');
-    th.scope = 'col';
-    th.textContent = f.name;
-    if (f.unit) {
-      const unit = document.createElement('span');
-      unit.className = 'unit';
-      unit.textContent = f.unit;
-      th.append(document.createElement('br'), unit);
-    }
-    th.title = `${fieldCaption(f)}: ${f.help}`;
-    head.append(th);
-  }
-  const actions = document.createElement('th');
-  actions.textContent = 'Row';
-  head.append(actions);
+  buildLoadHead();
   forms.built = true;
 }
 
+// The load-case table: a case in two rows, its service loads over its
+// factored loads, under one heading per quantity (P, MT, VT, ML, VL), so
+// that the table fits the form's column on a laptop and a tablet upright.
+// The load line's other fields (the group, the identifier) stand beside
+// both rows.
 function loadFields() { return forms.fields.filter((f) => f.load); }
 
-function loadRow(index) {
-  const row = document.createElement('tr');
-  const number = document.createElement('th');
-  number.scope = 'row';
-  number.textContent = String(index);
-  row.append(number);
-  for (const f of loadFields()) {
-    const cell = document.createElement('td');
-    const control = inputFor(f, fieldId(f.key, index));
-    control.dataset.load = String(index);
-    control.setAttribute('aria-label', `Load case ${index}, ${fieldCaption(f)}${f.unit ? `, ${f.unit}` : ''}`);
-    control.dataset.help = f.help;
-    control.title = f.help;
-    cell.append(control);
-    row.append(cell);
+function loadColumns() {
+  const fields = loadFields();
+  const numbers = fields.filter((f) => f.format.startsWith('F'));
+  const half = numbers.length / 2;
+  return { words: fields.filter((f) => !numbers.includes(f)), service: numbers.slice(0, half),
+           factored: numbers.slice(half) };
+}
+
+const kLoadRows = ['service', 'factored'];  // the rows of a case, by the loads they hold
+
+// The quantity two fields share: PS and PF are P.
+function sharedName(a, b) {
+  let n = 0;
+  while (n < a.length && a[n] === b[n]) ++n;
+  return a.slice(0, n) || a;
+}
+
+function headCell(text, unit, title) {
+  const th = document.createElement('th');
+  th.scope = 'col';
+  th.textContent = text;
+  if (unit) {
+    const small = document.createElement('span');
+    small.className = 'unit';
+    small.textContent = unit;
+    th.append(document.createElement('br'), small);
   }
-  const actions = document.createElement('td');
-  actions.className = 'row-actions';
-  for (const [action, text] of [['duplicate', 'Duplicate'], ['remove', 'Remove']]) {
-    const button = document.createElement('button');
-    button.type = 'button';
-    button.textContent = text;
-    button.dataset.action = action;
-    button.dataset.load = String(index);
-    button.setAttribute('aria-label', `${text} load case ${index}`);
-    actions.append(button);
-  }
-  row.append(actions);
-  return row;
+  if (title) th.title = title;
+  return th;
+}
+
+function buildLoadHead() {
+  const head = $('loads').tHead.rows[0];
+  const columns = loadColumns();
+  head.append(headCell('Case'));
+  for (const f of columns.words) head.append(headCell(f.label || f.name, '', `${fieldCaption(f)}: ${f.help}`));
+  head.append(headCell('Loads'));
+  columns.service.forEach((f, i) => {
+    const g = columns.factored[i];
+    head.append(headCell(sharedName(f.name, g.name), f.unit, `${f.name}: ${f.help} ${g.name}: ${g.help}`));
+  });
+  head.append(headCell(''));  // the buttons of each case
+}
+
+function loadControl(f, index) {
+  const control = inputFor(f, fieldId(f.key, index));
+  control.dataset.load = String(index);
+  control.setAttribute('aria-label', `Load case ${index}, ${fieldCaption(f)}${f.unit ? `, ${f.unit}` : ''}`);
+  control.dataset.help = f.help;
+  control.title = f.help;
+  return control;
+}
+
+function spanningCell(tag, child) {
+  const cell = document.createElement(tag);
+  cell.rowSpan = kLoadRows.length;
+  cell.append(child);
+  return cell;
+}
+
+function loadCase(index) {
+  const body = document.createElement('tbody');
+  const columns = loadColumns();
+  kLoadRows.forEach((set, r) => {
+    const row = body.insertRow();
+    if (r === 0) {
+      const number = spanningCell('th', String(index));
+      number.scope = 'rowgroup';
+      row.append(number);
+      for (const f of columns.words) row.append(spanningCell('td', loadControl(f, index)));
+    }
+    const kind = document.createElement('th');
+    kind.scope = 'row';
+    kind.className = 'kind';
+    kind.textContent = set;
+    row.append(kind);
+    for (const f of columns[set]) {
+      const cell = row.insertCell();
+      cell.append(loadControl(f, index));
+    }
+    if (r === 0) {
+      const actions = spanningCell('td', document.createDocumentFragment());
+      actions.className = 'row-actions';
+      for (const [action, text] of [['duplicate', 'Duplicate'], ['remove', 'Remove']]) {
+        const button = document.createElement('button');
+        button.type = 'button';
+        button.textContent = text;
+        button.dataset.action = action;
+        button.dataset.load = String(index);
+        button.setAttribute('aria-label', `${text} load case ${index}`);
+        actions.append(button);
+      }
+      row.append(actions);
+    }
+  });
+  return body;
 }
 
 // The form's controls show `forms.form`; the load-case table is rebuilt only
@@ -277,9 +376,10 @@ function showForm() {
   for (const f of forms.fields) {
     if (!f.load) setControl($(fieldId(f.key)), form[f.key] ?? '');
   }
-  const body = $('loads').tBodies[0];
-  if (body.rows.length !== form.loads.length) {
-    body.replaceChildren(...form.loads.map((_, i) => loadRow(i + 1)));
+  const body = $('loads');
+  if (body.tBodies.length !== form.loads.length) {
+    for (const old of [...body.tBodies]) old.remove();
+    body.append(...form.loads.map((_, i) => loadCase(i + 1)));
   }
   form.loads.forEach((load, i) => {
     for (const f of loadFields()) setControl($(fieldId(f.key, i + 1)), load[f.key] ?? '');
@@ -522,6 +622,14 @@ function startEngine() {
   }, { once: true });
 }
 
+// What stopped the engine, in words: the engine's own Error says it; an
+// abort of the WebAssembly machine names its reason.
+function stopWords(error) {
+  if (error instanceof Error) return error.message;
+  if (typeof error === 'number') return 'an error inside the engine that it could not report';
+  return String(error);
+}
+
 function showFailure(what, message) {
   $('failure').hidden = !what;
   $('failure-what').textContent = what || '';
@@ -608,7 +716,7 @@ async function runNow() {
     result = module.runWith(input.bytes, deck.name, clock, kParts.problems, focus);
   } catch (error) {
     // The engine aborted (out of memory, a bug): report it and start anew.
-    showFailure('The engine stopped. The results below are from an earlier run.', String(error));
+    showFailure('The engine stopped. The results below are from an earlier run.', stopWords(error));
     startEngine();
     return;
   }
@@ -619,6 +727,13 @@ async function runNow() {
   showSection();
   if (result.status === 0) {
     showFailure('', '');
+  } else if (result.status === kDeckFault && result.leftOut > 0) {
+    showFailure(`${result.leftOut === 1 ? 'A problem' : `${result.leftOut} problems`} of the JSON ` +
+                'problem file could not be read and ' + (result.leftOut === 1 ? 'was' : 'were') +
+                ' left out; the others ran.', result.message);
+  } else if (result.status === kDeckFault && inputForm(input.bytes) === 'json') {
+    showFailure('The run stopped: the JSON problem file cannot be read on. ' +
+                'The report keeps every line written before it.', result.message);
   } else if (result.status === kDeckFault) {
     showFailure('The run stopped at a deck field that is not a number. ' +
                 'The report keeps every line written before it.', result.message);
@@ -647,11 +762,13 @@ async function runNow() {
       }
       showFindings(module.check(input.bytes, deck.name));
     } catch (error) {
-      showFailure('The engine stopped. The results below are from an earlier run.', String(error));
+      showFailure('The engine stopped. The results below are from an earlier run.', stopWords(error));
       startEngine();
       return;
     }
-    showProblemList(result.problems.map((p) => p.outcome));
+    // A footing with a check beyond its capacity is marked, as its card is.
+    showProblemList(result.problems.map((p) => (p.summary && !p.passed ? `${p.outcome}, checks OVER`
+                                                                        : p.outcome)));
     // The time of a run: until its results are laid out (the layout forced
     // here is the one the next frame would do), not the wait for the frame.
     void document.body.offsetHeight;
@@ -724,9 +841,23 @@ function showCaret() {
 }
 
 function wire() {
+  // Whether the edit under way replaces the whole deck: all of it
+  // selected, or nothing there.
+  let wholeDeck = false;
+  editor.addEventListener('beforeinput', () => {
+    wholeDeck = editor.selectionStart === 0 && editor.selectionEnd === editor.value.length;
+  });
   editor.addEventListener('input', () => {
+    if (editor.value.length <= 1 && (wholeDeck || editor.value === '')) {
+      nameDeck(kNewDeckName);  // emptied, or begun again by a key
+    } else if (wholeDeck) {
+      nameDeck(kPastedName);  // a deck pasted (or dropped as text) over the whole
+    }
+    wholeDeck = false;
     deck.read = null;
     deck.formsStale = true;
+    const named = nameForForm(deck.name, inputForm(textToBytes(editor.value).bytes));
+    if (named !== deck.name) nameDeck(named);
     showNotice('');
     scheduleRun();
     showCaret();

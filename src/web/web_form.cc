@@ -16,32 +16,12 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Form keys of the fields that are not numbers, by catalogue name: the
-// keys of a JSON problem.
-struct TextKey {
-  DeckLine line;
-  std::string_view name;
-  std::string_view key;
-};
-constexpr TextKey kTextKeys[] = {
-    {DeckLine::kHeader, "PROBNO", "problem"}, {DeckLine::kHeader, "TITLE", "title"},
-    {DeckLine::kDesign, "IDMODE", "mode"},    {DeckLine::kDesign, "SLMODE", "method"},
-    {DeckLine::kFooting, "SPTYPE", "kind"},   {DeckLine::kLoad, "GR", "group"},
-    {DeckLine::kLoad, "LDID", "id"},
-};
 constexpr std::string_view kLoadsKey = "loads";
 
 // Catalogue fields that are no field of the form: the line identifiers, the
 // deck code, and NLC, which is the number of load cases in the table.
 bool NotInForm(const DeckField& f) {
   return f.name == "LINEID" || f.name == "CODE" || f.name == "NLC";
-}
-
-std::string_view TextKeyOf(const DeckField& f) {
-  for (const TextKey& t : kTextKeys) {
-    if (t.line == f.line && t.name == f.name) return t.key;
-  }
-  return {};
 }
 
 int Width(const DeckField& f) { return f.last_column - f.first_column + 1; }
@@ -69,9 +49,7 @@ std::vector<FormField> MakeFields() {
   std::vector<FormField> fields;
   for (const DeckField& f : Catalogue()) {
     if (NotInForm(f)) continue;
-    const std::string_view text_key = TextKeyOf(f);
-    FormField form{std::string(text_key.empty() ? f.name : text_key), &f,
-                   f.line == DeckLine::kLoad, {}, Width(f)};
+    FormField form{std::string(KeyOf(f)), &f, f.line == DeckLine::kLoad, {}, Width(f)};
     form.choices = ChoicesOf(f, form.key);
     fields.push_back(std::move(form));
   }
@@ -178,7 +156,8 @@ class FormReader {
   // A number beyond any float is no value (the WebAssembly build cannot
   // catch the parser's exception): the problem then says what it expected.
   static ProblemJson Copy(const Json& value) {
-    return ProblemJson::parse(value.dump(), nullptr, /*allow_exceptions=*/false);
+    return ProblemJson::parse(value.dump(-1, ' ', false, Json::error_handler_t::replace), nullptr,
+                              /*allow_exceptions=*/false);
   }
 
   FormLines* out_;
@@ -340,21 +319,18 @@ FormLines LinesOfForm(std::string_view form_text) {
   if (reader.bad() || !problem.errors.empty() || !lines.ok()) return out;
   out.ok = true;
   out.lines = lines.text;
-  // The checker keeps the sink by reference: it must outlive the checker.
-  const FindingSink sink = [&](const Finding& f) { out.marks.push_back(MarkOfFinding(f)); };
-  LineChecker check(sink, /*notes=*/false);
-  int number = 0;
-  for (size_t start = 0; start < out.lines.size();) {
-    const size_t end = out.lines.find('\n', start);
-    check.Line(++number, std::string_view(out.lines).substr(start, end - start));
-    start = end + 1;
-  }
-  check.End();
+  MemorySource deck(out.lines);
+  CheckDeck(&deck, [&](const Finding& f) { out.marks.push_back(MarkOfFinding(f)); },
+            /*notes=*/false);
   return out;
 }
 
 std::string FormOf(const Problem& problem) {
-  const ProblemJson v = ProblemJson::parse(ProblemToJson(problem));
+  // Without exceptions, which the WebAssembly build cannot catch: the JSON
+  // form of a problem read from a deck always parses.
+  const ProblemJson v = ProblemJson::parse(ProblemToJson(problem), nullptr,
+                                           /*allow_exceptions=*/false);
+  if (!v.is_object()) return "";
   Json form = Json::object();
   Json load_form = Json::object();
   for (const FormField& f : FormFields()) {
@@ -366,7 +342,8 @@ std::string FormOf(const Problem& problem) {
     form[f.key] = it == v.end() ? std::string() : FormText(*it);
   }
   Json loads = Json::array();
-  for (const ProblemJson& load : v.at(std::string(kLoadsKey))) {
+  const auto given = v.find(std::string(kLoadsKey));
+  for (const ProblemJson& load : given != v.end() ? *given : ProblemJson::array()) {
     Json row = load_form;
     for (const auto& [key, value] : load.items()) row[key] = FormText(value);
     loads.push_back(std::move(row));

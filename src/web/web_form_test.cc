@@ -120,6 +120,11 @@ TEST(LinesOfForm, HostileForms) {
       with("problem", "12345"),     with("unknown", "1"),        with_load("group", "9"),
       with_load("PS", "1e9"),       with_load("id", "TOO LONG"), with_load("MTS", Json::object()),
       with("FPC", 1e300),           with_load("PS", -1e300),  // numbers beyond any float
+      // A whole number of the wrong type, and a text cut in a message where
+      // a character of two bytes begins: both aborted the engine once.
+      with("NLC", "1"),             with("NLC", true),           with("NLC", Json::array()),
+      with("NLC", Json::object()),  with("kind", "aaaaaaaaaaaaaaaaaaaaaaa\u00e9"),
+      with_load("group", 1),        with_load("group", 12),      with_load("group", "aaaaaaaaaaaaaaaaaaaaaaa\u00e9"),
   };
   for (const std::string& text : kForms) {
     const FormLines lines = LinesOfForm(text);

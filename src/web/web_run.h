@@ -52,6 +52,9 @@ struct WebProblem {
   // footing's B, D and T (ft) and the governing P1/PA.
   bool has_results = false;
   float B = 0, D = 0, T = 0, ratio = 0;
+  // It has results and every check passes (report/check_words.h): else the
+  // page marks it, as the card of its section does.
+  bool passed = false;
   std::string json;     // its JSON record, without a line end (see RunDeck's `focus`)
   std::string section;  // its HTML section (see RunDeck's `focus`)
 };
@@ -69,6 +72,7 @@ struct WebRun {
   std::string report;   // every report line written, those before a failure too
   int status = 0;       // the batch program's exit status (0, or 3 for a deck fault)
   std::string message;  // the diagnostic of a failure; empty when status is 0
+  int left_out = 0;     // problems of a JSON problem file left out (the others ran)
   std::vector<WebProblem> problems;  // with kWebProblems: each problem, in deck order
   std::string json;     // with kWebJson: the file `--json` writes for the deck
   std::string html;     // with kWebHtml: the page `--html` writes for the deck

@@ -6,16 +6,16 @@
 #include <limits>
 #include <string>
 
-#include "solve/run.h"
-#include "testing/run_testing.h"
 #include "deck/json_problem.h"
 #include "export/results_json.h"
+#include "solve/run.h"
+#include "testing/run_testing.h"
 
 namespace footing {
 namespace {
 
 // The page-header date and time that a clock gives.
-std::string HeaderClock(const std::tm& t) {
+std::string HeaderClock(const std::tm &t) {
   const RunClock clock = RunClockOf(t);
   std::string shown(clock.RUNDATE.data(), clock.RUNDATE.size());
   shown += ' ';
@@ -29,20 +29,20 @@ TEST(ClockAtEpoch, NamesTheUtcMoment) {
   // 14 * 3600 + 7 * 60 + 59 = 1204726079; 2000-02-29 is day 11016.
   const struct {
     double epoch;
-    const char* shown;
+    const char *shown;
   } kCases[] = {
       {0, "01-JAN-70 00:00:00"},
       {1204726079, "05-MAR-08 14:07:59"},
       {951782400, "29-FEB-00 00:00:00"},
       {951782399, "28-FEB-00 23:59:59"},
-      {-1, "31-DEC-69 23:59:59"},    // before the epoch
-      {1.9, "01-JAN-70 00:00:01"},   // a fraction of a second is dropped
-      {-0.5, "31-DEC-69 23:59:59"},  // towards the past
+      {-1, "31-DEC-69 23:59:59"},   // before the epoch
+      {1.9, "01-JAN-70 00:00:01"},  // a fraction of a second is dropped
+      {-0.5, "31-DEC-69 23:59:59"}, // towards the past
       {kEarliestEpochSeconds, "01-JAN-01 00:00:00"},
-      {kLatestEpochSeconds, "31-DEC-99 23:59:59"},  // 9999-12-31
+      {kLatestEpochSeconds, "31-DEC-99 23:59:59"}, // 9999-12-31
       {kLatestEpochSeconds + 0.5, "31-DEC-99 23:59:59"},
   };
-  for (const auto& c : kCases) {
+  for (const auto &c : kCases) {
     std::string error;
     std::optional<std::tm> t = ClockAtEpoch(c.epoch, &error);
     ASSERT_TRUE(t) << c.epoch << ": " << error;
@@ -86,11 +86,12 @@ TEST(RunDeck, IsTheProblemLoop) {
   std::string error;
   std::optional<std::tm> clock = ClockAtEpoch(1204726079, &error);
   ASSERT_TRUE(clock);
-  for (const std::string& deck : kDecks) {
+  for (const std::string &deck : kDecks) {
     WebRun web = RunDeck(deck, "test.dat", *clock);
     TestRun batch = RunDeckText(deck);
     EXPECT_EQ(web.report, batch.report) << deck;
-    EXPECT_EQ(web.status, batch.failure ? batch.failure->status : kExitOk) << deck;
+    EXPECT_EQ(web.status, batch.failure ? batch.failure->status : kExitOk)
+        << deck;
     EXPECT_EQ(web.message, batch.failure ? batch.failure->message : "") << deck;
   }
 }
@@ -109,22 +110,44 @@ TEST(RunDeck, TellsAJsonProblemFileByItsContent) {
   ASSERT_EQ(batch.results.size(), 1u);
   const std::string json = "[" + ProblemToJson(batch.last().problem) + "]";
   std::string error;
-  const std::tm clock = *ClockAtEpoch(1204726079, &error);  // the tests' clock
+  const std::tm clock = *ClockAtEpoch(1204726079, &error); // the tests' clock
   WebRun web = RunDeck(json, "problems.json", clock);
   EXPECT_EQ(web.status, kExitOk) << web.message;
   EXPECT_EQ(web.report, batch.report);
 
+  // A problem that cannot be read is left out, the others run; the message
+  // says which and why, then how many, as the batch program's standard
+  // error does.
+  const std::string with_bad =
+      "[" + ProblemToJson(batch.last().problem) + ",\n{\"NLC\": \"1\"}]";
+  web = RunDeck(with_bad, "problems.json", clock);
+  EXPECT_EQ(web.status, kExitDeck);
+  EXPECT_EQ(web.left_out, 1);
+  EXPECT_EQ(web.report, batch.report);
+  EXPECT_EQ(
+      web.message.rfind(
+          "problems.json:2: problem 2 is left out:\n  \"kind\" is missing", 0),
+      0u)
+      << web.message;
+  EXPECT_TRUE(web.message.ends_with("\n1 problem of problems.json left out"))
+      << web.message;
+
   web = RunDeck("[K72   1\n", "deck.dat", clock);
   EXPECT_EQ(web.status, kExitDeck);
-  EXPECT_EQ(web.message.rfind("deck.dat:1:2: problem 1 is not valid JSON", 0), 0u) << web.message;
+  EXPECT_EQ(web.message.rfind("deck.dat:1:2: problem 1 is not valid JSON", 0),
+            0u)
+      << web.message;
 }
 
 TEST(RunDeck, NamesTheDeckInADiagnostic) {
   std::string error;
-  WebRun run = RunDeck("*K72   1\n1IS     3.0  4X.0\n", "piers.dat", *ClockAtEpoch(0, &error));
+  WebRun run = RunDeck("*K72   1\n1IS     3.0  4X.0\n", "piers.dat",
+                       *ClockAtEpoch(0, &error));
   EXPECT_EQ(run.status, kExitDeck);
-  EXPECT_EQ(run.message.rfind("piers.dat:2: columns 12-17", 0), 0u) << run.message;
-  EXPECT_NE(run.report.find("01-JAN-70"), std::string::npos);  // lines before the fault stay
+  EXPECT_EQ(run.message.rfind("piers.dat:2: columns 12-17", 0), 0u)
+      << run.message;
+  EXPECT_NE(run.report.find("01-JAN-70"),
+            std::string::npos); // lines before the fault stay
 }
 
 // With the results asked for, each problem comes with its JSON record and
@@ -135,15 +158,16 @@ TEST(RunDeck, TheResultsOfEachProblem) {
       "1IS     3.0  40.0      20.00.12  4.0  3.0\n"
       "2S 1 10.0  8.0  2.0  2.0  2.0  3.0\n"
       "31DL    200.0               100.0        300.0               150.0\n";
-  const std::string deck =
-      "A STRAY LINE\n*K72   1FIRST\n" + kProblem + "*K72   2SECOND\n1IS\n2S 1 10.0\n";
+  const std::string deck = "A STRAY LINE\n*K72   1FIRST\n" + kProblem +
+                           "*K72   2SECOND\n1IS\n2S 1 10.0\n";
   std::string error;
   const std::tm clock = *ClockAtEpoch(0, &error);
   const WebRun bare = RunDeck(deck, "piers.dat", clock);
   EXPECT_TRUE(bare.problems.empty());
   EXPECT_EQ(bare.json, "");
   EXPECT_EQ(bare.html, "");
-  const WebRun run = RunDeck(deck, "piers.dat", clock, kWebProblems | kWebJson | kWebHtml);
+  const WebRun run =
+      RunDeck(deck, "piers.dat", clock, kWebProblems | kWebJson | kWebHtml);
   EXPECT_EQ(run.report, bare.report);
   ASSERT_EQ(run.problems.size(), 2u);
   EXPECT_EQ(run.problems[0].line, 2);
@@ -161,7 +185,8 @@ TEST(RunDeck, TheResultsOfEachProblem) {
   EXPECT_NE(run.problems[0].json.find("\"P1/PA\":"), std::string::npos);
   EXPECT_FALSE(run.problems[1].has_results);
   std::vector<std::string> lines;
-  for (size_t at = 0, end; (end = run.json.find('\n', at)) != std::string::npos; at = end + 1) {
+  for (size_t at = 0, end; (end = run.json.find('\n', at)) != std::string::npos;
+       at = end + 1) {
     lines.push_back(run.json.substr(at, end - at));
   }
   ASSERT_EQ(lines.size(), 4u);
@@ -182,5 +207,5 @@ TEST(RunDeck, TheResultsOfEachProblem) {
   EXPECT_EQ(focused.problems[1].json, run.problems[1].json);
 }
 
-}  // namespace
-}  // namespace footing
+} // namespace
+} // namespace footing

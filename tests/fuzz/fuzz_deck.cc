@@ -12,18 +12,24 @@
 // failure there is is a deck field that is not a number. And a deck of two
 // or more problems that read without data messages reports each problem as
 // that problem run alone reports it: nothing passes from one problem to the
-// next.
+// next. And `footing check` finds an error in a problem exactly when the run
+// reports it faulty (src/testing/check_agrees.h).
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "fuzz_runs.h"
+#include "testing/check_agrees.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view deck(reinterpret_cast<const char*>(data), size);
   const footing_fuzz::MemoryRun run = footing_fuzz::RunInMemory(deck, "fuzz.dat");
   footing_fuzz::CheckRun(run);
   footing_fuzz::CheckIndependence(deck, run);
+  if (run.deck) {
+    const std::string disagreement = footing::CheckDisagreement(deck);
+    if (!disagreement.empty()) footing_fuzz::Finding("check and run disagree: " + disagreement);
+  }
   return 0;
 }

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Fuzzes the deck reader, both footing drivers and the file layer for a
-# given time.
+# Fuzzes the deck reader, the JSON problem reader, both footing drivers,
+# every writer of the results and the file layer for a given time.
 #
 #   tests/fuzz/run.sh DURATION_SECONDS [JOBS]
 #
 # Builds the fuzz targets with clang in their own build directory: fuzz_deck
-# (the problem loop on a deck in memory) and fuzz_deck_files (the deck
-# through a file or a pipe, compared with the run in memory). Each target
+# (the problem loop on a deck in memory), fuzz_deck_files (the deck through
+# a file or a pipe, compared with the run in memory) and fuzz_json (JSON
+# problem files built field by field, through every writer). Each target
 # first runs every saved finding of tests/fuzz/regressions once; then JOBS
 # fuzzing processes run side by side until the time is up, the targets dealt
 # out among them in turn (with fewer processes than targets, a process
@@ -24,7 +25,7 @@
 #   BUILD_DIR         build directory        (default: <repo>/build-fuzz)
 #   FUZZ_WORK         scratch directory      (default: a new one under /tmp)
 #   FUZZ_CXX          clang++ to build with  (default: clang++, else clang++-14)
-#   FUZZ_TARGETS      targets to fuzz       (default: "fuzz_deck fuzz_deck_files")
+#   FUZZ_TARGETS      targets to fuzz       (default: "fuzz_deck fuzz_deck_files fuzz_json")
 #   FUZZ_EXTRA_FLAGS  compile flags added after the sanitizer flags, separated
 #                     by ';', for example -fno-sanitize=nonnull-attribute to
 #                     get past a known finding until it is fixed
@@ -77,7 +78,7 @@ if [[ -z "$cxx" ]]; then
 fi
 command -v cmake >/dev/null || { echo "$0: cmake not found" >&2; exit 2; }
 
-read -r -a targets <<<"${FUZZ_TARGETS:-fuzz_deck fuzz_deck_files}"
+read -r -a targets <<<"${FUZZ_TARGETS:-fuzz_deck fuzz_deck_files fuzz_json}"
 (( ${#targets[@]} > 0 )) || usage
 
 build_dir="${BUILD_DIR:-$root/build-fuzz}"
@@ -96,6 +97,9 @@ if ! cmake --build "$build_dir" --target "${targets[@]}" -j "$(nproc)"; then
   exit 2
 fi
 fuzzer_of() { echo "$build_dir/tests/fuzz/$1"; }
+# The deck targets take the deck's tokens; fuzz_json builds its JSON from
+# the bytes it is given, so words of a deck would only be noise to it.
+dict_of() { [[ "$1" == fuzz_json ]] || echo "-dict=$here/deck.dict"; }
 
 work="${FUZZ_WORK:-$(mktemp -d /tmp/footing-fuzz.XXXXXX)}"
 mkdir -p "$work/findings" "$work/logs"
@@ -117,7 +121,7 @@ for (( i = 0; i < kRepeats; i++ )); do cat "$here/corpus/four_problems.dat"; don
 } >"$big/long_header_line.dat"
 for target in "${targets[@]}"; do
   mkdir -p "$work/corpus-$target"
-  cp "$here"/corpus/* "${regressions[@]}" "$big"/* "$work/corpus-$target/"
+  cp "$here"/corpus/* "$here"/corpus-json/* "${regressions[@]}" "$big"/* "$work/corpus-$target/"
 done
 
 # Sanitizer findings abort with a stack trace; symbolized from the debug info.
@@ -151,7 +155,7 @@ fuzz() {
     rc=0
     timeout --signal=INT --kill-after=10 $(( left + kGraceSeconds )) \
       "$(fuzzer_of "$target")" "$work/corpus-$target" \
-        -dict="$here/deck.dict" \
+        $(dict_of "$target") \
         -max_total_time="$left" \
         -timeout="$kInputTimeoutSeconds" \
         -rss_limit_mb="$kRssLimitMb" \

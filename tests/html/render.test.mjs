@@ -13,7 +13,7 @@
 
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, readdirSync, rmSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { basename, join, resolve } from 'node:path';
 import { after, before, describe, test } from 'node:test';
@@ -78,6 +78,26 @@ describe('HTML report in Chromium', { concurrency: kConcurrentDecks }, () => {
     rmSync(profile, { recursive: true, force: true });
   });
 
+  // A title of 72 characters without a blank, in a deck whose name has
+  // none either, on a tablet upright: the page wraps them and stays as wide
+  // as the window.
+  test('wraps a long title and deck name', async () => {
+    const kTablet = { width: 820, height: 1180 };
+    const lines = readFileSync(join(kRoot, 'examples/spread_design.dat'), 'latin1').split('\n');
+    lines[0] = lines[0].slice(0, 8) + 'W'.repeat(72);
+    const deck = join(kArtifacts, `${'long_deck_name_'.repeat(6)}.dat`);
+    writeFileSync(deck, lines.join('\n'), 'latin1');
+    const html = join(kArtifacts, 'long_title.html');
+    assert.equal(runFooting(deck, html, join(kArtifacts, 'long_title.rpt')).status, 0);
+    const page = await context.newPage();
+    await page.setViewportSize(kTablet);
+    await page.goto(pathToFileURL(html).href, { waitUntil: 'load' });
+    const width = await page.evaluate(() => document.documentElement.scrollWidth);
+    await page.screenshot({ path: join(kArtifacts, 'long_title.png') });
+    await page.close();
+    assert.ok(width <= kTablet.width, `the page is ${width} px wide in a ${kTablet.width} px window`);
+  });
+
   for (const deckName of decks) {
     test(deckName, async () => {
       const name = basename(deckName, '.dat');
@@ -101,7 +121,7 @@ describe('HTML report in Chromium', { concurrency: kConcurrentDecks }, () => {
       const problems = await page.$$eval('section.problem', (sections) => sections.map((s) => ({
         id: s.id,
         heading: s.querySelector('h2').textContent,
-        results: s.querySelector('.card.good') !== null,
+        results: Number(s.dataset.drawings) > 0,
         expected: Number(s.dataset.drawings),
         noDrawings: s.querySelector('p.nodwg') !== null,
         drawings: [...s.querySelectorAll('svg.dwg')].map((svg) => {

@@ -8,7 +8,8 @@
    header and the others records; the records with an input must be as many
    as the problems of the report (its page headers), those with a result as
    many as its results tables, and their messages must hold every DATA OUT OF
-   ORDER and DATA ERROR line of the report.
+   ORDER and DATA ERROR line of the report; a record has passed exactly when
+   it has a result and none of its checks is not ok.
 2. For one spread and one pile example, every number the report prints in
    the DESIGN DATA, FOOTING DATA and LOAD DATA echoes, on the FOOTING DESIGN
    LOADS page, in the results table and on the pile line must be the JSON
@@ -161,6 +162,10 @@ def check_schema(name, lines, records, validator):
                      if m.startswith(("DATA OUT OF ORDER", "DATA ERROR IN LINE"))]
     if deck_messages != json_messages:
         fail(name, f"report messages {deck_messages} but JSON messages {json_messages}")
+    for r in records[1:]:
+        passed = r["result"] is not None and all(c["ok"] is not False for c in r["checks"])
+        if r["passed"] != passed:
+            fail(name, f"problem {r['problem']}: passed {r['passed']}, but its checks say {passed}")
 
 
 def problem_sections(lines):

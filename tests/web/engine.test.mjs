@@ -52,14 +52,19 @@ describe('the engine', () => {
         }
         const results = window.testEngine.runWith(bytes, 'deck.dat', epoch, 1, 1);
         window.testEngine.check(bytes, 'deck.dat');
-        return { report: btoa(report), status: run.status, message: run.message, unwritten,
+        // A JSON problem file has no forms: the page edits decks.
+        const json = window.testEngine.inputForm(bytes) === 'json';
+        return { report: btoa(report), status: run.status, message: run.message, unwritten, json,
                  forms: forms.problems.length, results: results.problems.length };
       }, [deck.toString('base64'), kEpoch]);
       const native = runNative(deck);
+      // The batch program prints each line of the message after its name,
+      // the indented lines (a problem's faults) as they are.
+      const printed = web.message.split('\n').map((l) => (l.startsWith(' ') ? l : `footing: ${l}`)).join('\n');
       const same = maskClock(Buffer.from(web.report, 'base64')).equals(maskClock(native.report)) &&
                    web.status === native.status &&
-                   (web.status === 0 ? native.stderr === '' : native.stderr === `footing: ${web.message}\n`) &&
-                   web.unwritten === 0 && web.forms === web.results;
+                   (web.status === 0 ? native.stderr === '' : native.stderr === `${printed}\n`) &&
+                   web.unwritten === 0 && (web.json || web.forms === web.results);
       if (!same) {
         ++differ;
         console.log(`differs: ${relative(kRoot, path)} (status ${native.status} -> ${web.status}; ` +
@@ -68,6 +73,53 @@ describe('the engine', () => {
     }
     assert.equal(differ, 0, `${differ} of ${kCorpus.length} decks differ`);
     assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  // Inputs that once made the engine throw (the JSON reader's types and
+  // excerpts, forms the page's controls never make), and some that never
+  // did: each call returns, or throws an Error that says in words what
+  // stopped it, never a bare number; and the engine runs on.
+  test('no call aborts the engine: what stops one is said in words', async () => {
+    const { page } = await watchedPage(served.browser.context);
+    await page.goto(`${served.server.url}index.html?epoch=${kEpoch}`);
+    const outcomes = await page.evaluate(async ([epoch]) => {
+      const engine = await createFootingEngine();
+      const utf8 = (text) => new TextEncoder().encode(text);
+      const good = utf8('*K72   1\n1IS     3.0  40.0      20.00.12  4.0  3.0\n' +
+                        '2S 1 10.0  8.0  2.0  2.0  2.0  3.0\n' +
+                        '32DL    200.0               100.0        300.0               150.0\n');
+      const problem = '{"kind": "spread", "mode": "design", "method": "load-factor", "loads": [{}]';
+      const split = `["${'a'.repeat(23)}\u00e9"]`;  // the 24th and 25th bytes split a character
+      const calls = [
+        () => engine.run(utf8(`[${problem}, "NLC": "1"}]`), 'p.json', epoch),
+        () => engine.run(utf8(`[${problem}, "NLC": true}]`), 'p.json', epoch),
+        () => engine.run(utf8(`[${problem}, "FPC": ${split}}]`), 'p.json', epoch),
+        () => engine.runWith(utf8(`[${problem}, "kind": ${split}}]`), 'p.json', epoch, 7, 0),
+        () => engine.check(utf8(`[${problem}, "NLC": []}]`), 'p.json'),
+        () => engine.formsOfDeck(utf8(`[${problem}, "NLC": {}}]`), 'p.json', 1),
+        () => engine.linesOfForm('{"NLC": "1", "loads": []}'),
+        () => engine.linesOfForm(`{"mode": ${split}, "loads": [{"group": ${split}}]}`),
+        () => engine.linesOfForm('[]'),
+        () => engine.linesOfForm('{"loads": 1e400}'),
+        () => engine.inputForm(utf8('\ufeff  [')),
+      ];
+      const seen = [];
+      for (const call of calls) {
+        let outcome = 'returned';
+        try {
+          call();
+        } catch (e) {
+          outcome = e instanceof Error ? e.message : `a bare ${typeof e}: ${String(e)}`;
+        }
+        seen.push({ outcome, after: engine.run(good, 'deck.dat', epoch).status });
+      }
+      return seen;
+    }, [kEpoch]);
+    for (const [i, { outcome, after }] of outcomes.entries()) {
+      assert.ok(outcome === 'returned' || /^the engine stopped in \w+: \D/.test(outcome), `call ${i}: ${outcome}`);
+      assert.equal(after, 0, `call ${i}: the engine runs on`);
+    }
     await page.close();
   });
 

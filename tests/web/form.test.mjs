@@ -109,6 +109,18 @@ describe('the form', () => {
     assert.match(after, /^\d+\.\d{3}\s*(OK|OVER)$/);
   });
 
+  test('names its fields in the engineer\'s words, the deck\'s code beside them', async () => {
+    const { page } = await openPage();
+    const captions = await page.locator('#form .field .name').allTextContents();
+    for (const caption of ['Problem number', 'Mode (I/D)', 'Method (S/L)', 'Footing type (S/P)', 'FPC', 'P1 MAX']) {
+      assert.ok(captions.includes(caption), `${caption} in ${captions.join(', ')}`);
+    }
+    for (const name of ['PROBNO', 'IDMODE', 'SLMODE', 'SPTYPE', 'P1MAX']) {
+      assert.ok(!captions.some((c) => c.includes(name)), `${name} in ${captions.join(', ')}`);
+    }
+    await page.close();
+  });
+
   test('a value out of range is marked as typed, in the words of footing check', async () => {
     const { page } = await openPage();
     await typeInto(page, '#f-FPC', '30');
@@ -147,7 +159,7 @@ describe('the form', () => {
 
   test('load rows are added, duplicated and removed, 1 to 25', async () => {
     const { page } = await openPage();
-    const rows = () => page.locator('#loads tbody tr').count();
+    const rows = () => page.locator('#loads tbody').count();  // a case: its service and factored rows
     const loadLines = async () => (await page.locator('#deck').inputValue()).split('\n').slice(3, 8);
     assert.equal(await rows(), 5);
     await page.click('button[aria-label="Duplicate load case 2"]');
@@ -244,6 +256,49 @@ describe('the deck', () => {
     await page.close();
   });
 
+  test('a deck pasted, opened or emptied shows its name, and the downloads take it', async () => {
+    const { page } = await openPage();
+    const name = () => page.locator('#deck-name').textContent();
+    const example = readFileSync(join(kRoot, 'examples/pile_investigation.dat'), 'latin1');
+    const cases = [
+      [() => pasteDeck(page, example), 'pasted.dat', 'pasted.rpt'],
+      [() => pasteDeck(page, JSON.stringify(nativeProblems(join(kRoot, 'examples/pile_investigation.dat')))),
+       'pasted.json', 'pasted.rpt'],
+      [async () => {
+        await page.setInputFiles('#deck-file', { name: 'abut.dat', mimeType: 'text/plain', buffer: Buffer.from(example, 'latin1') });
+        await page.waitForFunction(() => document.getElementById('deck-name').textContent === 'abut.dat');
+        await waitIdle(page);
+      }, 'abut.dat', 'abut.rpt'],
+      [() => pasteDeck(page, ''), 'deck.dat', 'deck.rpt'],
+    ];
+    for (const [make, deckName, reportName] of cases) {
+      await make();
+      assert.equal(await name(), deckName);
+      assert.equal((await downloadFrom(page, '#save-deck')).name, deckName);
+      assert.equal((await downloadFrom(page, '#save-report')).name, reportName);
+    }
+    // An edit inside the deck keeps its name.
+    await pasteDeck(page, example);
+    await page.locator('#deck').press('Control+End');
+    await page.keyboard.type(' ');
+    await waitIdle(page);
+    assert.equal(await name(), 'pasted.dat');
+    await page.close();
+  });
+
+  test('a footing with a check beyond its capacity has a red card naming it, and is marked in the list', async () => {
+    const { page } = await openPage();
+    await pasteDeck(page, readFileSync(join(kRoot, 'examples/pile_investigation.dat'), 'latin1'));
+    const card = page.locator('#section .card');
+    assert.ok(await card.evaluate((c) => c.classList.contains('fail')));
+    // FVP 26.891 on VP 22.591 and 24.093, as the report of problem 501 gives them.
+    assert.match(await card.locator('div', { has: page.locator('dt', { hasText: 'Checks' }) }).textContent(),
+                 /OVER punching shear along D 1\.190, punching shear along B 1\.116/);
+    const listed = await page.locator('#problem-list option').allTextContents();
+    assert.match(listed[0], /investigated, checks OVER$/);
+    await page.close();
+  });
+
   test('downloads the deck, the report, the JSON results and the HTML page of the batch program', async () => {
     const { page, problems } = await openPage();
     const bytes = readFileSync(join(kRoot, 'examples/pile_design.dat'));
@@ -270,6 +325,19 @@ describe('the deck', () => {
   });
 });
 
+// The load-case table shows whole in its column: nothing to scroll
+// sideways, the last case's Remove button inside the form's frame.
+async function assertLoadTableWhole(page, what) {
+  const fit = await page.evaluate(() => {
+    const scroll = document.querySelector('.table-scroll');
+    const buttons = [...document.querySelectorAll('#loads button[data-action="remove"]')];
+    const frame = scroll.getBoundingClientRect();
+    return { scrolls: scroll.scrollWidth > scroll.clientWidth,
+             cut: buttons.some((b) => b.getBoundingClientRect().right > frame.right) };
+  });
+  assert.ok(!fit.scrolls && !fit.cut, `${what}: the load table ${fit.scrolls ? 'scrolls sideways' : 'is cut'}`);
+}
+
 describe('the page\'s size and keys', () => {
   test('is readable on a tablet upright, nothing wider than the screen', async () => {
     const { page } = await openPage();
@@ -277,9 +345,28 @@ describe('the page\'s size and keys', () => {
     await page.screenshot({ path: screenshotPath('tablet') });
     await page.screenshot({ path: screenshotPath('tablet-full'), fullPage: true });
     assert.ok(await page.evaluate(() => document.documentElement.scrollWidth) <= kTablet.width);
+    await assertLoadTableWhole(page, 'a tablet upright');
     await page.setViewportSize({ width: 1280, height: 800 });
     await page.screenshot({ path: screenshotPath('desktop') });
     assert.ok(await page.evaluate(() => document.documentElement.scrollWidth) <= 1280);
+    await assertLoadTableWhole(page, '1280 px');
+    await page.locator('#group-load').screenshot({ path: screenshotPath('desktop-loads') });
+    await page.close();
+  });
+
+  // A title of 72 characters without a blank, and a deck name without one.
+  test('wraps a long title and deck name, on a tablet upright', async () => {
+    const { page } = await openPage();
+    await page.setViewportSize(kTablet);
+    const bytes = readFileSync(join(kRoot, 'examples/spread_design.dat'), 'latin1').split('\n');
+    bytes[0] = bytes[0].slice(0, 8) + 'W'.repeat(72);
+    await page.setInputFiles('#deck-file', { name: `${'long_deck_name_'.repeat(6)}.dat`, mimeType: 'text/plain',
+                                             buffer: Buffer.from(bytes.join('\n'), 'latin1') });
+    await page.waitForFunction(() => document.getElementById('deck-name').textContent.startsWith('long_'));
+    await waitIdle(page);
+    await page.screenshot({ path: screenshotPath('tablet-long-title'), fullPage: true });
+    const width = await page.evaluate(() => document.documentElement.scrollWidth);
+    assert.ok(width <= kTablet.width, `the page is ${width} px wide in a ${kTablet.width} px window`);
     await page.close();
   });
 });

@@ -10,7 +10,7 @@ import { pathToFileURL } from 'node:url';
 
 import {
   clocksOf, downloadFrom, filesUnder, kDist, kEpoch, kEpochDate, kEpochTime, kRoot, maskClock,
-  runNative, runsShown, screenshotPath, servedPage, shownReport, waitForRun, watchedPage
+  runNative, runsShown, screenshotPath, servedPage, shownReport, waitForRun, waitIdle, watchedPage
 } from './harness.mjs';
 
 const kFirstResultLimitMs = 1000;  // page load to the first report shown
@@ -36,6 +36,15 @@ async function openDeck(page, path) {
   const runs = await runsShown(page);
   await page.setInputFiles('#deck-file', path);
   await waitForRun(page, runs);
+}
+
+// The deck replaced by `text` as a paste does (one input of the whole
+// text), and the run that follows it.
+async function pasteText(page, text) {
+  await page.locator('#deck').focus();
+  await page.keyboard.press('Control+A');
+  await page.keyboard.insertText(text);
+  await waitIdle(page);
 }
 
 // The middle one of `times`: a shared machine may stall any single one.
@@ -226,6 +235,57 @@ describe('faults', () => {
                  /2 characters have no single byte and ran as "\?" \(first at line 1, column 47\)/);
     const report = (await shownReport(page)).toString('latin1');
     assert.match(report, /ABUTMENT FOOTING - LOAD FACTOR DESIGN \? \?\n/);
+    await page.close();
+  });
+
+  // A JSON problem file is text, which the batch program reads as UTF-8: a
+  // title with characters beyond ASCII (each a byte of the deck, as in
+  // Latin-1) runs as the batch program runs the file's UTF-8 bytes, pasted
+  // or opened; the deck's name follows what it now holds.
+  const kAccented = readFileSync(join(kRoot, 'examples/problems.json'), 'utf8')
+    .replace('PIER 3 FOOTING', 'PIER 3 \u00e9\u00c9\u00ff FOOTING');
+
+  test('a JSON problem file pasted with characters beyond ASCII runs as UTF-8', async () => {
+    const { page, problems } = await openPage();
+    await pasteText(page, kAccented);
+    const native = runNative(Buffer.from(kAccented, 'utf8'));
+    assert.equal(native.status, 0);
+    assertSameReport(await shownReport(page), native.report, 'the pasted JSON problem file');
+    assert.ok(await page.locator('#failure').isHidden());
+    // Pasted over the whole deck: a deck of its own, named for a JSON problem file.
+    assert.equal(await page.locator('#deck-name').textContent(), 'pasted.json');
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  test('a JSON problem file opened with characters beyond ASCII shows them, and runs as read', async () => {
+    const { page, problems } = await openPage();
+    const bytes = Buffer.from(kAccented, 'utf8');
+    const runs = await runsShown(page);
+    await page.setInputFiles('#deck-file', { name: 'piers.json', mimeType: 'application/json', buffer: bytes });
+    await waitForRun(page, runs);
+    assert.equal(await page.locator('#deck').inputValue(), kAccented);
+    assertSameReport(await shownReport(page), runNative(bytes).report, 'the opened JSON problem file');
+    // Edited, it runs as UTF-8 still.
+    await page.locator('#deck').press('End');
+    await page.keyboard.insertText('\n');
+    await waitIdle(page);
+    assertSameReport(await shownReport(page), runNative(Buffer.from(`${kAccented}\n`, 'utf8')).report,
+                     'the edited JSON problem file');
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  test('a JSON problem file that cannot be read says so, in its own name', async () => {
+    const { page, problems } = await openPage();
+    const json = '[{"problem": "1", "title": "\u00e9T\u00c9",';
+    await pasteText(page, json);
+    const native = runNative(Buffer.from(json, 'utf8'));
+    assert.equal(native.status, 3);
+    assert.match(await page.locator('#failure-what').textContent(), /JSON problem file/);
+    assert.equal(native.stderr.replace('footing: deck.dat', 'footing: pasted.json'),
+                 `footing: ${await page.locator('#failure-message').textContent()}\n`);
+    assert.deepEqual(problems, []);
     await page.close();
   });
 
