@@ -9,8 +9,6 @@ namespace {
 constexpr StepDef kFSDFactored{"FSD", "0.9 * FY", "ksi", "8.1"};
 constexpr StepDef kVBDFactored{"VBD", "2 * 0.85 * SQFC", "ksi", "8.1"};
 
-constexpr StepDef kVPDSpread{"VPD", "0.85 * SQFC * min(2 + 4 / BETA, 4)", "ksi", "8.1"};
-constexpr StepDef kVPDPile{"VPD", "min(2 + 4 / BETA, 4) * 0.85 * SQFC", "ksi", "8.1"};
 
 constexpr StepDef kBD{"BD", "12 * DS", "in2", "8.4"};
 constexpr StepDef kVBCAP{"VBCAP", "BD * VBD", "kips/ft", "8.4"};
@@ -48,20 +46,6 @@ DesignStresses LoadFactorStresses(const DesignValues& v, Rec& rec) {
 
 template DesignStresses LoadFactorStresses(const DesignValues&, NoSteps&);
 
-template <typename Rec>
-float FactoredPunchingStress(float SQFC, float BETA, FactoredPunchingOrder order, Rec& rec) {
-  if (order == FactoredPunchingOrder::kSpread) {
-    const float VPD = PHIV * SQFC * FactoredPunchingCoefficient(BETA);
-    rec.Put(kVPDSpread, VPD, SQFC, BETA);
-    return VPD;
-  }
-  const float VPD = FactoredPunchingCoefficient(BETA) * PHIV * SQFC;
-  rec.Put(kVPDPile, VPD, BETA, SQFC);
-  return VPD;
-}
-
-template float FactoredPunchingStress(float, float, FactoredPunchingOrder, NoSteps&);
-template float FactoredPunchingStress(float, float, FactoredPunchingOrder, StepRecorder&);
 template DesignStresses LoadFactorStresses(const DesignValues&, StepRecorder&);
 
 DesignStresses ServiceStresses(const DesignValues& v, float gf_moment, float gf_shear,

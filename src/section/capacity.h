@@ -41,9 +41,21 @@ inline DesignStresses LoadFactorStresses(const DesignValues& v) {
 // The punching stress of the load-factor method, 0.85 min(2 + 4/BETA, 4)
 // sqrt(f'c), as each driver forms it: the spread driver as 0.85 SQFC c,
 // the pile driver as c 0.85 SQFC (float products round in their order).
+// Defined here so that the drivers' plain calls inline to the bare product.
 enum class FactoredPunchingOrder : uint8_t { kSpread, kPile };
+inline constexpr StepDef kStepVPDSpread{"VPD", "0.85 * SQFC * min(2 + 4 / BETA, 4)", "ksi", "8.1"};
+inline constexpr StepDef kStepVPDPile{"VPD", "min(2 + 4 / BETA, 4) * 0.85 * SQFC", "ksi", "8.1"};
 template <typename Rec>
-float FactoredPunchingStress(float SQFC, float BETA, FactoredPunchingOrder order, Rec& rec);
+float FactoredPunchingStress(float SQFC, float BETA, FactoredPunchingOrder order, Rec& rec) {
+  if (order == FactoredPunchingOrder::kSpread) {
+    const float VPD = PHIV * SQFC * FactoredPunchingCoefficient(BETA);
+    rec.Put(kStepVPDSpread, VPD, SQFC, BETA);
+    return VPD;
+  }
+  const float VPD = FactoredPunchingCoefficient(BETA) * PHIV * SQFC;
+  rec.Put(kStepVPDPile, VPD, BETA, SQFC);
+  return VPD;
+}
 inline float FactoredPunchingStress(float SQFC, float BETA, FactoredPunchingOrder order) {
   NoSteps none;
   return FactoredPunchingStress(SQFC, BETA, order, none);

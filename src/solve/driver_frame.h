@@ -98,16 +98,19 @@ class DriverFrame {
   }
 
   // A move of the design onto the footing as it now stands, when its
-  // history is kept.
-  void Record(Trial move) {
-    if (!history_) return;
+  // history is kept. The keeping is out of line and cold: a plain run pays
+  // one test, and the drivers' loops keep the shape they have without it.
+  void Record(const Trial& move) {
+    if (history_) Keep(move);
+  }
+  [[gnu::noinline, gnu::cold]] void Keep(Trial move) {
     move.footing = out_.footing;
     history_->trials.push_back(move);
   }
 
   // A thickness search of the working row: the first force the trial
   // steel at the depth DS does not carry, as the move it will be.
-  Trial ThickerFor(const Row& ROW, float DS) const {
+  [[gnu::noinline, gnu::cold]] Trial ThickerFor(const Row& ROW, float DS) const {
     Trial t{Move::kThicker, MoveCase::kThisCase, {}, lc_, !service_};
     if (const std::optional<Shortfall> s = TrialSteelShortfall(ROW, DS, v_.design, stresses_)) {
       t.quantity = s->force;

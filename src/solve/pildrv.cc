@@ -1,6 +1,7 @@
 #include "solve/pildrv.h"
 
 #include <array>
+#include <optional>
 
 #include "piles/patterns.h"
 #include "piles/pilld.h"
@@ -143,7 +144,7 @@ class PileDriver : DriverFrame<PileDriver> {
 
   // A widening of the pattern for the pile loads of `row` of load case lc,
   // held to the limits p1 and p3, as the move it will be.
-  static Trial PatternMove(const Row& row, MoveCase which, int lc, float p1, float p3) {
+  [[gnu::noinline, gnu::cold]] static Trial PatternMove(const Row& row, MoveCase which, int lc, float p1, float p3) {
     const bool over = row[Cell::P1] > p1;
     return {Move::kPattern, which, {}, lc, false, over ? Cell::P1 : Cell::P3,
             over ? row[Cell::P1] : row[Cell::P3], over ? p1 : p3};
@@ -196,12 +197,12 @@ class PileDriver : DriverFrame<PileDriver> {
   // False when the problem ends.
   bool PilesCarryCase(Row& ROW) {
     bool widen = design_ && !WithinLimits(ROW);
-    Trial move;
+    std::optional<Trial> move;  // none unless the history is kept
     if (widen && history_) move = PatternMove(ROW, MoveCase::kThisCase, lc_, P1LIM_, P3LIM_);
     for (;;) {  // ends: every repetition widens the pattern, bounded by Widen
       if (widen) {
         if (!Widen(ROW)) return false;
-        Record(Moved(move));
+        if (move) Record(Moved(*move));
         changed_ = true;
       }
       SetForces(ROW, PILSHR(ROW[Cell::P], shares_, f(), g_, RNP_));
@@ -218,7 +219,7 @@ class PileDriver : DriverFrame<PileDriver> {
 
   // A widening for the earlier case of governing row k, which the changed
   // footing no longer carries.
-  Trial EarlierCaseMove(GovRow k) const {
+  [[gnu::noinline, gnu::cold]] Trial EarlierCaseMove(GovRow k) const {
     const Row& held = out_.table[k];
     const float GF = held[Cell::GF];
     return PatternMove(held, MoveCase::kEarlierCase, out_.table.case_of(k), v_.design.P1MAX * GF,
@@ -255,9 +256,8 @@ class PileDriver : DriverFrame<PileDriver> {
   // pile more, at its smallest distances. False when uplift governs or no
   // pattern of up to 25 piles will do.
   bool Widen(Row& ROW) {
-    widen_steps_ = 0;
+    const int first = widenings_;
     for (;;) {
-      ++widen_steps_;
       if (++widenings_ > kPatternStepLimit) return Fail(DriverEnd::kTrouble);
       bool next_pattern;
       if (f().BP >= BPMAX_[f().NP] && f().DP >= DPMAX_[f().NP]) {
@@ -281,6 +281,7 @@ class PileDriver : DriverFrame<PileDriver> {
       PileLoadsOf(ROW, SizedGroup(f(), v_));
       if (WithinLimits(ROW)) {
         g_ = PILPRP(f(), v_);
+        widen_steps_ = widenings_ - first;
         return true;
       }
     }
@@ -321,18 +322,18 @@ class PileDriver : DriverFrame<PileDriver> {
       const float VPD = GF * ServicePunchingCoefficient(g_.BETA) * v_.design.SQFC;
       stresses_ = ServiceStresses(v_.design, GF, GF, VPD);
     }
-    Trial move;
+    std::optional<Trial> move;  // none unless the history is kept
     if (history_) move = ThickerFor(ROW, g_.DS);
     while (!TrialSteelCarries(ROW, g_.DS, v_.design, stresses_)) {
       if (++thickenings_ > kPileThickenLimit) return Fail(DriverEnd::kTrouble);
       *grew = true;
-      ++move.steps;
+      if (move) ++move->steps;
       f().T = f().T + v_.DT;
       g_ = PILSIZ(f(), v_);
       PileLoadsOf(ROW);
       SetForces(ROW, PILSHR(ROW[Cell::P], shares_, f(), g_, RNP_));
     }
-    if (*grew) Record(move);
+    if (move && *grew) Record(*move);
     return true;
   }
 

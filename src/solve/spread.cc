@@ -131,14 +131,21 @@ class SpreadDriver : DriverFrame<SpreadDriver> {
     if (soil == Soil::kCarried && (ROW[Cell::P1] <= ASPA_ || GROW_ <= 0 || !design_)) {
       return Step::kGoOn;
     }
-    return Grow(ROW, ASPA_, ROW[Cell::P], PlanMove(ROW, MoveCase::kThisCase, lc_, false));
+    return Grow(ROW, ASPA_, ROW[Cell::P], {&ROW, MoveCase::kThisCase, lc_, false});
   }
 
   // A growth of the plan for `row` of load case lc, as the move it will be.
-  Trial PlanMove(const Row& row, MoveCase which, int lc, bool factored) const {
-    const float allowable = v_.design.ASP * row[Cell::GF];
-    return {tipping_ ? Move::kPlanForTipping : Move::kPlanForPressure, which, {}, lc, factored,
-            Cell::P1, row[Cell::P1], allowable};
+  // Why the plan grows, for the design's history: the row of the case, which
+  // case it is, and whether its loads were factored.
+  struct PlanCause {
+    const Row* row;
+    MoveCase which;
+    int lc;
+    bool factored;
+  };
+  [[gnu::noinline, gnu::cold]] Trial PlanMove(const PlanCause& c, float allowable) const {
+    return {tipping_ ? Move::kPlanForTipping : Move::kPlanForPressure, c.which, {}, c.lc,
+            c.factored, Cell::P1, (*c.row)[Cell::P1], allowable, enlarge_steps_};
   }
 
   // Rows 1 and 7 of earlier cases on a changed footing: a case may now tip
@@ -165,7 +172,7 @@ class SpreadDriver : DriverFrame<SpreadDriver> {
     const Soil soil = Pressures(ROW);
     if (soil == Soil::kFailed) return Step::kFail;
     if (soil == Soil::kTips) {
-      return Grow(ROW, ASPA_, ROW[Cell::P], PlanMove(ROW, MoveCase::kThisCase, lc_, true));
+      return Grow(ROW, ASPA_, ROW[Cell::P], {&ROW, MoveCase::kThisCase, lc_, true});
     }
     Forces(ROW);
     return Step::kGoOn;
@@ -193,12 +200,11 @@ class SpreadDriver : DriverFrame<SpreadDriver> {
   }
 
   // An enlargement cycle for a case with column load P and allowable
-  // pressure `allowable`; the case is then taken up again. `move` says why,
-  // for the design's history.
-  Step Grow(const Row& ROW, float allowable, float P, Trial move) {
+  // pressure `allowable`; the case is then taken up again. `cause` says
+  // why, for the design's history.
+  Step Grow(const Row& ROW, float allowable, float P, const PlanCause& cause) {
     if (NoPlanWillDo(allowable, P) || !Enlarge(ROW)) return Step::kFail;
-    move.steps = enlarge_steps_;
-    Record(move);
+    if (history_) Record(PlanMove(cause, allowable));
     return Step::kAgain;
   }
 
@@ -208,7 +214,7 @@ class SpreadDriver : DriverFrame<SpreadDriver> {
     const Row& held = TBL()[k];
     const bool factored = !service_ && k != GovRow::kMaxP1 && k != GovRow::kMaxP3;
     return Grow(ROW, v_.design.ASP * held[Cell::GF], held[Cell::P],
-                PlanMove(held, MoveCase::kEarlierCase, TBL().case_of(k), factored));
+                {&held, MoveCase::kEarlierCase, TBL().case_of(k), factored});
   }
 
   bool EarlierCaseOverloaded(GovRow k) {
@@ -238,8 +244,7 @@ class SpreadDriver : DriverFrame<SpreadDriver> {
   // The first step grows the side along which the pressure of the working
   // row varies more.
   bool Enlarge(const Row& ROW) {
-    int& nstep = enlarge_steps_;
-    nstep = 0;
+    int nstep = 0;
     bool bcut = false, dcut = false;
     bool grow_d = ROW[Cell::P4] < ROW[Cell::P2] ? v_.DD > 0 : !(v_.DB > 0);
     for (;;) {
@@ -265,6 +270,7 @@ class SpreadDriver : DriverFrame<SpreadDriver> {
         grow_d = false;
       } else {
         changed_ = true;
+        enlarge_steps_ = nstep;
         return true;
       }
     }
@@ -282,7 +288,7 @@ class SpreadDriver : DriverFrame<SpreadDriver> {
       const float VPD = v_.design.SQFC * GF * ServicePunchingCoefficient(g_.BETA);
       stresses_ = ServiceStresses(v_.design, GF, GF, VPD);
     }
-    Trial move;
+    std::optional<Trial> move;  // none unless the history is kept: the plain run pays nothing
     if (history_) move = ThickerFor(ROW, g_.DS);
     while (!TrialSteelCarries(ROW, g_.DS, v_.design, stresses_)) {
       *grew = true;
@@ -290,8 +296,10 @@ class SpreadDriver : DriverFrame<SpreadDriver> {
       if (++nthk > kThickenLimit) return Fail(DriverEnd::kTrouble);
       Geometry();
     }
-    move.steps = nthk;
-    if (*grew) Record(move);
+    if (move && *grew) {
+      move->steps = nthk;
+      Record(*move);
+    }
     return true;
   }
 
@@ -365,9 +373,7 @@ class SpreadDriver : DriverFrame<SpreadDriver> {
   Step GrowOrFail(const Row& row, float allowable, bool tips, bool factored) {
     tipping_ = tips;
     if (GROW_ > 0) {
-      Trial move = PlanMove(row, MoveCase::kFinalFooting, lc_, factored);
-      move.limit = allowable;
-      return Grow(row, allowable, row[Cell::P], move);
+      return Grow(row, allowable, row[Cell::P], {&row, MoveCase::kFinalFooting, lc_, factored});
     }
     Fail(DriverEnd::kTrouble);
     return Step::kFail;
