@@ -189,7 +189,9 @@ void WriteDerivationJson(const Result& r, const Derivation& d, JsonText& j) {
   j.Key("history");
   if (r.ran && r.values.is_design()) {
     j.BeginArray();
-    for (const footing::Trial& t : r.history.trials) WriteTrial(r, t, j);
+    if (r.history) {
+      for (const footing::Trial& t : r.history->trials) WriteTrial(r, t, j);
+    }
     j.EndArray();
   } else {
     j.Null();

@@ -108,9 +108,10 @@ class PileDriver : DriverFrame<PileDriver> {
       BeginCase(row[Cell::GF]);
       PileLoadsOf(row);
       if (WithinLimits(row)) continue;
-      const Trial move = PatternMove(row, MoveCase::kFinalFooting, lc, P1LIM_, P3LIM_);
+      std::optional<Trial> move;  // none unless the history is kept
+      if (history_) move = PatternMove(row, MoveCase::kFinalFooting, lc, P1LIM_, P3LIM_);
       if (!Widen(row)) return Step::kFail;
-      Record(Moved(move));
+      if (move) Record(Moved(*move));
       return Step::kAgain;
     }
     return Step::kGoOn;
@@ -130,6 +131,11 @@ class PileDriver : DriverFrame<PileDriver> {
       g_ = PILPRP(f(), v_);
     }
     widenings_ = 0;
+    if (history_) RecordPassStart();
+  }
+
+  // The start of the design, or the passes begun again, in its history.
+  [[gnu::noinline, gnu::cold]] void RecordPassStart() {
     if (!started_) {
       started_ = true;
       Record({});
@@ -144,7 +150,8 @@ class PileDriver : DriverFrame<PileDriver> {
 
   // A widening of the pattern for the pile loads of `row` of load case lc,
   // held to the limits p1 and p3, as the move it will be.
-  [[gnu::noinline, gnu::cold]] static Trial PatternMove(const Row& row, MoveCase which, int lc, float p1, float p3) {
+  [[gnu::noinline, gnu::cold]] static Trial PatternMove(const Row& row, MoveCase which, int lc,
+                                                        float p1, float p3) {
     const bool over = row[Cell::P1] > p1;
     return {Move::kPattern, which, {}, lc, false, over ? Cell::P1 : Cell::P3,
             over ? row[Cell::P1] : row[Cell::P3], over ? p1 : p3};

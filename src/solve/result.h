@@ -72,9 +72,9 @@ struct Result {
   DriverOutcome driver;
   Reinforcement reinforcement;  // when the driver succeeded
   float ratio = 0;      // P1/PA: the governing P1 over its allowable raised by its group factor
-  // The moves of a design, when Solve was asked for them (empty otherwise,
-  // and for an investigation).
-  DesignHistory history;
+  // The moves of a design, when Solve was given a history to keep them in
+  // (null otherwise); valid while that history is.
+  const DesignHistory* history = nullptr;
 
   Outcome outcome() const;
   bool has_pages() const { return ran && driver.end == DriverEnd::kDone; }

@@ -33,8 +33,10 @@ std::optional<Failure> RunProblems(ProblemSource& reader, std::span<ResultWriter
                                    RunSummary* summary) {
   Problem problem;
   DeckMessage message;
-  bool history = false;
-  for (const ResultWriter* w : writers) history = history || w->WantsHistory();
+  // The history of each design, kept for the writers that show it.
+  DesignHistory kept;
+  DesignHistory* history = nullptr;
+  for (const ResultWriter* w : writers) history = w->WantsHistory() ? &kept : history;
   auto writing = [&] {
     for (const ResultWriter* w : writers) {
       if (!w->ok()) return false;

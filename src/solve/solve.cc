@@ -54,7 +54,7 @@ void EndInTrouble(Result& r, const Check& c) {
 
 }  // namespace
 
-Result Solve(const Problem& problem, bool keep_history) {
+Result Solve(const Problem& problem, DesignHistory* history) {
   Result r;
   r.problem = problem;
   if (problem.has_design) r.design = PrepareDesign(problem.design);
@@ -69,7 +69,10 @@ Result Solve(const Problem& problem, bool keep_history) {
   // a later case changed. While one fails, the footing is thickened by DT
   // and the load cases are taken up again on it.
   Footing again;
-  DesignHistory* history = keep_history ? &r.history : nullptr;
+  if (history) {
+    history->trials.clear();
+    r.history = history;
+  }
   for (int redesign = 0;; ++redesign) {
     r.driver = Drive(v, redesign == 0 ? nullptr : &again, history);
     if (r.driver.end != DriverEnd::kDone) return r;

@@ -10,8 +10,9 @@
 
 namespace footing {
 
-// `keep_history`: a design records its moves in Result::history.
-Result Solve(const Problem& problem, bool keep_history = false);
+// `history`: where a design records its moves (emptied first; Result::history
+// then points to it); null: nothing is recorded.
+Result Solve(const Problem& problem, DesignHistory* history = nullptr);
 
 }  // namespace footing
 
