@@ -39,11 +39,15 @@ enum class Step : uint8_t {
 // too small to change the size) is stopped here.
 constexpr int kCasePassLimit = 20000;
 
+// `kKeep`: the driver keeps the design's history (solve/history.h) when it
+// is given one; a driver made with kKeep false has no code for it at all,
+// so the plain run is the driver as it would be without a history.
+//
 // `Driver` derives from the frame and has
 //   void BeginCase(float GF)      the case's limits from its group factor
 //   Step CasePass(Row& ROW)       one pass through the case
 //   bool Fail(DriverEnd end)      ends the problem (false)
-template <typename Driver>
+template <typename Driver, bool kKeep>
 class DriverFrame {
  protected:
   DriverFrame(const MethodValues& v, const Footing& start, DesignHistory* history)
@@ -98,11 +102,11 @@ class DriverFrame {
   }
 
   // A move of the design onto the footing as it now stands, when its
-  // history is kept. The keeping is out of line and cold: a plain run pays
-  // one test, and the drivers' loops keep the shape they have without it.
+  // history is kept, out of line.
   void Record(const Trial& move) {
-    if (history_) Keep(move);
+    if (keeping()) Keep(move);
   }
+  bool keeping() const { return kKeep && history_ != nullptr; }
   [[gnu::noinline, gnu::cold]] void Keep(Trial move) {
     move.footing = out_.footing;
     history_->trials.push_back(move);

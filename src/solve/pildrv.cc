@@ -26,15 +26,33 @@ constexpr int kPassLimit = NPMAX - kMinPiles + 1;
 // the pile-load limits of a case: each round widens the pattern.
 constexpr int kFinalRoundLimit = 100;
 
-class PileDriver : DriverFrame<PileDriver> {
-  friend class DriverFrame<PileDriver>;
+template <bool kKeep>
+class PileDriver : DriverFrame<PileDriver<kKeep>, kKeep> {
+  using Frame = DriverFrame<PileDriver<kKeep>, kKeep>;
+  friend Frame;
+  using Frame::changed_;
+  using Frame::design_;
+  using Frame::EarlierCasesOutdated;
+  using Frame::f;
+  using Frame::Fail;
+  using Frame::FactoredLoads;
+  using Frame::keeping;
+  using Frame::lc_;
+  using Frame::out_;
+  using Frame::Record;
+  using Frame::service_;
+  using Frame::stresses_;
+  using Frame::TakeUpCase;
+  using Frame::TBL;
+  using Frame::ThickerFor;
+  using Frame::v_;
 
  public:
   // `keep_pattern`: the first pass takes the pattern's distances as they
   // stand in `start` (a design taken up again), not at their smallest.
   PileDriver(const MethodValues& v, const Footing& start, bool keep_pattern,
              DesignHistory* history)
-      : DriverFrame(v, start, history), keep_pattern_(keep_pattern), started_(keep_pattern) {
+      : Frame(v, start, history), keep_pattern_(keep_pattern), started_(keep_pattern) {
     if (design_) {
       for (int i = kMinPiles; i <= NPMAX; ++i) {
         BPMAX_[i] = kPatterns[i].FBP * v.design.PSMAX;
@@ -65,7 +83,7 @@ class PileDriver : DriverFrame<PileDriver> {
  private:
   DriverOutcome Finish() {
     out_.piles = g_;
-    return DriverFrame::Finish({g_.DBAR, g_.DS, g_.HSQ, g_.BETA});
+    return Frame::Finish({g_.DBAR, g_.DS, g_.HSQ, g_.BETA});
   }
 
   // Passes over the load cases from the footing as it stands, the first
@@ -109,7 +127,7 @@ class PileDriver : DriverFrame<PileDriver> {
       PileLoadsOf(row);
       if (WithinLimits(row)) continue;
       std::optional<Trial> move;  // none unless the history is kept
-      if (history_) move = PatternMove(row, MoveCase::kFinalFooting, lc, P1LIM_, P3LIM_);
+      if (keeping()) move = PatternMove(row, MoveCase::kFinalFooting, lc, P1LIM_, P3LIM_);
       if (!Widen(row)) return Step::kFail;
       if (move) Record(Moved(*move));
       return Step::kAgain;
@@ -131,7 +149,7 @@ class PileDriver : DriverFrame<PileDriver> {
       g_ = PILPRP(f(), v_);
     }
     widenings_ = 0;
-    if (history_) RecordPassStart();
+    if (keeping()) RecordPassStart();
   }
 
   // The start of the design, or the passes begun again, in its history.
@@ -205,7 +223,7 @@ class PileDriver : DriverFrame<PileDriver> {
   bool PilesCarryCase(Row& ROW) {
     bool widen = design_ && !WithinLimits(ROW);
     std::optional<Trial> move;  // none unless the history is kept
-    if (widen && history_) move = PatternMove(ROW, MoveCase::kThisCase, lc_, P1LIM_, P3LIM_);
+    if (widen && keeping()) move = PatternMove(ROW, MoveCase::kThisCase, lc_, P1LIM_, P3LIM_);
     for (;;) {  // ends: every repetition widens the pattern, bounded by Widen
       if (widen) {
         if (!Widen(ROW)) return false;
@@ -218,7 +236,7 @@ class PileDriver : DriverFrame<PileDriver> {
         const bool p1_ok = REGOV(TBL()[GovRow::kMaxP1], f(), g_, RNP_, v_.design);
         const bool p3_ok = REGOV(TBL()[GovRow::kMaxP3], f(), g_, RNP_, v_.design);
         widen = !(p1_ok && p3_ok);
-        if (widen && history_) move = EarlierCaseMove(p1_ok ? GovRow::kMaxP3 : GovRow::kMaxP1);
+        if (widen && keeping()) move = EarlierCaseMove(p1_ok ? GovRow::kMaxP3 : GovRow::kMaxP1);
       }
       if (!widen) return true;
     }
@@ -330,7 +348,7 @@ class PileDriver : DriverFrame<PileDriver> {
       stresses_ = ServiceStresses(v_.design, GF, GF, VPD);
     }
     std::optional<Trial> move;  // none unless the history is kept
-    if (history_) move = ThickerFor(ROW, g_.DS);
+    if (keeping()) move = ThickerFor(ROW, g_.DS);
     while (!TrialSteelCarries(ROW, g_.DS, v_.design, stresses_)) {
       if (++thickenings_ > kPileThickenLimit) return Fail(DriverEnd::kTrouble);
       *grew = true;
@@ -361,11 +379,13 @@ class PileDriver : DriverFrame<PileDriver> {
 }  // namespace
 
 DriverOutcome PILDRV(const MethodValues& v, DesignHistory* history) {
-  return PileDriver(v, v.start(), false, history).Run();
+  if (history && v.is_design()) return PileDriver<true>(v, v.start(), false, history).Run();
+  return PileDriver<false>(v, v.start(), false, nullptr).Run();
 }
 
 DriverOutcome PILDRV(const MethodValues& v, const Footing& again, DesignHistory* history) {
-  return PileDriver(v, again, true, history).Run();
+  if (history && v.is_design()) return PileDriver<true>(v, again, true, history).Run();
+  return PileDriver<false>(v, again, true, nullptr).Run();
 }
 
 }  // namespace footing

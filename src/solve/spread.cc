@@ -14,12 +14,30 @@ namespace {
 // failed an earlier case: each round grows the plan by an enlargement cycle.
 constexpr int kFinalRoundLimit = ITSIZE;
 
-class SpreadDriver : DriverFrame<SpreadDriver> {
-  friend class DriverFrame<SpreadDriver>;
+template <bool kKeep>
+class SpreadDriver : DriverFrame<SpreadDriver<kKeep>, kKeep> {
+  using Frame = DriverFrame<SpreadDriver<kKeep>, kKeep>;
+  friend Frame;
+  using Frame::changed_;
+  using Frame::design_;
+  using Frame::EarlierCasesOutdated;
+  using Frame::f;
+  using Frame::Fail;
+  using Frame::FactoredLoads;
+  using Frame::keeping;
+  using Frame::lc_;
+  using Frame::out_;
+  using Frame::Record;
+  using Frame::service_;
+  using Frame::stresses_;
+  using Frame::TakeUpCase;
+  using Frame::TBL;
+  using Frame::ThickerFor;
+  using Frame::v_;
 
  public:
   SpreadDriver(const MethodValues& v, const Footing& start, DesignHistory* history)
-      : DriverFrame(v, start, history), GROW_(v.DB + v.DD) {}
+      : Frame(v, start, history), GROW_(v.DB + v.DD) {}
 
   // A design from the footing read: its start is the first footing of its
   // history.
@@ -48,7 +66,7 @@ class SpreadDriver : DriverFrame<SpreadDriver> {
  private:
   DriverOutcome Finish() {
     out_.spread = g_;
-    return DriverFrame::Finish({g_.DBAR, g_.DS, g_.HSQ, g_.BETA});
+    return Frame::Finish({g_.DBAR, g_.DS, g_.HSQ, g_.BETA});
   }
 
   bool Fail(DriverEnd end, SoilStatus soil = SoilStatus::kOk) {
@@ -62,7 +80,7 @@ class SpreadDriver : DriverFrame<SpreadDriver> {
       end = DriverEnd::kTrouble;
     }
     out_.soil = soil;
-    return DriverFrame::Fail(end);
+    return Frame::Fail(end);
   }
 
   void BeginCase(float GF) { ASPA_ = v_.design.ASP * GF; }
@@ -204,7 +222,7 @@ class SpreadDriver : DriverFrame<SpreadDriver> {
   // why, for the design's history.
   Step Grow(const Row& ROW, float allowable, float P, const PlanCause& cause) {
     if (NoPlanWillDo(allowable, P) || !Enlarge(ROW)) return Step::kFail;
-    if (history_) Record(PlanMove(cause, allowable));
+    if (keeping()) Record(PlanMove(cause, allowable));
     return Step::kAgain;
   }
 
@@ -289,7 +307,7 @@ class SpreadDriver : DriverFrame<SpreadDriver> {
       stresses_ = ServiceStresses(v_.design, GF, GF, VPD);
     }
     std::optional<Trial> move;  // none unless the history is kept: the plain run pays nothing
-    if (history_) move = ThickerFor(ROW, g_.DS);
+    if (keeping()) move = ThickerFor(ROW, g_.DS);
     while (!TrialSteelCarries(ROW, g_.DS, v_.design, stresses_)) {
       *grew = true;
       f().T = f().T + v_.DT;
@@ -390,11 +408,13 @@ class SpreadDriver : DriverFrame<SpreadDriver> {
 }  // namespace
 
 DriverOutcome SPREAD(const MethodValues& v, DesignHistory* history) {
-  return SpreadDriver(v, v.start(), history).RunFromStart();
+  if (history && v.is_design()) return SpreadDriver<true>(v, v.start(), history).RunFromStart();
+  return SpreadDriver<false>(v, v.start(), nullptr).Run();
 }
 
 DriverOutcome SPREAD(const MethodValues& v, const Footing& again, DesignHistory* history) {
-  return SpreadDriver(v, again, history).Run();
+  if (history && v.is_design()) return SpreadDriver<true>(v, again, history).Run();
+  return SpreadDriver<false>(v, again, nullptr).Run();
 }
 
 }  // namespace footing
