@@ -237,7 +237,10 @@ std::optional<Failure> RunProgram(const Options& options, Console& console) {
   // Step 5: the outputs, created; nothing existing is touched yet. One
   // clock for all of them: the same run time on each.
   Outputs outputs;
-  const RunIdentity run{deck.shown, RunClockOf(ClockTime(options)), options.json_derivation};
+  const RunIdentity run{deck.shown,       RunClockOf(ClockTime(options)),
+                        options.json_derivation, options.project,
+                        options.job,       options.designer,
+                        options.checker};
   if (std::optional<Failure> f = outputs.Open(std::move(destinations), run)) return f;
   return RunDeck(*names, deck, outputs);
 }

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <tuple>
 #include <utility>
 
 #include "app/output_table.h"
@@ -145,6 +146,14 @@ void DescribeCommandLine(CLI::App& app, Parsed& p) {
   app.add_flag("--json-derivation", p.options.json_derivation,
                "with --json: each record also carries the derivation of its\n"
                "problem, step by step, and the history of its design");
+  for (auto [option, member, what] : {std::tuple{"--project", &Options::project, "project"},
+                                      {"--job", &Options::job, "job number"},
+                                      {"--designer", &Options::designer, "designed by"},
+                                      {"--checker", &Options::checker, "checked by"}}) {
+    app.add_option(option, p.options.*member,
+                   std::string("with --calc: the title block's ") + what)
+        ->type_name("TEXT");
+  }
   app.add_option("names", p.names)->group("");
 
   p.deck = app.add_subcommand(

@@ -64,6 +64,9 @@ struct Options {
   bool json_derivation = false;  // --json-derivation: each record with its derivation
   std::string csv;   // --csv FILE: the summary table
   std::string html;  // --html FILE: the run as one HTML page
+  std::string calc;  // --calc FILE: the calculation of each problem, to print and sign
+  // The title block of the calculation; empty: a line to fill in by hand.
+  std::string project, job, designer, checker;
   bool summary = false;  // one line per problem on standard output
   bool strict = false;   // kExitWarnings when a problem did not pass, or there is none
   // kCheck: the decks ('-': standard input), and the notes too.

@@ -6,6 +6,7 @@
 #include "export/results_csv.h"
 #include "export/results_json.h"
 #include "fields/report.h"
+#include "html/calc_sheet.h"
 #include "html/html_report.h"
 #include "os/names.h"
 #include "report/report_writer.h"
@@ -82,6 +83,12 @@ const OutputKind kOutputKinds[] = {
     // The page is made to be kept: it takes a file (or a device) by name.
     {"--html", "also write the run as one HTML page with drawings to FILE", Where::kNamed, false,
      &Options::html, nullptr, "HTML report", "HTML report", "the HTML report", OpenHtmlReport},
+    // The calculation to print and sign (docs/running.md): a file by name.
+    {"--calc",
+     "also write the calculation of each problem, step by step,\n"
+     "as a printable HTML page to FILE",
+     Where::kNamed, false, &Options::calc, nullptr, "calculation", "calculation file",
+     "the calculation file", OpenCalcSheet},
     // The checks beyond their capacity, on standard error beside the deck's
     // warnings: asked for by no option of its own (-q leaves it out).
     {"", "", Where::kNowhere, false, nullptr, &Options::check_warnings, "warnings", "warnings",

@@ -697,6 +697,8 @@ Html OutcomeClass(Outcome o) {
   return o == Outcome::kDesigned || o == Outcome::kInvestigated ? Html("good") : Html("fail");
 }
 
+void AppendDrawings(const Result& r, Markup* out) { Drawings(r, out); }
+
 void AppendProblemSection(const Result& r, int index, Markup* out) {
   const Problem& p = r.problem;
   Add(out, "<section class=\"problem\" id=\"p");

@@ -30,6 +30,10 @@ namespace footing {
 // element id is "p<index>").
 void AppendProblemSection(const Result& r, int index, Markup* out);
 
+// The drawings of the problem (draw/drawings.h), with their heading, or a
+// line saying there are none.
+void AppendDrawings(const Result& r, Markup* out);
+
 // Its row in the index of the run header.
 void AppendIndexRow(const Result& r, int index, Markup* out);
 

@@ -196,6 +196,27 @@ void Markup::append(DeckText text) {
   end_ = DeckBytesInto(Reserve(kMostPerByte * text.bytes().size()), text.bytes());
 }
 
+void Markup::append(CssText text) {
+  // "\7f " is the longest escape of one byte.
+  constexpr size_t kMostCssPerByte = 4;
+  char* at = Reserve(kMostCssPerByte * text.view().size());
+  for (char ch : text.view()) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       c == ' ' || c == '.' || c == ',' || c == '_' || c == '-' || c >= 0x80;
+    if (plain) {
+      *at++ = ch;
+      continue;
+    }
+    static constexpr char kHex[] = "0123456789abcdef";
+    *at++ = '\\';
+    if (c >= 0x10) *at++ = kHex[c >> 4];
+    *at++ = kHex[c & 0xF];
+    *at++ = ' ';
+  }
+  end_ = at;
+}
+
 void Markup::append(Decimals d) { end_ = WriteDecimals(Reserve(kNumberRoom), d); }
 
 void Markup::append(Pixels p) { end_ = WritePixels(Reserve(kPixelsRoom), p); }

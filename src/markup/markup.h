@@ -78,6 +78,20 @@ class DeckText {
   std::string_view bytes_;
 };
 
+// Text the program was given (a file name, the words of an option) for a
+// CSS string in the page's style sheet (the running heads of a printed
+// page): every ASCII character but letters, digits, the blank and . , _ -
+// written as a CSS escape ("\22 " for a quote), so that it can neither end
+// the string nor the style element; other bytes (UTF-8) as they are.
+class CssText {
+ public:
+  explicit CssText(std::string_view text) : text_(text) {}
+  std::string_view view() const { return text_; }
+
+ private:
+  std::string_view text_;
+};
+
 // A real to be written with so many decimals, as the report writes it:
 // the exact decimal rounding of the float, halves to even, a value that
 // rounds to zero without its sign; asterisks when not finite, as the
@@ -138,6 +152,7 @@ class Markup {
   void append(Html markup) { AppendBytes(markup.view().data(), markup.size()); }
   void append(Plain text);
   void append(DeckText text);
+  void append(CssText text);
   void append(Decimals d);
   void append(Pixels p);
   void append(long long n);

@@ -66,6 +66,9 @@ struct RunIdentity {
   std::string deck;
   RunClock clock;
   bool json_derivation = false;  // JSON records carry their derivation
+  // The title block of the calculation (--calc): --project, --job,
+  // --designer, --checker; empty, a line to fill in by hand.
+  std::string project, job, designer, checker;
 };
 
 }  // namespace footing

@@ -110,34 +110,59 @@ class Reader {
   bool failed_ = false;
 };
 
-void Typeset(const FormulaNode& node, std::string* out);
+// The values put in for names, when a formula is written with them.
+struct PutIn {
+  std::span<const std::string_view> names;
+  std::span<const std::string> values;
+};
 
-void Operand(const FormulaNode& parent, size_t index, std::string* out) {
+void Typeset(const FormulaNode& node, const PutIn& put, std::string* out);
+
+void Operand(const FormulaNode& parent, size_t index, const PutIn& put, std::string* out) {
   const bool parentheses = NeedsParentheses(parent, index);
   if (parentheses) *out += '(';
-  Typeset(parent.operands[index], out);
+  Typeset(parent.operands[index], put, out);
   if (parentheses) *out += ')';
 }
 
-void Typeset(const FormulaNode& node, std::string* out) {
+// A name, or the value put in for it.
+void NameOrValue(std::string_view name, const PutIn& put, std::string* out) {
+  for (size_t i = 0; i < put.names.size() && i < put.values.size(); ++i) {
+    if (put.names[i] != name) continue;
+    const std::string& v = put.values[i];
+    if (!v.empty() && v[0] == '-') {
+      *out += "(\u2212";
+      *out += v.substr(1);
+      *out += ')';
+    } else {
+      *out += v;
+    }
+    return;
+  }
+  *out += name;
+}
+
+void Typeset(const FormulaNode& node, const PutIn& put, std::string* out) {
   using Kind = FormulaNode::Kind;
   switch (node.kind) {
     case Kind::kNumber:
-    case Kind::kName:
       *out += node.text;
+      return;
+    case Kind::kName:
+      NameOrValue(node.text, put, out);
       return;
     case Kind::kNegate:
       *out += "\u2212";
-      Operand(node, 0, out);
+      Operand(node, 0, put, out);
       return;
     case Kind::kAdd:
     case Kind::kSubtract:
     case Kind::kMultiply:
     case Kind::kDivide: {
       static const char* const kSigns[] = {" + ", " \u2212 ", "\u00b7", " / "};
-      Operand(node, 0, out);
+      Operand(node, 0, put, out);
       *out += kSigns[static_cast<int>(node.kind) - static_cast<int>(Kind::kAdd)];
-      Operand(node, 1, out);
+      Operand(node, 1, put, out);
       return;
     }
     case Kind::kCall:
@@ -153,7 +178,7 @@ void Typeset(const FormulaNode& node, std::string* out) {
   }
   for (size_t i = 0; i < node.operands.size(); ++i) {
     if (i > 0) *out += ", ";
-    Typeset(node.operands[i], out);
+    Typeset(node.operands[i], put, out);
   }
   *out += abs ? '|' : ')';
 }
@@ -183,9 +208,12 @@ bool NeedsParentheses(const FormulaNode& parent, size_t index) {
   return index == 1 && child.Level() == parent.Level();
 }
 
-std::string TypesetFormula(std::string_view formula) {
+std::string TypesetFormula(std::string_view formula) { return TypesetFormula(formula, {}, {}); }
+
+std::string TypesetFormula(std::string_view formula, std::span<const std::string_view> names,
+                           std::span<const std::string> values) {
   std::string out;
-  Typeset(ParseFormula(formula), &out);
+  Typeset(ParseFormula(formula), PutIn{names, values}, &out);
   return out;
 }
 

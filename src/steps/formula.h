@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,13 @@ bool NeedsParentheses(const FormulaNode& parent, size_t index);
 // The formula as plain text set for reading: "(M1·IVV − M2·IUV) / DET",
 // "√(2·DS·r + r·r) − r", "|ML + T·VL|".
 std::string TypesetFormula(std::string_view formula);
+
+// The same with the values put in: each name of `names` written as the text
+// of `values` at the same index (a negative value in parentheses, with a
+// true minus sign): "(161.25·4.1667 − 0·0) / 57.87". A name not among them
+// stays a name.
+std::string TypesetFormula(std::string_view formula, std::span<const std::string_view> names,
+                           std::span<const std::string> values);
 
 }  // namespace footing
 
