@@ -307,6 +307,11 @@ std::optional<Failure> RunNames(const CLI::App& app, Parsed& p) {
   if (o.json_derivation && o.json.empty()) {
     return UsageFailure("--json-derivation goes with --json FILE");
   }
+  for (const char* option : {"--project", "--job", "--designer", "--checker"}) {
+    if (app.count(option) > 0 && o.calc.empty()) {
+      return UsageFailure(std::string(option) + " goes with --calc FILE");
+    }
+  }
   return std::nullopt;
 }
 

@@ -71,22 +71,24 @@ void ValueCells(const RecordedStep& s, Markup* out) {
 }
 
 // One step as a line of the sheet: name = formula = values put in = result
-// unit, and the section; a given value with where it comes from.
+// unit, and the section; a given value with where it comes from. The texts
+// of the derivation may hold the deck's bytes (a load case's identifier and
+// group): they are written as deck text.
 void StepRow(const RecordedStep& s, Markup* out) {
   switch (s.kind) {
     case RecordedStep::Kind::kHeading:
       Add(out, "<tr class=\"hd\"><td colspan=\"5\">");
-      out->append(Plain(s.text));
+      out->append(DeckText(s.text));
       return;
     case RecordedStep::Kind::kNote:
       Add(out, "<tr class=\"note\"><td colspan=\"5\">");
-      out->append(Plain(s.text));
+      out->append(DeckText(s.text));
       return;
     case RecordedStep::Kind::kGiven:
       Add(out, "<tr><td class=\"n\">");
       out->append(Plain(s.def->name()));
       Add(out, "<td><span class=\"src\">");
-      out->append(Plain(s.text));
+      out->append(DeckText(s.text));
       Add(out, "</span>");
       break;
     case RecordedStep::Kind::kFormula: {
@@ -109,7 +111,7 @@ void StepRow(const RecordedStep& s, Markup* out) {
 
 void BlockPart(const DerivationBlock& b, Markup* out) {
   Add(out, b.kind == BlockKind::kCheck ? "<h4>" : "<h3>");
-  out->append(Plain(b.title));
+  out->append(DeckText(b.title));
   Add(out, b.kind == BlockKind::kCheck ? "</h4>" : "</h3>");
   Add(out, "<table class=\"sheet\"><tbody>");
   for (const RecordedStep& s : b.steps) StepRow(s, out);

@@ -68,7 +68,7 @@ struct RunIdentity {
   bool json_derivation = false;  // JSON records carry their derivation
   // The title block of the calculation (--calc): --project, --job,
   // --designer, --checker; empty, a line to fill in by hand.
-  std::string project, job, designer, checker;
+  std::string project = {}, job = {}, designer = {}, checker = {};
 };
 
 }  // namespace footing

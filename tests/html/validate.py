@@ -1,7 +1,8 @@
 #!/usr/bin/python3
-"""The HTML report is valid HTML5, whatever the deck.
+"""The HTML report and the calculation are valid HTML5, whatever the deck.
 
-Runs the program with --html on every deck named, and on decks of the
+Runs the program with --html and --calc (its title block given text that
+would end a CSS string or the style element) on every deck named, and on decks of the
 generator's edge and hostile profiles (titles and identifiers of any bytes,
 values at the limits, runs that stop on a field), then parses each page
 with html5lib (any parse error fails) and checks it with tidy (any error
@@ -62,18 +63,28 @@ def check_page(page):
     return faults
 
 
+# Title-block text that would break out of a CSS string or the page's markup
+# if it were not escaped.
+HOSTILE_TITLE = ["--project", '</style><b>"x"\\', "--job", "J&7 <1>", "--designer", "A\n'B'"]
+
+
 def check_deck(job):
-    """The page of one deck, made by the program and checked: its faults."""
+    """The pages of one deck, made by the program and checked: their faults."""
     footing, scratch, deck = job
     name = pathlib.Path(deck).stem
     page = scratch / f"{name}.html"
-    result = run([footing, "-f", "--html", str(page), deck, str(scratch / f"{name}.rpt")])
+    calc = scratch / f"{name}.calc.html"
+    result = run([footing, "-f", "--html", str(page), "--calc", str(calc), *HOSTILE_TITLE, deck,
+                  str(scratch / f"{name}.rpt")])
     # A deck whose field cannot be read stops the run (status 3): its page
     # holds the problems before it and must be as valid as any other.
-    if result.returncode not in (0, 3) or not page.exists():
+    if result.returncode not in (0, 3) or not page.exists() or not calc.exists():
         return [f"{deck}: status {result.returncode}: {result.stderr.decode()}"]
-    faults = check_page(page)
-    print(f"{page}: {page.stat().st_size} bytes checked", flush=True)
+    faults = check_page(page) + check_page(calc)
+    if b"</style><b>" in calc.read_bytes():
+        faults.append(f"{calc}: the title text ends the style element")
+    print(f"{page}, {calc}: {page.stat().st_size + calc.stat().st_size} bytes checked",
+          flush=True)
     return faults
 
 
