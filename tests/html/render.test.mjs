@@ -180,3 +180,96 @@ describe('HTML report in Chromium', { concurrency: kConcurrentDecks }, () => {
     });
   }
 });
+
+// The calculation (--calc) of every example deck, as a checking engineer
+// prints it: it loads with no error and fetches nothing; each problem with
+// results has its title block, its drawings and its derivation; printed to
+// PDF, every page carries the program, the deck, the run date, the project
+// and job in its head and "Page n of N" at its foot, the pages numbered in
+// order, and each problem starts a page with its title block.
+const kTitle = ['--project', 'Kestlan River Bridge', '--job', 'J-2026-117',
+                '--designer', 'A. Engineer'];
+
+function runCalc(deck, calc, report) {
+  const run = spawnSync(kFooting, ['-f', '--calc', calc, ...kTitle, deck, report], {
+    env: { ...process.env, SOURCE_DATE_EPOCH: kEpoch }, encoding: 'latin1',
+  });
+  return { status: run.status, stderr: run.stderr };
+}
+
+describe('Calculation in Chromium', { concurrency: kConcurrentDecks }, () => {
+  let context;
+  let profile;
+  before(async () => {
+    mkdirSync(kArtifacts, { recursive: true });
+    profile = mkdtempSync(join(tmpdir(), 'footing-calc-chromium-'));
+    context = await chromium.launchPersistentContext(profile, {
+      executablePath: '/usr/bin/chromium', headless: true, args: kBrowserArgs, viewport: kViewport,
+    });
+  });
+  after(async () => {
+    await context?.close();
+    rmSync(profile, { recursive: true, force: true });
+  });
+
+  for (const deckName of decks) {
+    test(deckName, async () => {
+      const name = basename(deckName, '.dat');
+      const calc = join(kArtifacts, `${name}.calc.html`);
+      const deck = join(kRoot, 'examples', deckName);
+      const run = runCalc(deck, calc, join(kArtifacts, `${name}.calc.rpt`));
+      assert.equal(run.status, 0, run.stderr);
+
+      const page = await context.newPage();
+      page.setDefaultTimeout(kWaitMs);
+      const faults = [];
+      const url = pathToFileURL(calc).href;
+      page.on('console', (m) => { if (m.type() === 'error') faults.push(`console: ${m.text()}`); });
+      page.on('pageerror', (e) => faults.push(`page error: ${e.message}`));
+      page.on('request', (r) => { if (r.url() !== url) faults.push(`fetched: ${r.url()}`); });
+      await page.goto(url, { waitUntil: 'load' });
+      assert.deepEqual(faults, [], 'the page loads with no error and fetches nothing');
+
+      const problems = await page.$$eval('section.calc', (sections) => sections.map((s) => ({
+        number: s.querySelector('.tb tr:first-child td:nth-child(4)').lastChild.textContent,
+        drawings: s.querySelectorAll('svg.dwg').length,
+        steps: s.querySelectorAll('table.sheet td.v').length,
+        none: s.querySelector('p.none') !== null,
+      })));
+      assert.ok(problems.length > 0, 'the deck has problems');
+      for (const p of problems) {
+        if (p.none) continue;
+        assert.ok(p.drawings >= 4, `problem ${p.number}: ${p.drawings} drawings`);
+        assert.ok(p.steps >= 100, `problem ${p.number}: ${p.steps} steps`);
+      }
+      await page.screenshot({ path: join(kArtifacts, `${name}.calc.png`) });
+
+      const pdf = join(kArtifacts, `${name}.calc.pdf`);
+      await page.pdf({ path: pdf, preferCSSPageSize: true, printBackground: true });
+      await page.close();
+      const pages = pdfPages(pdf);
+      const count = pdfPageCount(pdf);
+      assert.equal(pages.length, count, 'pdftotext gives every page');
+      const head = new RegExp(`^footing \\S+ calculation, .*${name}\\.dat, run 05-MAR-08 14:07:59`
+                              + '\\s+Project: Kestlan River Bridge\\s+Job: J-2026-117$');
+      const starts = [];
+      pages.forEach((lines, n) => {
+        assert.match(lines[0], head, `page ${n + 1}: the head`);
+        assert.match(lines.at(-1), new RegExp(
+          `^Designed by: A\\. Engineer\\s+Checked by: _+\\s+Page ${n + 1} of ${count}$`),
+                     `page ${n + 1}: the foot`);
+        lines.forEach((line, i) => {
+          if (/^PROGRAM\s+DECK\s+RUN\s+PROBLEM$/.test(line)) starts.push({ page: n + 1, at: i });
+        });
+      });
+      assert.equal(starts.length, problems.length, 'a title block for each problem');
+      starts.forEach((s, i) => {
+        const lines = pages[s.page - 1];
+        assert.ok(s.at <= 5, `page ${s.page}: the title block of problem ${problems[i].number} `
+                  + 'is at the top of its page');
+        assert.match(lines[s.at + 1], new RegExp(`\\s${problems[i].number}$`),
+                     `page ${s.page}: the title block names problem ${problems[i].number}`);
+      });
+    });
+  }
+});
