@@ -117,6 +117,10 @@ class Deriver {
   void Close() {
     if (out_.blocks.empty()) return;
     std::vector<RecordedStep>& steps = out_.blocks.back().steps;
+    if (steps.empty()) {
+      steps = rec_.Take();  // the usual case: the block's steps taken whole
+      return;
+    }
     for (RecordedStep& s : rec_.Take()) steps.push_back(std::move(s));
   }
   void Fault(std::string what) { out_.faults.push_back(std::move(what)); }

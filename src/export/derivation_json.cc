@@ -1,11 +1,23 @@
 #include "export/derivation_json.h"
 
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "steps/formula.h"
 
 namespace footing {
 namespace {
+
+// The typeset form of a formula as JSON text, made once for each formula
+// of the program (a run writes each many times). The program is one
+// thread; the formulas are a few hundred.
+std::string_view TypesetJson(const StepDef& def) {
+  static std::unordered_map<const StepDef*, std::string> made;
+  auto [at, added] = made.try_emplace(&def);
+  if (added) at->second = JsonText::Utf8Json(TypesetFormula(def.formula()));
+  return at->second;
+}
 
 void Step(const RecordedStep& s, JsonText& j) {
   j.BeginObject();
@@ -34,7 +46,7 @@ void Step(const RecordedStep& s, JsonText& j) {
     j.Key("formula");
     j.Word(def.formula());
     j.Key("typeset");
-    j.Utf8(TypesetFormula(def.formula()));
+    j.Json(TypesetJson(def));
     j.Key("inputs");
     j.BeginObject();
     const auto names = def.inputs();

@@ -258,15 +258,20 @@ void JsonText::Text(std::string_view bytes) {
   if (!PlainAscii(bytes)) return Put(JsonString(bytes));
   char* p = Room(bytes.size() + 2);
   p[0] = '"';
-  std::memcpy(p + 1, bytes.data(), bytes.size());
+  // An empty view may hold no pointer at all, which memcpy may not take.
+  if (!bytes.empty()) std::memcpy(p + 1, bytes.data(), bytes.size());
   p[bytes.size() + 1] = '"';
   len_ += bytes.size() + 2;
 }
 
+std::string JsonText::Utf8Json(std::string_view text) {
+  constexpr bool kEnsureAscii = true;
+  return nlohmann::json(std::string(text)).dump(-1, ' ', kEnsureAscii);
+}
+
 void JsonText::Utf8(std::string_view text) {
   BeginValue();
-  constexpr bool kEnsureAscii = true;
-  Put(nlohmann::json(std::string(text)).dump(-1, ' ', kEnsureAscii));
+  Put(Utf8Json(text));
 }
 
 std::vector<std::string> JsonText::TakeNotes() {

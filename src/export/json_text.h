@@ -96,8 +96,15 @@ class JsonText {
   void Null();
   // Bytes of the deck, each a Latin-1 character.
   void Text(std::string_view bytes);
-  // The program's own text in UTF-8 (a formula set with its signs).
+  // The program's own text in UTF-8 (a formula set with its signs), as a
+  // JSON string in ASCII (the signs as \u escapes).
   void Utf8(std::string_view text);
+  static std::string Utf8Json(std::string_view text);
+  // A value already written as JSON (by Utf8Json), copied as it is.
+  void Json(std::string_view serialized) {
+    BeginValue();
+    Put(serialized);
+  }
   // One of the program's own words ("designed", "MAX.P1", "kip-ft"): plain
   // ASCII with nothing to escape, written as it is.
   void Word(std::string_view word) {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/version.h"
@@ -62,6 +63,23 @@ std::string Shortest(float v) {
 
 void Add(Markup* out, Html s) { out->append(s); }
 
+// A formula read and set once for each formula of the program (a run sets
+// each many times): its tree and its typeset form. The program is one
+// thread; the formulas are a few hundred.
+struct SetFormula {
+  FormulaNode tree;
+  std::string typeset;
+};
+const SetFormula& Set(const StepDef& def) {
+  static std::unordered_map<const StepDef*, SetFormula> made;
+  auto [at, added] = made.try_emplace(&def);
+  if (added) {
+    at->second.tree = ParseFormula(def.formula());
+    at->second.typeset = TypesetFormula(def.formula());
+  }
+  return at->second;
+}
+
 // A value and its unit.
 void ValueCells(const RecordedStep& s, Markup* out) {
   Add(out, "<td class=\"v\">");
@@ -97,10 +115,11 @@ void StepRow(const RecordedStep& s, Markup* out) {
       for (float v : s.input_values()) values.push_back(Shortest(v));
       Add(out, "<tr><td class=\"n\">");
       out->append(Plain(d.name()));
+      const SetFormula& f = Set(d);
       Add(out, "<td>= ");
-      out->append(Plain(TypesetFormula(d.formula())));
+      out->append(Plain(f.typeset));
       Add(out, "<br>= ");
-      out->append(Plain(TypesetFormula(d.formula(), d.inputs(), values)));
+      out->append(Plain(TypesetFormula(f.tree, d.inputs(), values)));
       break;
     }
   }

@@ -212,8 +212,13 @@ std::string TypesetFormula(std::string_view formula) { return TypesetFormula(for
 
 std::string TypesetFormula(std::string_view formula, std::span<const std::string_view> names,
                            std::span<const std::string> values) {
+  return TypesetFormula(ParseFormula(formula), names, values);
+}
+
+std::string TypesetFormula(const FormulaNode& tree, std::span<const std::string_view> names,
+                           std::span<const std::string> values) {
   std::string out;
-  Typeset(ParseFormula(formula), PutIn{names, values}, &out);
+  Typeset(tree, PutIn{names, values}, &out);
   return out;
 }
 

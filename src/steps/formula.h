@@ -51,6 +51,10 @@ std::string TypesetFormula(std::string_view formula);
 // stays a name.
 std::string TypesetFormula(std::string_view formula, std::span<const std::string_view> names,
                            std::span<const std::string> values);
+// The same from the formula's tree (ParseFormula), for a writer that sets
+// one formula many times.
+std::string TypesetFormula(const FormulaNode& tree, std::span<const std::string_view> names,
+                           std::span<const std::string> values);
 
 }  // namespace footing
 

@@ -160,7 +160,11 @@ class StepRecorder {
   void Heading(std::string_view text) { Add(RecordedStep::Kind::kHeading).text = text; }
 
   const std::vector<RecordedStep>& steps() const { return steps_; }
-  std::vector<RecordedStep> Take() { return std::move(steps_); }
+  std::vector<RecordedStep> Take() {
+    std::vector<RecordedStep> taken;
+    taken.swap(steps_);
+    return taken;
+  }
   // True when a step was handed another number of inputs than its formula
   // names: a fault of the program, which the tests look for.
   bool mismatched() const { return mismatched_; }
