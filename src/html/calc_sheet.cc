@@ -34,6 +34,7 @@ const Html kCalcStyle =
     ".sheet td.s{font:11px sans-serif;color:#333;white-space:nowrap;width:3em}"
     ".sheet tr.hd td{font:bold 12px sans-serif;padding-top:6px}"
     ".sheet tr.note td{font-style:italic;color:#333}"
+    ".sheet tr.rpt td{font:bold 12px sans-serif;border-top:1px solid #000;padding-top:3px}"
     ".sheet .src{font:11px sans-serif;color:#333}"
     ".hist{border-collapse:collapse;margin:4px 0 8px;font:12px sans-serif}"
     ".hist th,.hist td{border:1px solid #999;padding:2px 6px;text-align:right}"
@@ -128,12 +129,41 @@ void StepRow(const RecordedStep& s, Markup* out) {
   out->append(Plain(s.def->section()));
 }
 
-void BlockPart(const DerivationBlock& b, Markup* out) {
+// The values of the governing rows a load case fills, rounded as the
+// report prints them: where the derivation meets the report's digits.
+void AsPrinted(const Result& r, const DerivationBlock& b, Markup* out) {
+  const bool piles = r.values.type == FootingType::kPile;
+  for (GovRow k : b.rows) {
+    const Row& row = r.driver.table[k];
+    const bool along_l = k == GovRow::kMaxML || k == GovRow::kMaxVL;
+    Add(out, "<tr class=\"rpt\"><td colspan=\"5\">As the report prints the ");
+    out->append(Plain(std::string_view(Info(k).label, 6)));
+    Add(out, " row (");
+    Add(out, piles ? Html("kips") : Html("ksf"));
+    Add(out, "; kip-ft/ft, kips/ft): P4 ");
+    out->append(Dec(row[Cell::P4], 3));
+    Add(out, ", P3 ");
+    out->append(Dec(row[Cell::P3], 3));
+    Add(out, ", P2 ");
+    out->append(Dec(row[Cell::P2], 3));
+    Add(out, ", P1 ");
+    out->append(Dec(row[Cell::P1], 3));
+    Add(out, along_l ? ", FML " : ", FMT ");
+    out->append(Dec(row[along_l ? Cell::FML : Cell::FMT], 3));
+    Add(out, along_l ? ", FVL " : ", FVT ");
+    out->append(Dec(row[along_l ? Cell::FVL : Cell::FVT], 3));
+    Add(out, ", FVP ");
+    out->append(Dec(row[Cell::FVP], 3));
+  }
+}
+
+void BlockPart(const Result& r, const DerivationBlock& b, Markup* out) {
   Add(out, b.kind == BlockKind::kCheck ? "<h4>" : "<h3>");
   out->append(DeckText(b.title));
   Add(out, b.kind == BlockKind::kCheck ? "</h4>" : "</h3>");
   Add(out, "<table class=\"sheet\"><tbody>");
   for (const RecordedStep& s : b.steps) StepRow(s, out);
+  if (b.kind == BlockKind::kCase) AsPrinted(r, b, out);
   Add(out, "</tbody></table>\n");
 }
 
@@ -237,9 +267,9 @@ void HistoryRow(const Trial& t, bool piles, int n, Markup* out) {
       Add(out, ": ");
       Add(out, QuantityWords(t.quantity));
       Add(out, " = ");
-      out->append(Plain(Shortest(t.value)));
+      out->append(Dec(t.value, 3));
       Add(out, t.move == Move::kPattern && t.quantity == Cell::P3 ? " &lt; " : " &gt; ");
-      out->append(Plain(Shortest(t.limit)));
+      out->append(Dec(t.limit, 3));
     }
     if (t.steps > 1) {
       Add(out, "; ");
@@ -368,7 +398,7 @@ void AppendCalculation(const Result& r, const RunIdentity& run, int index, Marku
   AppendDrawings(r, out);
   History(r, out);
   const Derivation d = Derive(r);
-  for (const DerivationBlock& b : d.blocks) BlockPart(b, out);
+  for (const DerivationBlock& b : d.blocks) BlockPart(r, b, out);
   Add(out, "</section>\n");
 }
 
