@@ -14,6 +14,21 @@
 
 namespace footing {
 
+const Html kSheetStyle =
+    ".sheet{border-collapse:collapse;width:100%;margin:2px 0 6px;font-family:serif}"
+    ".sheet td{padding:1px 6px;vertical-align:baseline;text-align:left;border:none}"
+    ".sheet td.n{font-style:italic;white-space:nowrap;width:6em}"
+    ".sheet td.v{text-align:right;white-space:nowrap;font-weight:bold}"
+    ".sheet td.u{white-space:nowrap;width:5em}"
+    ".sheet td.s{font:11px sans-serif;color:#333;white-space:nowrap;width:3em}"
+    ".sheet tr.hd td{font:bold 12px sans-serif;padding-top:6px}"
+    ".sheet tr.note td{font-style:italic;color:#333}"
+    ".sheet tr.rpt td{font:bold 12px sans-serif;border-top:1px solid #000;padding-top:3px}"
+    ".sheet .src{font:11px sans-serif;color:#333}"
+    ".hist{border-collapse:collapse;margin:4px 0 8px;font:12px sans-serif}"
+    ".hist th,.hist td{border:1px solid #999;padding:2px 6px;text-align:right}"
+    ".hist .t{text-align:left}";
+
 const Html kCalcStyle =
     "body{font:14px/1.45 serif;color:#000;background:#fff;margin:0 auto;max-width:1000px;"
     "padding:0 16px}"
@@ -26,19 +41,6 @@ const Html kCalcStyle =
     ".tb td{border:1px solid #000;padding:3px 6px;vertical-align:top;width:25%}"
     ".tb small{display:block;font-size:10px;color:#333;text-transform:uppercase}"
     ".tb .sign{display:inline-block;min-width:12em;border-bottom:1px solid #000}"
-    ".sheet{border-collapse:collapse;width:100%;margin:2px 0 6px}"
-    ".sheet td{padding:1px 6px;vertical-align:baseline;text-align:left;border:none}"
-    ".sheet td.n{font-style:italic;white-space:nowrap;width:6em}"
-    ".sheet td.v{text-align:right;white-space:nowrap;font-weight:bold}"
-    ".sheet td.u{white-space:nowrap;width:5em}"
-    ".sheet td.s{font:11px sans-serif;color:#333;white-space:nowrap;width:3em}"
-    ".sheet tr.hd td{font:bold 12px sans-serif;padding-top:6px}"
-    ".sheet tr.note td{font-style:italic;color:#333}"
-    ".sheet tr.rpt td{font:bold 12px sans-serif;border-top:1px solid #000;padding-top:3px}"
-    ".sheet .src{font:11px sans-serif;color:#333}"
-    ".hist{border-collapse:collapse;margin:4px 0 8px;font:12px sans-serif}"
-    ".hist th,.hist td{border:1px solid #999;padding:2px 6px;text-align:right}"
-    ".hist .t{text-align:left}"
     ".none{font-style:italic}"
     ".dwgs{display:flex;flex-wrap:wrap;gap:12px}.fig{margin:0;max-width:400px}"
     ".fig.wide{max-width:720px}figcaption{font:11px/1.3 sans-serif}"
@@ -312,6 +314,7 @@ void AppendHead(const RunIdentity& run, Markup* out) {
   out->append(DeckText(run.deck));
   Add(out, "</title>\n<style>");
   Add(out, kCalcStyle);
+  Add(out, kSheetStyle);
   Add(out, kDrawingStyle);
   Add(out, "@page{size:A4;margin:20mm 14mm 18mm;"
            "@top-left{font:9px sans-serif;content:\"footing " FOOTING_VERSION " calculation, ");
@@ -396,10 +399,15 @@ void AppendCalculation(const Result& r, const RunIdentity& run, int index, Marku
     return;
   }
   AppendDrawings(r, out);
+  AppendDerivation(r, out);
+  Add(out, "</section>\n");
+}
+
+void AppendDerivation(const Result& r, Markup* out) {
+  if (!r.has_pages()) return;
   History(r, out);
   const Derivation d = Derive(r);
   for (const DerivationBlock& b : d.blocks) BlockPart(r, b, out);
-  Add(out, "</section>\n");
 }
 
 std::variant<std::unique_ptr<OutputWriter>, Failure> OpenCalcSheet(const OpenedOutput& page,

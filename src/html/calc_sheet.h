@@ -40,8 +40,14 @@ std::variant<std::unique_ptr<OutputWriter>, Failure> OpenCalcSheet(const OpenedO
 // web page, which shows it under the drawings).
 void AppendCalculation(const Result& r, const RunIdentity& run, int index, Markup* out);
 
-// The style sheet of the calculation's parts, screen and print.
+// The history of a design and the derivation of the final footing alone,
+// as the calculation shows them (nothing for a problem without results).
+void AppendDerivation(const Result& r, Markup* out);
+
+// The style sheet of the calculation's page, screen and print; that of its
+// history and derivation tables alone.
 extern const Html kCalcStyle;
+extern const Html kSheetStyle;
 
 }  // namespace footing
 
