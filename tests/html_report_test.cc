@@ -117,6 +117,18 @@ TEST_F(HtmlReport, PagesThatCannotOrMustNotBeWritten) {
       {{"--html", "-", "deck.dat", "out.rpt"}, 1,
        "footing: --html needs the name of a file ('-' is not one)\n"},
       {{"--html", "", "deck.dat", "out.rpt"}, 1, "footing: --html needs a file name\n"},
+      // The calculation, and the options that go with an output.
+      {{"-f", "--json", "out.json", "--calc", "out.json", "deck.dat", "out.rpt"}, 2,
+       "footing: the calculation file 'out.json' is the JSON results file; it would be "
+       "destroyed\n"},
+      {{"--calc", "-", "deck.dat", "out.rpt"}, 1,
+       "footing: --calc needs the name of a file ('-' is not one)\n"},
+      {{"--project", "Bridge", "deck.dat", "out.rpt"}, 1,
+       "footing: --project goes with --calc FILE\n"},
+      {{"--checker", "B", "--html", "p.html", "deck.dat", "out.rpt"}, 1,
+       "footing: --checker goes with --calc FILE\n"},
+      {{"--json-derivation", "deck.dat", "out.rpt"}, 1,
+       "footing: --json-derivation goes with --json FILE\n"},
   };
   for (const auto& c : kCases) {
     WriteFile(dir_.File("out.rpt"), "OLD REPORT\n");

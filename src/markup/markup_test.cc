@@ -105,6 +105,28 @@ TEST(Markup, PlainTextIsEscaped) {
 }
 
 // An element written into room reserved for it, after what was there.
+// Text for a CSS string of the style sheet can end neither the string nor
+// the style element, nor start a comment or an escape of its own.
+TEST(Markup, CssTextIsEscaped) {
+  const struct {
+    const char* text;
+    const char* css;
+  } kCases[] = {
+      {"Kestlan River Bridge, J-7_a.b", "Kestlan River Bridge, J-7_a.b"},
+      {"</style>", "\\3c \\2f style\\3e "},
+      {"say \"x\"", "say \\22 x\\22 "},
+      {"a\\b", "a\\5c b"},
+      {"line\nend", "line\\a end"},
+      {"/*", "\\2f \\2a "},
+      {"caf\xc3\xa9", "caf\xc3\xa9"},  // UTF-8 as it is
+  };
+  for (const auto& c : kCases) {
+    Markup m;
+    m.append(CssText(c.text));
+    EXPECT_EQ(m.view(), c.css) << c.text;
+  }
+}
+
 TEST(Markup, RoomWritesMarkupAndNumbers) {
   Markup m;
   m.append("<g>");
