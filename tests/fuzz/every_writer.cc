@@ -77,9 +77,13 @@ void CheckJsonLines(const EveryWriter& run) {
     lines.push_back(rest.substr(0, end));
     rest.remove_prefix(end + 1);
   }
-  if (lines.size() != static_cast<size_t>(run.records) + 1) {
+  // The header, a record for each problem or line out of order, and one
+  // for the stop of an input that could not be read on.
+  const size_t expected = static_cast<size_t>(run.records) + 1 + (run.stopped ? 1 : 0);
+  if (lines.size() != expected) {
     Finding("the JSON Lines hold " + std::to_string(lines.size()) + " lines for " +
-                std::to_string(run.records) + " records and the header",
+                std::to_string(run.records) + " records, the header" +
+                (run.stopped ? " and the stop" : ""),
             run.json);
   }
   for (size_t i = 0; i < lines.size(); ++i) {
@@ -167,6 +171,7 @@ EveryWriter RunThroughEveryWriter(std::string_view input, const std::string& nam
     for (const auto& o : outputs) writers.push_back(o.get());
     footing::RunSummary summary;
     run.failure = footing::RunProblems(problems.problems(), writers, &summary);
+    run.stopped = !summary.stopped.empty();
     for (const auto& o : outputs) {
       o->Finish(summary);
       std::optional<footing::Failure> f = o->Close();
