@@ -1,6 +1,5 @@
 #include "html/calc_sheet.h"
 
-#include <charconv>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "derive/derivation.h"
 #include "draw/drawings.h"
 #include "draw/svg.h"
+#include "fields/float_text.h"
 #include "html/problem_page.h"
 #include "steps/formula.h"
 
@@ -58,11 +58,7 @@ namespace {
 
 // The shortest text that reads back as the same float: the values a
 // checker puts into a calculator.
-std::string Shortest(float v) {
-  char text[32];
-  auto [end, ec] = std::to_chars(text, text + sizeof text, v);
-  return ec == std::errc() ? std::string(text, end) : std::string("?");
-}
+std::string Shortest(float v) { return ShortestText(v); }
 
 void Add(Markup* out, Html s) { out->append(s); }
 
