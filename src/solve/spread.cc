@@ -22,7 +22,6 @@ class SpreadDriver : DriverFrame<SpreadDriver<kKeep>, kKeep> {
   using Frame::design_;
   using Frame::EarlierCasesOutdated;
   using Frame::f;
-  using Frame::Fail;
   using Frame::FactoredLoads;
   using Frame::keeping;
   using Frame::lc_;
