@@ -699,7 +699,7 @@ Html OutcomeClass(Outcome o) {
 
 void AppendDrawings(const Result& r, Markup* out) { Drawings(r, out); }
 
-void AppendProblemSection(const Result& r, int index, Markup* out, Html after_drawings) {
+void AppendProblemSection(const Result& r, int index, Markup* out) {
   const Problem& p = r.problem;
   Add(out, "<section class=\"problem\" id=\"p");
   out->append(index);
@@ -716,7 +716,6 @@ void AppendProblemSection(const Result& r, int index, Markup* out, Html after_dr
   Messages(r, out);
   Checks(r, out);
   Drawings(r, out);
-  Add(out, after_drawings);
   if (r.has_pages()) {
     Results(r, out);
     DesignLoads(r, out);

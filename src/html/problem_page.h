@@ -28,10 +28,7 @@ namespace footing {
 
 // The section of the problem, the `index`-th of the run (1-based: its
 // element id is "p<index>").
-// `after_drawings`: markup shown under the drawings (the web page's
-// derivation of the problem).
-void AppendProblemSection(const Result& r, int index, Markup* out,
-                          Html after_drawings = Html(""));
+void AppendProblemSection(const Result& r, int index, Markup* out);
 
 // The drawings of the problem (draw/drawings.h), with their heading, or a
 // line saying there are none.

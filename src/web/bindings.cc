@@ -78,7 +78,6 @@
 #include "draw/drawings.h"
 #include "draw/svg.h"
 #include "fields/line_reader.h"
-#include "html/calc_sheet.h"
 #include "html/problem_page.h"
 #include "solve/run.h"
 #include "web/web_form.h"
@@ -314,8 +313,7 @@ val LoadCases() {
 }
 
 std::string PageStyle() {
-  return std::string(kPageStyle.view()) + std::string(kDrawingStyle.view()) +
-         std::string(kSheetStyle.view());
+  return std::string(kPageStyle.view()) + std::string(kDrawingStyle.view());
 }
 std::string DrawingDefs() { return std::string(kArrowMarker.view()); }
 

@@ -8,7 +8,6 @@
 #include "export/results_json.h"
 #include "fields/line_reader.h"
 #include "fields/report.h"
-#include "html/calc_sheet.h"
 #include "html/html_report.h"
 #include "html/problem_page.h"
 #include "markup/markup.h"
@@ -70,9 +69,6 @@ public:
       run_->json = ResultsJsonHeader() + "\n";
   }
 
-  // The section shown carries the design's history.
-  bool WantsHistory() const override { return (parts_ & kWebProblems) != 0; }
-
   void OutOfOrder(const DeckMessage &m) override {
     if (parts_ & kWebJson)
       run_->json += DeckMessageJson(m) + "\n";
@@ -102,17 +98,8 @@ public:
     }
     if (shown) {
       p.json = std::move(json);
-      // The derivation under the drawings, open on request: a few hundred
-      // lines of the calculation sheet.
-      Markup derivation;
-      if (r.has_pages()) {
-        derivation.append("<details class=\"derivation\"><summary>The calculation, step by "
-                          "step: each formula with the program's values put in</summary>");
-        AppendDerivation(r, &derivation);
-        derivation.append("</details>");
-      }
       Markup section;
-      AppendProblemSection(r, index, &section, derivation.html());
+      AppendProblemSection(r, index, &section);
       p.section = std::string(section.view());
     }
     run_->problems.push_back(std::move(p));

@@ -379,23 +379,6 @@ describe('use', () => {
     await page.close();
   });
 
-  test('shows the chosen problem\'s calculation under its drawings, step by step', async () => {
-    const { page } = await openPage();
-    const details = page.locator('#section details.derivation');
-    assert.equal(await details.count(), 1);
-    const before = await page.evaluate(
-      () => document.querySelector('#section details.derivation').previousElementSibling?.className);
-    assert.equal(before, 'dwgs', 'the calculation stands under the drawings');
-    await details.locator('summary').click();
-    const steps = await details.locator('table.sheet td.v').count();
-    assert.ok(steps >= 100, `${steps} steps`);
-    assert.match(await details.locator('tr.rpt').first().textContent(),
-                 /^As the report prints the MAX\.P1 row/);
-    await details.locator('tr.rpt').first().scrollIntoViewIfNeeded();
-    await page.screenshot({ path: screenshotPath('derivation') });
-    await page.close();
-  });
-
   test('prints the problem\'s results and the report, a new sheet for each page of the report', async () => {
     const { page } = await openPage();
     await page.emulateMedia({ media: 'print' });
