@@ -12,6 +12,7 @@
 #include "fields/field.h"
 #include "problem/constants.h"
 #include "problem/prepare.h"
+#include "section/reinf.h"
 
 namespace footing {
 namespace {
@@ -46,6 +47,8 @@ std::string_view LineName(DeckLine kind) {
       return "footing-data line (2)";
     case DeckLine::kLoad:
       return "load line (3)";
+    case DeckLine::kBars:
+      return "bars line (4)";
   }
   return "";
 }
@@ -248,10 +251,13 @@ LineChecks LineChecksOf(DeckLine line, const std::vector<int>& places) {
   LineChecks checks;
   checks.bound = -1;
   for (const DeckField& f : CatalogueLine(line)) {
-    if (!f.range.given || f.name == "NLC" || f.name == "NP") continue;
+    // The ranges are judged on reals (the bar sizes and counts of the bars
+    // line have data rules instead).
+    const int place = places[static_cast<size_t>(&f - Catalogue().data())];
+    if (!f.range.given || f.name == "NLC" || f.name == "NP" || place < 0) continue;
     const size_t i = checks.count++;
     checks.field[i] = &f;
-    checks.place[i] = places[static_cast<size_t>(&f - Catalogue().data())];
+    checks.place[i] = place;
     checks.low[i] = f.range.low;
     checks.high[i] = f.range.high;
     if (checks.bound < 0) checks.bound = f.range.high;
@@ -265,7 +271,8 @@ const LineChecks& ChecksOf(DeckLine line) {
   static const std::vector<int> places = FloatPlaces();
   static const LineChecks kLines[] = {
       LineChecksOf(DeckLine::kHeader, places), LineChecksOf(DeckLine::kDesign, places),
-      LineChecksOf(DeckLine::kFooting, places), LineChecksOf(DeckLine::kLoad, places)};
+      LineChecksOf(DeckLine::kFooting, places), LineChecksOf(DeckLine::kLoad, places),
+      LineChecksOf(DeckLine::kBars, places)};
   return kLines[static_cast<size_t>(line)];
 }
 
@@ -957,6 +964,23 @@ std::string Checker::RuleWords(DataRule rule, const std::string& stated) const {
       return stated + ": a spread footing needs an allowable soil pressure";
     case DataRule::kPileLoad:
       return stated + ": a pile footing needs the largest allowed pile load";
+    case DataRule::kBarsInDesign:
+      return "a design chooses its own bars: a bars line belongs to an investigation";
+    case DataRule::kBarsPlacement:
+      return stated + ": the lower layer is LONG or TRAN";
+    case DataRule::kNoBarsGiven:
+      return "the bars line gives the bars of neither direction";
+    case DataRule::kLongSize:
+    case DataRule::kTranSize:
+      return stated + ": the bar table has sizes " + std::to_string(kSmallestTableBar) + " to " +
+             std::to_string(kLargestTableBar);
+    case DataRule::kLongAmount:
+    case DataRule::kTranAmount:
+      return stated + ": give either the number of bars or their spacing, positive, and "
+                      "not both";
+    case DataRule::kLongFit:
+    case DataRule::kTranFit:
+      return stated + ": the bars do not fit side by side across the footing";
   }
   return stated;
 }

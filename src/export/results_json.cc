@@ -29,7 +29,8 @@ std::vector<Member> MembersOf(DeckLine line) {
 const std::vector<Member>& Members(DeckLine line) {
   static const std::vector<Member> kLines[] = {{}, MembersOf(DeckLine::kDesign),
                                                MembersOf(DeckLine::kFooting),
-                                               MembersOf(DeckLine::kLoad)};
+                                               MembersOf(DeckLine::kLoad),
+                                               MembersOf(DeckLine::kBars)};
   return kLines[static_cast<size_t>(line)];
 }
 

@@ -745,7 +745,7 @@ void AppendFieldGuide(Markup* out) {
   Add(out, "<details><summary>The deck's fields</summary><div class=\"wide\">"
            "<table class=\"fields\"><thead><tr><th>Line<th>Name<th>Label<th>Columns<th>Unit"
            "<th>Default<th>Used for<th>Meaning</thead><tbody>");
-  static constexpr Html kLines[] = {"header", "1 design", "2 footing", "3 load"};
+  static constexpr Html kLines[] = {"header", "1 design", "2 footing", "3 load", "4 bars"};
   for (const DeckField& f : Catalogue()) {
     Add(out, "<tr><td>");
     Add(out, kLines[static_cast<int>(f.line)]);

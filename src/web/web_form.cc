@@ -20,8 +20,11 @@ constexpr std::string_view kLoadsKey = "loads";
 
 // Catalogue fields that are no field of the form: the line identifiers, the
 // deck code, and NLC, which is the number of load cases in the table.
+// The bars line of an existing footing's bars is not among the form's
+// fields: a deck or a JSON problem gives it.
 bool NotInForm(const DeckField& f) {
-  return f.name == "LINEID" || f.name == "CODE" || f.name == "NLC";
+  return f.name == "LINEID" || f.name == "CODE" || f.name == "NLC" ||
+         f.line == DeckLine::kBars;
 }
 
 int Width(const DeckField& f) { return f.last_column - f.first_column + 1; }
