@@ -450,7 +450,9 @@ void EdgeProblems::ZeroOrNegativeFields(Problem& p) {
       Fixed minus = f.given ? Given(-f.units, f.decimals) : Given(-1, kWhole);
       f = Fits(minus, spot) ? minus : Given(-1, kWhole);
     }
-    detail_ += (detail_.empty() ? "" : " ") + std::string(spot.name) + (negative ? "<0" : "=0");
+    if (!detail_.empty()) detail_ += ' ';
+    detail_ += spot.name;
+    detail_ += negative ? "<0" : "=0";
   }
 }
 

@@ -144,6 +144,10 @@ TEST_F(HtmlReport, PatternPictures) {
     EXPECT_EQ(svg.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=", 0), 0u);
     EXPECT_NE(svg.find(">NP = " + std::to_string(np) + "</text>"), std::string::npos) << np;
     EXPECT_TRUE(svg.ends_with("</svg>\n")) << np;
+    // The pictures in the documents are the program's own, made again
+    // whenever the drawing changes (footing patterns --svg docs/patterns).
+    EXPECT_EQ(svg, ReadFile(std::string(FOOTING_SOURCE_DIR) + "/" + name))
+        << name << " in the tree is out of date";
   }
   EXPECT_FALSE(Exists(dir_.File("docs/patterns/pattern-03.svg")));
   EXPECT_FALSE(Exists(dir_.File("docs/patterns/pattern-26.svg")));

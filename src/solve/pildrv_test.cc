@@ -19,13 +19,15 @@ TEST(PILDRV, InvestigationKeepsTheFootingAsRead) {
       "1IS                                                         1.0\n"
       "2P 1  7.5  7.5  3.0  2.0  2.0      3   2.5  2.5\n"
       "31DL    400.0               100.0\n");
-  const DriverOutcome& s = run.last().driver;
-  EXPECT_EQ(s.end, DriverEnd::kDone);  // no failure, however overloaded the piles
+  const DriverOutcome &s = run.last().driver;
+  EXPECT_EQ(s.end,
+            DriverEnd::kDone); // no failure, however overloaded the piles
   EXPECT_EQ(s.footing.NP, 4);
   EXPECT_EQ(s.footing.B, 7.5f);
   EXPECT_EQ(s.footing.BP, 2.5f);
   EXPECT_EQ(s.footing.T, 3.0f);
-  EXPECT_NE(run.report.find("0NUMBER OF PILES =  4  BP = 2.500  DP = 2.500\n"), std::string::npos);
+  EXPECT_NE(run.report.find("0NUMBER OF PILES =  4  BP = 2.500  DP = 2.500\n"),
+            std::string::npos);
 }
 
 TEST(PILDRV, DesignThatFitsAtTheSmallestDistances) {
@@ -34,7 +36,7 @@ TEST(PILDRV, DesignThatFitsAtTheSmallestDistances) {
       "1DS                                                       200.0\n"
       "2P 1            3.0  2.0  2.0      6                    0.5\n"
       "31DL    400.0               100.0\n");
-  const DriverOutcome& s = run.last().driver;
+  const DriverOutcome &s = run.last().driver;
   EXPECT_EQ(s.end, DriverEnd::kDone);
   EXPECT_EQ(s.footing.NP, 6);
   EXPECT_EQ(s.footing.BP, 1.0f * 2.5f);
@@ -51,13 +53,13 @@ TEST(PILDRV, TheDominantDistanceGrowsFirst) {
       "1DS                                                       100.0\n"
       "2P 1            3.0  2.0  2.0      4                    0.5\n"
       "31DL    250.0               300.0\n");
-  const DriverOutcome& s = run.last().driver;
+  const DriverOutcome &s = run.last().driver;
   ASSERT_EQ(s.end, DriverEnd::kDone);
   EXPECT_EQ(s.footing.NP, 4);
   EXPECT_EQ(s.footing.DP, 1.25f);
   EXPECT_GT(s.footing.BP, 1.25f);
   EXPECT_LE(s.table[GovRow::kMaxP1][Cell::P1], 100.0f);
-  EXPECT_EQ(std::fmod(s.footing.BP - 1.25f, 0.125f), 0.0f);  // whole steps
+  EXPECT_EQ(std::fmod(s.footing.BP - 1.25f, 0.125f), 0.0f); // whole steps
 }
 
 TEST(PILDRV, BothDistancesGrowTogetherWithOptionOne) {
@@ -66,7 +68,7 @@ TEST(PILDRV, BothDistancesGrowTogetherWithOptionOne) {
       "1DS                                                       100.0\n"
       "2P 1            3.0  2.0  2.0      41                   0.5\n"
       "31DL    250.0               300.0\n");
-  const DriverOutcome& s = run.last().driver;
+  const DriverOutcome &s = run.last().driver;
   ASSERT_EQ(s.end, DriverEnd::kDone);
   EXPECT_EQ(s.footing.BP - 1.25f, s.footing.DP - 1.25f);
   EXPECT_GT(s.footing.DP, 1.25f);
@@ -80,7 +82,7 @@ TEST(PILDRV, NextPatternAfterTheWidest) {
       "1DS                                                        70.0\n"
       "2P 1            3.0  2.0  2.0      4                    0.5\n"
       "31DL    250.0               100.0\n");
-  const DriverOutcome& s = run.last().driver;
+  const DriverOutcome &s = run.last().driver;
   ASSERT_EQ(s.end, DriverEnd::kDone);
   EXPECT_EQ(s.footing.NP, 5);
   EXPECT_EQ(s.footing.BP, 0.7f * 2.5f);
@@ -100,25 +102,32 @@ TEST(PILDRV, AnEarlierCaseOverOnTheFinalFootingWidensThePattern) {
       "*K72 114\n"
       "1DS     3.5                .105       3.0     2.5    0.75 175.0 -30.0\n"
       "2P 6           3.00 1.00 2.25 2.50 51                  0.75\n"
-      "31DL   1690.0 -659.1  30.9 -152.1  60.3 2670.2-1041.3  48.8 -240.3  95.2\n"
-      "31DL+L 1030.9  -92.7  41.6 -938.1  13.6 1381.4 -124.2  55.7-1257.0  18.2\n"
-      "32LL1   963.3  240.8  15.3 -192.6 -21.0 1570.1  392.5  24.9 -313.9 -34.2\n"
-      "35LL2  1047.8  104.7  80.6 -712.5 -39.6 1624.0  162.2 124.9-1104.3 -61.3\n"
-      "33WIND 1639.3-1393.4  37.3  983.5  90.2 2344.1-1992.5  53.3 1406.4 128.9\n"
-      "31W+LL 1352.0  310.9 -75.8  662.4 -29.3 1757.6  404.1 -98.5  861.1 -38.0\n";
+      "31DL   1690.0 -659.1  30.9 -152.1  60.3 2670.2-1041.3  48.8 -240.3  "
+      "95.2\n"
+      "31DL+L 1030.9  -92.7  41.6 -938.1  13.6 1381.4 -124.2  55.7-1257.0  "
+      "18.2\n"
+      "32LL1   963.3  240.8  15.3 -192.6 -21.0 1570.1  392.5  24.9 -313.9 "
+      "-34.2\n"
+      "35LL2  1047.8  104.7  80.6 -712.5 -39.6 1624.0  162.2 124.9-1104.3 "
+      "-61.3\n"
+      "33WIND 1639.3-1393.4  37.3  983.5  90.2 2344.1-1992.5  53.3 1406.4 "
+      "128.9\n"
+      "31W+LL 1352.0  310.9 -75.8  662.4 -29.3 1757.6  404.1 -98.5  861.1 "
+      "-38.0\n";
   TestRun run = RunDeckText(deck);
-  const Result& r = run.last();
+  const Result &r = run.last();
   ASSERT_EQ(r.outcome(), Outcome::kDesigned) << run.report;
   EXPECT_FALSE(BrokenDesign(r));
-  const Footing& f = r.driver.footing;
+  const Footing &f = r.driver.footing;
   EXPECT_TRUE(f.NP > 12 || (f.NP == 12 && (f.BP > 2.5f || f.DP > 5.0f)))
       << f.NP << " piles at " << f.BP << " x " << f.DP;
   // The footing it used to end on, investigated: DL governs, over its limit.
   std::string old = deck;
   old[old.find("\n1DS") + 2] = 'I';
-  old.replace(old.find("\n2P 6") + 1, 47, "2P 617.5012.50 6.00 1.00 2.25 2.50121  2.50 5.00");
+  old.replace(old.find("\n2P 6") + 1, 47,
+              "2P 617.5012.50 6.00 1.00 2.25 2.50121  2.50 5.00");
   TestRun before = RunDeckText(old);
-  const Result& b = before.last();
+  const Result &b = before.last();
   ASSERT_EQ(b.outcome(), Outcome::kInvestigated) << before.report;
   EXPECT_EQ(b.driver.table.case_of(GovRow::kMaxP1), 1);
   EXPECT_GT(b.driver.table[GovRow::kMaxP1][Cell::P1], 175.0f);
@@ -136,7 +145,7 @@ TEST(PILDRV, PatternsAtTheirLimits) {
       "1DS     4.0                                          0.25  80.0\n"
       "2P 1  8.0  8.0  2.0  2.0  2.0      4                    0.5\n"
       "32AX    380.8\n");
-  const DriverOutcome& at = run.last().driver;
+  const DriverOutcome &at = run.last().driver;
   ASSERT_EQ(at.end, DriverEnd::kDone) << run.report;
   EXPECT_EQ(at.table[GovRow::kMaxP1][Cell::P1], 100.0f);
   EXPECT_EQ(at.footing.NP, 4);
@@ -155,14 +164,15 @@ TEST(PILDRV, PatternsAtTheirLimits) {
       "1DS     4.0                                          0.25 100.0\n"
       "2P 1            2.0  2.0  2.0      4                    0.5\n"
       "31ML    192.0  100.0        300.0\n");
-  const DriverOutcome& grown = run.last().driver;
+  const DriverOutcome &grown = run.last().driver;
   ASSERT_EQ(grown.end, DriverEnd::kDone) << run.report;
-  const Footing& f = grown.footing;
+  const Footing &f = grown.footing;
   EXPECT_EQ(f.NP, 4);
   EXPECT_EQ(f.BP, 2.5f);
   EXPECT_EQ(f.DP, 1.375f);
   EXPECT_FLOAT_EQ(grown.table[GovRow::kMaxP1][Cell::P1],
-                  (192.0f + f.B * f.D * f.T * 0.15f) / 4.0f + 300.0f / 10.0f + 100.0f / 5.5f);
+                  (192.0f + f.B * f.D * f.T * 0.15f) / 4.0f + 300.0f / 10.0f +
+                      100.0f / 5.5f);
   EXPECT_LE(grown.table[GovRow::kMaxP1][Cell::P1], 100.0f);
 }
 
@@ -175,7 +185,7 @@ TEST(PILDRV, LoadFactorRowsCarryTheirFactors) {
       "1IL                                                       200.0\n"
       "2P 1  9.0  9.0  3.0  2.0  2.0      9   3.0  3.0\n"
       "32DL    450.0               250.0        630.0               350.0\n");
-  const DriverOutcome& s = run.last().driver;
+  const DriverOutcome &s = run.last().driver;
   for (GovRow k : kPlanRows) {
     EXPECT_EQ(s.table[k][Cell::GF], 1.25f);
     EXPECT_EQ(s.table[k][Cell::P], 450.0f);
@@ -186,6 +196,41 @@ TEST(PILDRV, LoadFactorRowsCarryTheirFactors) {
   }
 }
 
+// The search over the patterns ends at the last one the tables hold, 25
+// piles. With no moment every pile carries (P + WF) / NP, and a wider
+// pattern only adds weight; with 25 piles at their least distances, 2.5 ft
+// both ways, the cap is 12.5 x 12.5 x 3 ft, WF = 70.3125 kips. P = 175 kips:
+// 245.3125 / 25 = 9.8125 kips within P1 MAX = 10, so 25 piles stand. P = 180
+// kips: 10.0125 kips a pile, and no pattern is left.
+TEST(PILDRV, TheLastPatternIsTheSearchsBound) {
+  const struct {
+    const char *load;
+    DriverEnd end;
+    int NP;
+  } kCases[] = {
+      {"31DL    175.0\n", DriverEnd::kDone, 25},
+      {"31DL    180.0\n", DriverEnd::kPileCount, 26},
+  };
+  for (const auto &c : kCases) {
+    TestRun run = RunDeckText(
+        std::string(
+            "*K72   7LAST PATTERN\n"
+            "1DS                                                        10.0\n"
+            "2P 1            3.0  2.0  2.0     20                    0.5\n") +
+        c.load);
+    const DriverOutcome &s = run.last().driver;
+    EXPECT_EQ(s.end, c.end) << c.load;
+    EXPECT_EQ(s.footing.NP, c.NP) << c.load;
+    if (c.end != DriverEnd::kDone)
+      continue;
+    EXPECT_EQ(s.footing.B, 12.5f);
+    EXPECT_EQ(s.footing.D, 12.5f);
+    EXPECT_EQ(s.footing.T, 3.0f);
+    EXPECT_FLOAT_EQ(s.table[GovRow::kMaxP1][Cell::P1],
+                    (175.0f + 70.3125f) / 25.0f);
+  }
+}
+
 TEST(PILDRV, Failures) {
   TestRun run = RunDeckText(
       "*K72   6UPLIFT\n"
@@ -193,8 +238,10 @@ TEST(PILDRV, Failures) {
       "2P 1            3.0  2.0  2.0      4                    0.5\n"
       "31OT     50.0  400.0         400.0\n");
   EXPECT_EQ(run.last().driver.end, DriverEnd::kUplift);
-  EXPECT_NE(run.report.find("0FOOTING IS BEING GOVERNED BY UPLIFT OF-61.172KIPS WITH  4 PILES\n"),
-            std::string::npos)
+  EXPECT_NE(
+      run.report.find(
+          "0FOOTING IS BEING GOVERNED BY UPLIFT OF-61.172KIPS WITH  4 PILES\n"),
+      std::string::npos)
       << run.report;
   run = RunDeckText(
       "*K72   7COUNT\n"
@@ -203,9 +250,10 @@ TEST(PILDRV, Failures) {
       "31DL    900.0\n");
   EXPECT_EQ(run.last().driver.end, DriverEnd::kPileCount);
   EXPECT_EQ(run.last().driver.footing.NP, 26);
-  EXPECT_NE(run.report.find("0MAXIMUM NUMBER OF PILES EXCEEDED IN FOOTING\n0LOADS ARE:"),
+  EXPECT_NE(run.report.find(
+                "0MAXIMUM NUMBER OF PILES EXCEEDED IN FOOTING\n0LOADS ARE:"),
             std::string::npos);
 }
 
-}  // namespace
-}  // namespace footing
+} // namespace
+} // namespace footing
