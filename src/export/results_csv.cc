@@ -40,11 +40,14 @@ void AddCell(std::string* out, int32_t value) {
   out->append(buf, end);
 }
 
+// The bars of an existing footing (an investigation's bars line) say so
+// after their direction, "LONG given"; designed bars by the direction alone.
 void Layer(std::string* out, const DirectionResult& d) {
   AddCell(out, d.NBAR);
   AddCell(out, d.NSIZE);
   AddCell(out, d.SPAC);
-  AddCell(out, CsvText(TrimRight(d.direction.view())));
+  const std::string direction = CsvText(TrimRight(d.direction.view()));
+  AddCell(out, d.given ? direction + " given" : direction);
 }
 
 }  // namespace
