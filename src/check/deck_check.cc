@@ -79,6 +79,9 @@ std::string DescribeLine(std::string_view text) {
       return "this is a footing-data line (2)";
     case '3':
       return "this is a load line (3)";
+    case '4':
+      return "this line begins with 4, but a bars line has LONG or TRAN in columns 2-5 (and "
+             "follows the load lines of an investigation)";
   }
   return "this line begins with '" + Printable(text.substr(0, 1)) + "'";
 }
@@ -368,6 +371,8 @@ class Checker {
   void DesignLine(const TappedLine& t);
   void FootingLine(const TappedLine& t);
   void LoadLine(const TappedLine& t, bool passed);
+  void BarsLine(const TappedLine& t);
+  void BarSpacing(Word direction, float L);
   bool PlainLoad(const TappedLine& t) const;
   void Judge(const TappedLine& t, bool passed);  // a load line
   void WrongDataLine(const TappedLine& t);
@@ -416,6 +421,7 @@ class Checker {
   bool has_footing_ = false;
   Judged footing_;
   Judged load_;
+  Judged bars_;
   ProblemKind kind_;  // once the footing-data line is read
   int nlc_ = 0;
   int loads_read_ = 0;
@@ -474,6 +480,7 @@ void Checker::Line(const TappedLine& t) {
     case LineRole::kData:
       if (t.kind == DeckLine::kDesign) return DesignLine(t);
       if (t.kind == DeckLine::kFooting) return FootingLine(t);
+      if (t.kind == DeckLine::kBars) return BarsLine(t);
       return LoadLine(t, false);
     case LineRole::kPassedLoad:
       return LoadLine(t, true);
@@ -538,6 +545,46 @@ void Checker::FootingLine(const TappedLine& t) {
   DesignValuesChecks(kind_);
   Ranges(footing_, kind_);
   nlc_ = footing_.Converted(Fields().nlc) ? p.footing.NLC : 0;
+}
+
+// The bars line of an investigation's existing bars: its fields, the rules
+// that make the run skip the problem (each at its field), and bars closer
+// than a design would place them.
+void Checker::BarsLine(const TappedLine& t) {
+  bars_.Take(t, false);
+  NotNumbers(bars_);
+  Readings(bars_);
+  Ranges(bars_, kind_);
+  const Problem& p = *bars_.problem;
+  const BrokenRules broken = CheckBars(p.design, p.footing, p.bars);
+  for (int i = static_cast<int>(DataRule::kBarsInDesign); i < kDataRules; ++i) {
+    const DataRule rule = static_cast<DataRule>(i);
+    if (!Breaks(broken, rule)) continue;
+    const DeckField& field = *FindField(DeckLine::kBars, RuleField(rule));
+    if (!bars_.Converted(field) || bars_.Flagged(field)) continue;
+    Add(Severity::kError, bars_, field,
+        RuleWords(rule, Stated(bars_, field)) + " (a data error: the run skips the problem)");
+  }
+  if (broken != 0) return;
+  BarSpacing(kLong, p.footing.D);
+  BarSpacing(kTran, p.footing.B);
+}
+
+// A design keeps its bars at least their size number in inches apart (#8
+// at 8 in): given bars closer than that are worth a second look.
+void Checker::BarSpacing(Word direction, float L) {
+  const GivenBars g = GivenOf(bars_.problem->bars, direction, L);
+  if (!g.given || g.NBAR < 2 || !(g.SPAC < static_cast<float>(g.NSIZE))) return;
+  const bool is_long = direction == kLong;
+  const DeckField& field =
+      *FindField(DeckLine::kBars, is_long ? (bars_.problem->bars.LNBAR != 0 ? "LNBAR" : "LSPAC")
+                                          : (bars_.problem->bars.TNBAR != 0 ? "TNBAR" : "TSPAC"));
+  if (bars_.Flagged(field)) return;
+  Add(Severity::kWarning, bars_, field,
+      std::to_string(g.NBAR) + " bars #" + std::to_string(g.NSIZE) + " at " + FormatValue(g.SPAC) +
+          " in across " + (is_long ? "D" : "B") + ": closer than the " +
+          std::to_string(g.NSIZE) + " in a design keeps between #" + std::to_string(g.NSIZE) +
+          " bars (its spacing at least the size number in inches)");
 }
 
 // A load line shows no sign of a finding when its fields read whole and
