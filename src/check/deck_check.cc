@@ -323,7 +323,7 @@ struct Judged {
     if (keep) {
       // The columns a field or a finding can show: no field lies beyond them.
       const size_t kept_length = std::min(text.size(), kept.size());
-      std::memcpy(kept.data(), text.data(), kept_length);
+      if (kept_length > 0) std::memcpy(kept.data(), text.data(), kept_length);
       text = std::string_view(kept.data(), kept_length);
     }
   }

@@ -258,7 +258,8 @@ void JsonText::Text(std::string_view bytes) {
   if (!PlainAscii(bytes)) return Put(JsonString(bytes));
   char* p = Room(bytes.size() + 2);
   p[0] = '"';
-  std::memcpy(p + 1, bytes.data(), bytes.size());
+  // An empty view may hold no pointer at all, which memcpy may not take.
+  if (!bytes.empty()) std::memcpy(p + 1, bytes.data(), bytes.size());
   p[bytes.size() + 1] = '"';
   len_ += bytes.size() + 2;
 }

@@ -22,6 +22,7 @@
 #include "report/report_writer.h"
 #include "report_checks.h"
 #include "solve/run.h"
+#include "testing/read_back.h"
 
 namespace footing_fuzz {
 namespace {
@@ -31,16 +32,7 @@ using footing::Descriptor;
 // A file in memory for a writer that writes into a descriptor.
 Descriptor MemoryFile() { return Descriptor::Owned(::memfd_create("footing-fuzz", MFD_CLOEXEC)); }
 
-std::string ReadBack(int fd) {
-  std::string text;
-  char buf[1 << 16];
-  for (off_t at = 0;;) {
-    const ssize_t n = ::pread(fd, buf, sizeof buf, at);
-    if (n <= 0) return text;
-    text.append(buf, static_cast<size_t>(n));
-    at += n;
-  }
-}
+using footing::ReadBack;
 
 // Counts what the writers are given.
 class Records final : public footing::ResultWriter {
@@ -77,9 +69,13 @@ void CheckJsonLines(const EveryWriter& run) {
     lines.push_back(rest.substr(0, end));
     rest.remove_prefix(end + 1);
   }
-  if (lines.size() != static_cast<size_t>(run.records) + 1) {
+  // The header, a record for each problem or line out of order, and one
+  // for the stop of an input that could not be read on.
+  const size_t expected = static_cast<size_t>(run.records) + 1 + (run.stopped ? 1 : 0);
+  if (lines.size() != expected) {
     Finding("the JSON Lines hold " + std::to_string(lines.size()) + " lines for " +
-                std::to_string(run.records) + " records and the header",
+                std::to_string(run.records) + " records, the header" +
+                (run.stopped ? " and the stop" : ""),
             run.json);
   }
   for (size_t i = 0; i < lines.size(); ++i) {
@@ -167,6 +163,7 @@ EveryWriter RunThroughEveryWriter(std::string_view input, const std::string& nam
     for (const auto& o : outputs) writers.push_back(o.get());
     footing::RunSummary summary;
     run.failure = footing::RunProblems(problems.problems(), writers, &summary);
+    run.stopped = !summary.stopped.empty();
     for (const auto& o : outputs) {
       o->Finish(summary);
       std::optional<footing::Failure> f = o->Close();

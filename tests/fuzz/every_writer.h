@@ -32,6 +32,7 @@ struct EveryWriter {
   std::optional<footing::Failure> output_failure;  // of a writer
   int records = 0;  // problems and lines where a header was due, as the writers got them
   bool json_form = false;  // the input read as a JSON problem file (a deck otherwise)
+  bool stopped = false;    // the input could not be read on: the JSON results record the stop
 };
 
 EveryWriter RunThroughEveryWriter(std::string_view input, const std::string& name);

@@ -80,10 +80,6 @@ struct Keys {
   std::vector<std::string> other;    // the catalogue's names no JSON problem takes
 };
 
-bool IsNumber(const footing::DeckField& f) {
-  return f.format.starts_with('F') || f.format.starts_with('I');
-}
-
 const Keys& TheKeys() {
   static const Keys keys = [] {
     Keys k;
@@ -91,8 +87,9 @@ const Keys& TheKeys() {
     for (std::string_view key : kLoadKeysOfJson) k.load.emplace_back(key);
     for (const footing::DeckField& f : footing::Catalogue()) {
       const bool load = f.line == footing::DeckLine::kLoad;
-      std::vector<std::string>& into = !IsNumber(f) ? k.other : load ? k.load : k.problem;
-      into.emplace_back(f.name);
+      std::vector<std::string>& into =
+          !footing::IsNumber(f) ? k.other : load ? k.load : k.problem;
+      into.emplace_back(footing::IsNumber(f) ? footing::KeyOf(f) : f.name);
     }
     return k;
   }();

@@ -88,7 +88,11 @@ MemoryRun RunInMemory(std::string_view deck_text, const std::string& name) {
     footing::ReportWriter writer(&report, footing::RunClockOf(FixedClock()));
     Counter counter(&run);
     footing::ResultWriter* const writers[] = {&writer, &counter};
-    run.failure = footing::RunProblems(input.problems(), writers);
+    footing::RunSummary summary;
+    run.failure = footing::RunProblems(input.problems(), writers, &summary);
+    // Problems of a JSON problem file left out fail the run once the others
+    // have run, as they fail the program's.
+    if (!run.failure) run.failure = footing::LeftOutFailure(summary, name);
     report.Flush();  // a sink in memory cannot fail
   }
   run.report = std::move(sink.text);
