@@ -1,7 +1,9 @@
 // The problems of a deck, one at a time, as values. A problem begins at a
 // header line, recognised by the deck code "*K72" in columns 1 to 4
 // (problem number in 5 to 8, title in 9 to 80), and goes on with its
-// design-data line, its footing-data line and one load line per load case:
+// design-data line, its footing-data line and one load line per load case,
+// and, for an investigation of an existing footing, its bars line (4, then
+// LONG or TRAN: deck/catalogue.h):
 //
 //   *K72 201ABUTMENT FOOTING
 //   1DL     3.5  60.0          0.12  5.0  3.0
@@ -9,7 +11,9 @@
 //   31DL    300.0               100.0        420.0               140.0
 //
 // Each line is read whole with the layout expected at that point before its
-// line identifier (column 1) is looked at. A problem whose lines are out of
+// line identifier (column 1) is looked at. The line after the last load
+// line is looked at first: only a bars line is read as one; any other is
+// the header line due next, read as it always was. A problem whose lines are out of
 // order, whose data break a rule (deck/data_rules.h), or that the deck's
 // end cuts short, ends with its message as a value; the next header is then
 // sought by skipping lines, which are neither examined nor reported. A line

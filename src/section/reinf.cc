@@ -137,12 +137,12 @@ GivenBars GivenOf(const BarsData& bars, Word direction, float L) {
 
 DirectionResult GIVDIR(const GivenBars& bars, float M, float L, float DBAR, float HSQ,
                        const DesignValues& v, const DesignStresses& d) {
-  const float half = InTable(bars.NSIZE) ? DIA[bars.NSIZE] / 2.0f : 0.0f;
+  const int32_t NSIZE = InTable(bars.NSIZE) ? bars.NSIZE : 0;  // the data rules keep it there
   DirectionResult r;
-  r.DS = DBAR - half;
-  if (!(r.DS > 0) || !InTable(bars.NSIZE)) r = Cleared(r.DS, SectionNote::kNoDepth, DBAR, d);
+  r.DS = DBAR - DIA[NSIZE] / 2.0f;
+  if (!(r.DS > 0)) r = Cleared(r.DS, SectionNote::kNoDepth, DBAR, d);
   r.given = true;
-  r.NSIZE = InTable(bars.NSIZE) ? bars.NSIZE : 0;  // the data rules keep it there
+  r.NSIZE = NSIZE;
   r.NBAR = bars.NBAR;
   r.SPAC = bars.SPAC;
   if (r.note == SectionNote::kNoDepth) return r;
