@@ -155,6 +155,32 @@ TEST(AsBuilt, TheCases) {
   }
 }
 
+// deck -> JSON problem file -> deck: the bars line goes through both, and
+// the deck written back runs to the same report.
+TEST(AsBuilt, TheBarsLineThroughAJsonProblemFile) {
+  ScratchDir dir;
+  const std::string deck = kAbutment + Bars("TRAN", "9", "16", "", "9", "", "9.") + kPier +
+                           Bars("LONG", "8", "12", "", "", "", "");
+  WriteFile(dir.File("deck.dat"), deck);
+  Ran ran = Footing(dir.path(), {"deck", "--json", "deck.dat"});
+  ASSERT_EQ(ran.status, 0) << ran.err;
+  EXPECT_NE(ran.out.find(R"("lower_layer": "TRAN", )"), std::string::npos) << ran.out;
+  EXPECT_NE(ran.out.find(R"("LSIZE": 9, "LNBAR": 16, "TSIZE": 9, "TSPAC": 9, )"),
+            std::string::npos)
+      << ran.out;
+  WriteFile(dir.File("deck.json"), ran.out);
+  ran = Footing(dir.path(), {"deck", "deck.json"});
+  ASSERT_EQ(ran.status, 0) << ran.err;
+  WriteFile(dir.File("back.dat"), ran.out);
+  ASSERT_EQ(Footing(dir.path(), {"-q", "-f", "deck.dat", "deck.rpt"}).status, 0);
+  ASSERT_EQ(Footing(dir.path(), {"-q", "-f", "back.dat", "back.rpt"}).status, 0);
+  ASSERT_EQ(Footing(dir.path(), {"-q", "-f", "deck.json", "json.rpt"}).status, 0);
+  const std::string report = MaskClock(ReadFile(dir.File("deck.rpt")));
+  EXPECT_NE(report.find(kBothGiven), std::string::npos);
+  EXPECT_EQ(MaskClock(ReadFile(dir.File("back.rpt"))), report);
+  EXPECT_EQ(MaskClock(ReadFile(dir.File("json.rpt"))), report);
+}
+
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
