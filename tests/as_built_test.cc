@@ -279,7 +279,11 @@ TEST(AsBuilt, TheDesignedBarsGivenBackGiveTheSameResults) {
       }
       EXPECT_GE(bars_given, 1);
       nlohmann::json expected = designed[i]["result"];
-      for (const char* layer : {"lower", "upper"}) expected[layer].erase("spacing");
+      for (const char* layer : {"lower", "upper"}) {
+        EXPECT_FALSE(expected[layer]["bars_given"].get<bool>());
+        expected[layer].erase("bars_given");
+        expected[layer].erase("spacing");
+      }
       EXPECT_EQ(table, expected);
       EXPECT_EQ(again[i]["checks"], designed[i]["checks"]);
       EXPECT_EQ(again[i]["passed"], designed[i]["passed"]);

@@ -259,11 +259,10 @@ void WriteLayer(JsonText& j, const Name& name, const DirectionResult& d) {
   Field(j, "DS", d.DS);
   Computed(j, "FC", d.FCACT);
   WordField(j, "note", NoteName(d.note));
-  // Only the bars of an existing footing say so: designed ones as before.
-  if (d.given) {
-    j.Key("bars_given");
-    j.Bool(true);
-  }
+  // The bars of an existing footing (an investigation's bars line), or
+  // bars the program chose.
+  j.Key("bars_given");
+  j.Bool(d.given);
   j.EndObject();
 }
 
