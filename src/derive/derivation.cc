@@ -379,7 +379,8 @@ void Deriver::Bars() {
         piles_ ? FactoredPunchingOrder::kPile : FactoredPunchingOrder::kSpread, rec_);
     Expect("VPD", VPD, d.VPD);
   }
-  const Reinforcement bars = REINF(TBL_, f_.B, f_.D, d.depths, v_.design, d.VPD, rec_);
+  const BarsData* given = r_.problem.has_bars ? &r_.problem.bars : nullptr;
+  const Reinforcement bars = REINF(TBL_, f_.B, f_.D, d.depths, v_.design, d.VPD, given, rec_);
   Close();
   const Reinforcement& result = r_.reinforcement;
   for (const auto& [derived, layer] : {std::pair{&bars.lower, &result.lower},

@@ -91,6 +91,8 @@ constexpr StepDef kNoSPAC{"SPAC", "0", "in", "9.3"};
 constexpr StepDef kNBARWide{"NBAR", "trunc(W / 18 + 0.5)", "", "9.3"};
 constexpr StepDef kSPACWide{"SPAC", "W / NBAR", "in", "9.3"};
 constexpr StepDef kNSIZE{"NSIZE", "", "", "9.3"};
+constexpr StepDef kGivenNBAR{"NBAR", "", "", "9.3"};
+constexpr StepDef kGivenSPAC{"SPAC", "", "in", "9.3"};
 constexpr StepDef kASC{"ASC", "NBAR * AREA / L", "in2/ft", "9.3"};
 
 int32_t ToCount(float r) {
@@ -255,6 +257,9 @@ DirectionResult Cleared(float DS, SectionNote note, float DBAR, const DesignStre
   return r;
 }
 
+// Bars cut to whole eighths of an inch.
+float ToEighths(float SPAC) { return std::trunc(8.0f * SPAC) / 8.0f; }
+
 // The trial of bar size n; true when it is taken.
 template <typename Rec>
 bool TryBarSize(int n, float ASTOT, float W, Bars& b, Rec& rec) {
@@ -265,7 +270,7 @@ bool TryBarSize(int n, float ASTOT, float W, Bars& b, Rec& rec) {
   if (R > static_cast<float>(b.NBAR)) b.NBAR = b.NBAR + 1;
   rec.Put(kNBAR, static_cast<float>(b.NBAR), ASTOT, AREA[n]);
   b.SPAC = b.NBAR >= 2 ? W / static_cast<float>(b.NBAR) : 0.0f;
-  b.SPAC = std::trunc(8.0f * b.SPAC) / 8.0f;  // whole eighths of an inch
+  b.SPAC = ToEighths(b.SPAC);  // whole eighths of an inch
   if (b.NBAR >= 2) {
     rec.Put(kSPAC, b.SPAC, W, static_cast<float>(b.NBAR));
   } else {
@@ -292,6 +297,73 @@ bool TryBarSize(int n, float ASTOT, float W, Bars& b, Rec& rec) {
 }
 
 }  // namespace
+
+float SpacedWidth(float L) { return kInPerFt * (L - SIDECL); }
+
+bool InTable(int32_t NSIZE) { return NSIZE >= kSmallestTableBar && NSIZE <= kLargestTableBar; }
+
+GivenBars GivenOf(const BarsData& bars, Word direction, float L) {
+  const bool is_long = direction == kLong;
+  GivenBars g;
+  g.NSIZE = is_long ? bars.LSIZE : bars.TSIZE;
+  const int32_t count = is_long ? bars.LNBAR : bars.TNBAR;
+  const float spacing = is_long ? bars.LSPAC : bars.TSPAC;
+  g.given = g.NSIZE != 0 || count != 0 || spacing != 0;
+  const float W = SpacedWidth(L);
+  if (count != 0) {
+    g.NBAR = count;
+    g.SPAC = count >= 2 ? ToEighths(W / static_cast<float>(count)) : 0.0f;
+  } else if (spacing > 0) {
+    g.NBAR = ToCount(W / spacing);  // the whole spacings that fit
+    g.SPAC = spacing;
+  }
+  return g;
+}
+
+template <typename Rec>
+DirectionResult GIVDIR(const GivenBars& bars, float M, float L, float DBAR, float HSQ,
+                       const DesignValues& v, const DesignStresses& d, Rec& rec) {
+  const int32_t NSIZE = InTable(bars.NSIZE) ? bars.NSIZE : 0;  // the data rules keep it there
+  DirectionResult r;
+  r.DS = DBAR - DIA[NSIZE] / 2.0f;
+  rec.Note("The bars of the existing footing, as its bars line gives them.");
+  rec.Given(kNSIZE, static_cast<float>(NSIZE), "the bars line");
+  rec.Given(kGivenNBAR, static_cast<float>(bars.NBAR), "the bars line (or the spacings that fit)");
+  rec.Given(kGivenSPAC, bars.SPAC, "the bars line (or the width over the bars)");
+  rec.Given(kDIA, DIA[NSIZE], "the diameter of the bars");
+  rec.Put(kHDIA, DIA[NSIZE] / 2.0f, DIA[NSIZE]);
+  rec.Put(kDS, r.DS, DBAR, DIA[NSIZE] / 2.0f);
+  if (!(r.DS > 0)) r = Cleared(r.DS, SectionNote::kNoDepth, DBAR, d, rec);
+  r.given = true;
+  r.NSIZE = NSIZE;
+  r.NBAR = bars.NBAR;
+  r.SPAC = bars.SPAC;
+  if (r.note == SectionNote::kNoDepth) return r;
+  // The required steel and the concrete stress a design computes at this
+  // depth; a section no steel makes carry its moment says so, and keeps
+  // the capacities of its bars for the checks.
+  if (M > 0 && !RequiredSteel(M, r.DS, HSQ, v, d, r, rec)) {
+    r.AS = 0;
+    r.FCACT = 0;
+    r.note = SectionNote::kCannotCarry;
+  }
+  const float ASC = static_cast<float>(r.NBAR) * AREA[r.NSIZE] / L;
+  rec.Given(kAREA, AREA[r.NSIZE], "the area of a bar of this size");
+  rec.Put(kASC, ASC, static_cast<float>(r.NBAR), AREA[r.NSIZE], L);
+  const Capacities c = CapacitiesOf(StripOf(r.DS, ASC), v, d, rec);
+  r.MTCAP = c.MTCAP;
+  r.VBCAP = c.VBCAP;
+  r.VPCAP = c.VPCAP;
+  r.VBSEC = c.VBCAP;
+  r.VPSEC = c.VPCAP;
+  return r;
+}
+
+template DirectionResult GIVDIR(const GivenBars&, float, float, float, float, const DesignValues&,
+                                const DesignStresses&, NoSteps&);
+template DirectionResult GIVDIR(const GivenBars&, float, float, float, float, const DesignValues&,
+                                const DesignStresses&, StepRecorder&);
+
 
 template <typename Rec>
 Bars ChooseBars(float ASTOT, float W, Rec& rec) {
@@ -348,7 +420,7 @@ SectionNote SettleSwing(float M, float L, float W, float at, float DBAR, float H
 template <typename Rec>
 DirectionResult DESDIR(float M, float L, float DBAR, float DS, float HSQ, const DesignValues& v,
                        const DesignStresses& d, Rec& rec) {
-  const float W = kInPerFt * (L - SIDECL);
+  const float W = SpacedWidth(L);
   if (!(M > 0)) {
     rec.Note("M <= 0: no demand for bottom steel; the layer gets no bars.");
     return Cleared(DS, SectionNote::kNone, DBAR, d, rec);  // no bottom-steel demand
@@ -445,7 +517,7 @@ void LayerStresses(const GoverningTable& TBL, bool tran, float BETA, const Desig
 template <typename Rec>
 DirectionResult Layer(const GoverningTable& TBL, bool tran, bool lower, float M, float L,
                       float DBAR, float DS, const SectionDepths& depths, const DesignValues& v,
-                      const DesignStresses& d, Rec& rec) {
+                      const DesignStresses& d, const BarsData* given, Rec& rec) {
   if constexpr (Rec::kOn) {
     std::string heading = tran ? "TRAN bars (moment MT), spread across B"
                                : "LONG bars (moment ML), spread across D";
@@ -454,6 +526,8 @@ DirectionResult Layer(const GoverningTable& TBL, bool tran, bool lower, float M,
   LayerStresses(TBL, tran, depths.BETA, v, d, rec);
   rec.Put(tran ? kMTran : kMLong, M, M);
   rec.Put(tran ? kLTran : kLLong, L, L);
+  const GivenBars bars = given ? GivenOf(*given, tran ? kTran : kLong, L) : GivenBars{};
+  if (bars.given) return GIVDIR(bars, M, L, DBAR, depths.HSQ, v, d, rec);
   return DESDIR(M, L, DBAR, DS, depths.HSQ, v, d, rec);
 }
 
@@ -461,14 +535,15 @@ DirectionResult Layer(const GoverningTable& TBL, bool tran, bool lower, float M,
 
 template <typename Rec>
 Reinforcement REINF(const GoverningTable& TBL, float B, float D, const SectionDepths& depths,
-                    const DesignValues& v, float VPD, Rec& rec) {
+                    const DesignValues& v, float VPD, const BarsData* given, Rec& rec) {
   const Row& mt_row = TBL[GovRow::kMaxMT];
   const Row& ml_row = TBL[GovRow::kMaxML];
   const float MTD = mt_row[Cell::FMT];
   const float MLD = ml_row[Cell::FML];
   const float long_ratio = MLD / ml_row[Cell::GF];
   const float tran_ratio = MTD / mt_row[Cell::GF];
-  const bool long_first = long_ratio >= tran_ratio;
+  // An existing footing's bars lie as they were placed.
+  const bool long_first = given ? given->BOT == kLong : long_ratio >= tran_ratio;
   LayerOrder(TBL, long_ratio, tran_ratio, long_first, rec);
 
   // The stresses of each direction: in the service-load method raised by the
@@ -489,10 +564,10 @@ Reinforcement REINF(const GoverningTable& TBL, float B, float D, const SectionDe
   Reinforcement out;
   if (long_first) {
     out.lower = Layer(TBL, false, true, MLD, D, depths.DBAR, depths.DS, depths, v, long_stresses,
-                      rec);
+                      given, rec);
   } else {
     out.lower = Layer(TBL, true, true, MTD, B, depths.DBAR, depths.DS, depths, v, tran_stresses,
-                      rec);
+                      given, rec);
   }
   // The upper layer sits on the lower bars (none when none were chosen).
   const float upper_dbar = depths.DBAR - DIA[out.lower.NSIZE];
@@ -504,10 +579,10 @@ Reinforcement REINF(const GoverningTable& TBL, float B, float D, const SectionDe
   }
   if (long_first) {
     out.upper = Layer(TBL, true, false, MTD, B, upper_dbar, out.lower.DS, depths, v,
-                      tran_stresses, rec);
+                      tran_stresses, given, rec);
   } else {
     out.upper = Layer(TBL, false, false, MLD, D, upper_dbar, out.lower.DS, depths, v,
-                      long_stresses, rec);
+                      long_stresses, given, rec);
   }
   out.lower.direction = long_first ? kLong : kTran;
   out.upper.direction = long_first ? kTran : kLong;
@@ -515,8 +590,8 @@ Reinforcement REINF(const GoverningTable& TBL, float B, float D, const SectionDe
 }
 
 template Reinforcement REINF(const GoverningTable&, float, float, const SectionDepths&,
-                             const DesignValues&, float, NoSteps&);
+                             const DesignValues&, float, const BarsData*, NoSteps&);
 template Reinforcement REINF(const GoverningTable&, float, float, const SectionDepths&,
-                             const DesignValues&, float, StepRecorder&);
+                             const DesignValues&, float, const BarsData*, StepRecorder&);
 
 }  // namespace footing
