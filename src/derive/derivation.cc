@@ -362,6 +362,20 @@ void Deriver::CaseBlock(int lc, bool factored, const std::vector<GovRow>& rows) 
   }
   Close();
   for (GovRow k : rows) {
+    // A design keeps the plan rows (MAX.P1, MAX.P3) of a case as it found
+    // them on the footing of its time; a later case may have thickened the
+    // footing since. The report prints those values: the block says so.
+    if (v_.is_design() && (k == GovRow::kMaxP1 || k == GovRow::kMaxP3) &&
+        !Same(row[Cell::P1], TBL_[k][Cell::P1])) {
+      RecordedStep note;
+      note.kind = RecordedStep::Kind::kNote;
+      note.text = "The report's " + RowLabel(k) + " row holds this case's values on the footing " +
+                  "of its time, before a later case changed the footing: P1 " +
+                  std::to_string(TBL_[k][Cell::P1]) + " there, " + std::to_string(row[Cell::P1]) +
+                  " on the final footing, as above.";
+      out_.blocks.back().steps.push_back(std::move(note));
+      continue;
+    }
     for (Cell c : {Cell::P1, Cell::P2, Cell::P3, Cell::P4, Cell::FMT, Cell::FVT, Cell::FVP,
                    Cell::FML, Cell::FVL, Cell::P, Cell::MT, Cell::VT, Cell::ML, Cell::VL}) {
       Expect(RowLabel(k) + " cell " + std::to_string(static_cast<int>(c)), row[c], TBL_[k][c]);
