@@ -1,7 +1,9 @@
 #include "check/deck_check.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -226,8 +228,15 @@ std::vector<int> FloatPlaces() {
 // sizes instead), with the place of their value; and the magnitude within
 // which every one of a line is within its range, when they share one (a
 // line whose values are all within it needs no field looked at).
-// The most fields of a line.
+//
+// The values of a line lie in one stretch of the problem (of the load case,
+// for a load line), the odd integer or code among them: the stretch is
+// compared four reals at a time with the range of the field in each slot,
+// so that a line within its ranges (most lines) has no field looked at one
+// by one.
+// The most fields of a line, and the longest stretch, in reals.
 constexpr size_t kMostLineFields = 20;
+constexpr size_t kMostSlots = 24;
 struct LineChecks {
   size_t count = 0;
   std::array<const DeckField*, kMostLineFields> field{};
@@ -235,7 +244,31 @@ struct LineChecks {
   std::array<float, kMostLineFields> low{};
   std::array<float, kMostLineFields> high{};
   float bound = 0;
+  // The stretch: where it begins, its length (0: none, the fields looked
+  // at one by one), and of each slot the range and whether a field whose
+  // range is checked lies there (-1) or not (0).
+  int first_place = 0;
+  size_t slots = 0;
+  std::array<float, kMostSlots> slot_low{}, slot_high{};
+  std::array<int32_t, kMostSlots> slot_checked{};
 };
+
+// The stretch of the values of `checks`.
+void FindStretch(LineChecks* checks) {
+  if (checks->count == 0) return;
+  const auto [first, last] =
+      std::minmax_element(checks->place.begin(), checks->place.begin() + checks->count);
+  const size_t slots = static_cast<size_t>(*last - *first) / sizeof(float) + 1;
+  if (slots > kMostSlots) return;
+  checks->first_place = *first;
+  checks->slots = slots;
+  for (size_t i = 0; i < checks->count; ++i) {
+    const size_t slot = static_cast<size_t>(checks->place[i] - *first) / sizeof(float);
+    checks->slot_low[slot] = checks->low[i];
+    checks->slot_high[slot] = checks->high[i];
+    checks->slot_checked[slot] = -1;
+  }
+}
 
 LineChecks LineChecksOf(DeckLine line, const std::vector<int>& places) {
   LineChecks checks;
@@ -251,6 +284,7 @@ LineChecks LineChecksOf(DeckLine line, const std::vector<int>& places) {
     if (f.range.low != -checks.bound || f.range.high != checks.bound) checks.bound = 0;
   }
   if (checks.bound < 0) checks.bound = 0;
+  FindStretch(&checks);
   return checks;
 }
 
@@ -260,6 +294,57 @@ const LineChecks& ChecksOf(DeckLine line) {
       LineChecksOf(DeckLine::kHeader, places), LineChecksOf(DeckLine::kDesign, places),
       LineChecksOf(DeckLine::kFooting, places), LineChecksOf(DeckLine::kLoad, places)};
   return kLines[static_cast<size_t>(line)];
+}
+
+// Four reals compared at once: GCC's and Clang's vector extension.
+using Floats4 = float __attribute__((vector_size(16)));
+using Ints4 = int32_t __attribute__((vector_size(16)));
+constexpr size_t kLanes = 4;
+
+// Whether every load of a load case as read is within +-bound: a load line
+// whose loads are needs none of them looked at. The ten loads lie one after
+// the other, and are compared four at a time (0-3, 4-7 and 6-9) by their
+// bits: the magnitudes of reals are in the order of their bits without the
+// sign, a NaN above them all.
+bool LoadsWithin(const LoadCase& c, float bound) {
+  static_assert(offsetof(LoadCase, factored) == offsetof(LoadCase, service) + sizeof(Loads) &&
+                sizeof(Loads) == 5 * sizeof(float));
+  constexpr size_t kLoads = 10;
+  constexpr int32_t kMagnitude = 0x7FFFFFFF;  // every bit but the sign
+  const int32_t bound_bits = std::bit_cast<int32_t>(bound) & kMagnitude;
+  const char* const loads = reinterpret_cast<const char*>(&c.service);
+  Ints4 outside{};
+  for (size_t first : {size_t{0}, kLanes, kLoads - kLanes}) {
+    Ints4 v;
+    std::memcpy(&v, loads + first * sizeof(float), sizeof v);
+    outside |= (v & kMagnitude) > bound_bits;
+  }
+  uint64_t halves[2];
+  std::memcpy(halves, &outside, sizeof halves);
+  return (halves[0] | halves[1]) == 0;
+}
+
+// Whether a value of the line (at `values`: the problem, or its load case)
+// may be outside its field's range, zero aside: Ranges looks at each field
+// of a line that may.
+bool AnyOutside(const LineChecks& checks, const char* values) {
+  static_assert(kMostSlots % kLanes == 0);
+  if (checks.slots == 0) return true;
+  std::array<float, kMostSlots> value{};
+  std::memcpy(value.data(), values + checks.first_place, checks.slots * sizeof(float));
+  Ints4 outside{};
+  for (size_t i = 0; i < checks.slots; i += kLanes) {
+    Floats4 v, low, high;
+    Ints4 checked;
+    std::memcpy(&v, &value[i], sizeof v);
+    std::memcpy(&low, &checks.slot_low[i], sizeof low);
+    std::memcpy(&high, &checks.slot_high[i], sizeof high);
+    std::memcpy(&checked, &checks.slot_checked[i], sizeof checked);
+    outside |= checked & (v != 0) & ~((v >= low) & (v <= high));
+  }
+  uint64_t halves[2];
+  std::memcpy(halves, &outside, sizeof halves);
+  return (halves[0] | halves[1]) != 0;
 }
 
 float ValueOf(const Problem& p, const DeckField& f, int load) {
@@ -287,7 +372,9 @@ struct Judged {
   int load = 0;
   std::vector<FieldError> errors;
   bool doubtful = false;
-  float largest = 0;
+  // Every value within +-the bound of its LineChecks (a load line's alone
+  // is looked at for this).
+  bool within_bound = false;
   uint32_t flagged = 0;
 
   void Take(const TappedLine& t, bool keep) {
@@ -300,7 +387,9 @@ struct Judged {
       errors.assign(t.reading->errors.begin(), t.reading->errors.end());
     }
     doubtful = t.reading->notes.doubtful;
-    largest = t.reading->notes.largest;
+    within_bound = t.problem && t.kind == DeckLine::kLoad &&
+                   LoadsWithin(t.problem->loads[static_cast<size_t>(t.load)],
+                               ChecksOf(DeckLine::kLoad).bound);
     flagged = 0;
     text = t.reading->text;
     if (keep) {
@@ -360,7 +449,7 @@ class Checker {
   void FootingLine(const TappedLine& t);
   void LoadLine(const TappedLine& t, bool passed);
   void CountLoad();  // a load line of the problem read as due
-  bool PlainLoad(const TappedLine& t) const;
+  [[gnu::always_inline]] inline bool PlainLoad(const TappedLine& t) const;
   void Judge(const TappedLine& t, bool passed);  // a load line
   void WrongDataLine(const TappedLine& t);
   void HeaderTooEarly(const TappedLine& t);
@@ -548,9 +637,12 @@ void Checker::FootingLine(const TappedLine& t) {
 // plain, its group and identifier are what they should be, and its largest
 // load is within the range every load has: most lines of a deck, passed
 // over at once.
-bool Checker::PlainLoad(const TappedLine& t) const {
+inline bool Checker::PlainLoad(const TappedLine& t) const {
   const LineReading& r = *t.reading;
-  if (!r.errors.empty() || r.notes.doubtful || !(r.notes.largest <= load_bound_)) return false;
+  if (!r.errors.empty() || r.notes.doubtful ||
+      !LoadsWithin(t.problem->loads[static_cast<size_t>(t.load)], load_bound_)) {
+    return false;
+  }
   const std::string_view text = r.text;
   // A short line, or an identifier not of one word: judged in full.
   if (text.size() < id_end_ || id_end_ - id_first_ != sizeof(uint32_t)) return false;
@@ -847,9 +939,10 @@ bool Checker::Reading(Judged& line, const DeckField& f, const DeckField* before,
 // data errors; so are negative values of fields with a default.
 void Checker::Ranges(Judged& line, const ProblemKind& kind) {
   const LineChecks& checks = *line_checks_[static_cast<size_t>(line.kind)];
-  if (!Wants(Severity::kWarning) || (checks.bound > 0 && line.largest <= checks.bound)) return;
+  if (!Wants(Severity::kWarning) || (checks.bound > 0 && line.within_bound)) return;
   const char* values = reinterpret_cast<const char*>(line.problem) +
                        (line.kind == DeckLine::kLoad ? line.load * sizeof(LoadCase) : 0);
+  if (!AnyOutside(checks, values)) return;
   for (size_t i = 0; i < checks.count; ++i) {
     float value;
     std::memcpy(&value, values + checks.place[i], sizeof value);
