@@ -27,6 +27,65 @@ int Squeeze(std::string_view field, char* out) {
   return n;
 }
 
+// The digits of an exponent after its letter (blanks among them passed
+// over, a sign first), into *exponent; false when there are none or a
+// character is not a digit.
+bool ReadExponent(const char* p, const char* end, long* exponent) {
+  while (p < end && *p == ' ') ++p;
+  bool negative = false;
+  if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  bool any = false;
+  long value = 0;
+  for (; p < end; ++p) {
+    char c = *p;
+    if (c == ' ') continue;
+    if (!IsDigit(c)) return false;
+    any = true;
+    // Saturate: any exponent beyond this range over- or underflows anyway.
+    if (value < 100000) value = value * 10 + (c - '0');
+  }
+  if (!any) return false;
+  *exponent = negative ? -value : value;
+  return true;
+}
+
+// The value of the mantissa's digits times ten to `exponent`, rounded once
+// to the nearest float; false beyond a 32-bit real.
+bool RoundedValue(std::string_view field, bool negative, uint64_t mantissa, int significant,
+                  long exponent, float* out) {
+  // Exact fast path: a mantissa below 2^24 and a power of ten up to 10^10
+  // are both exact floats, so one IEEE multiplication or division rounds
+  // the decimal value correctly. The deck's fields almost always take it.
+  constexpr long kExactPow10 = 10;
+  constexpr uint64_t kExactMantissa = uint64_t{1} << 24;
+  static constexpr float kPow10[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                     1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+  if (significant <= 19 && mantissa < kExactMantissa && exponent >= -kExactPow10 &&
+      exponent <= kExactPow10) {
+    float m = static_cast<float>(mantissa);
+    float value = exponent >= 0 ? m * kPow10[exponent] : m / kPow10[-exponent];
+    *out = negative ? -value : value;
+    return true;
+  }
+
+  // Otherwise the C library rounds the digits with their exponent.
+  const char* const end = field.data() + field.size();
+  char number[kMaxFieldWidth + 24];
+  int len = 0;
+  if (negative) number[len++] = '-';
+  for (const char* q = field.data(); q < end; ++q) {
+    if (IsDigit(*q)) number[len++] = *q;
+    if (*q == 'E' || *q == 'e' || *q == 'D' || *q == 'd') break;
+  }
+  len += std::snprintf(number + len, sizeof(number) - len, "e%ld", exponent);
+  errno = 0;
+  char* stop = nullptr;
+  float value = std::strtof(number, &stop);
+  if (stop != number + len) return false;
+  if (errno == ERANGE && std::isinf(value)) return false;  // beyond a 32-bit real
+  *out = value;
+  return true;
+}
 
 // Any field the quick reading in ParseReal does not take: exponents, embedded
 // blanks, long mantissas, a sign or point alone, and text that is not a
@@ -45,7 +104,6 @@ int Squeeze(std::string_view field, char* out) {
   int significant = 0;
   int point = -1;
   long exponent = 0;
-  bool has_exponent = false;
   for (; p < end; ++p) {
     char c = *p;
     if (IsDigit(c)) {
@@ -59,28 +117,11 @@ int Squeeze(std::string_view field, char* out) {
       continue;
     } else if (c == 'E' || c == 'e' || c == 'D' || c == 'd') {
       if (ndigits == 0) return false;  // an exponent needs a mantissa
-      has_exponent = true;
-      ++p;
+      if (!ReadExponent(p + 1, end, &exponent)) return false;
       break;
     } else {
       return false;
     }
-  }
-  if (has_exponent) {
-    while (p < end && *p == ' ') ++p;
-    bool exp_negative = false;
-    if (p < end && (*p == '+' || *p == '-')) exp_negative = *p++ == '-';
-    bool any = false;
-    for (; p < end; ++p) {
-      char c = *p;
-      if (c == ' ') continue;
-      if (!IsDigit(c)) return false;
-      any = true;
-      // Saturate: any exponent beyond this range over- or underflows anyway.
-      if (exponent < 100000) exponent = exponent * 10 + (c - '0');
-    }
-    if (!any) return false;
-    if (exp_negative) exponent = -exponent;
   }
   if (ndigits == 0) {  // a sign or a point alone
     *out = negative ? -0.0f : 0.0f;
@@ -89,38 +130,7 @@ int Squeeze(std::string_view field, char* out) {
 
   // Scale by the implied decimals when no point was written.
   exponent += point >= 0 ? -(ndigits - point) : -decimals;
-
-  // Exact fast path: a mantissa below 2^24 and a power of ten up to 10^10
-  // are both exact floats, so one IEEE multiplication or division rounds
-  // the decimal value correctly. The deck's fields almost always take it.
-  constexpr long kExactPow10 = 10;
-  constexpr uint64_t kExactMantissa = uint64_t{1} << 24;
-  static constexpr float kPow10[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
-                                     1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-  if (significant <= 19 && mantissa < kExactMantissa && exponent >= -kExactPow10 &&
-      exponent <= kExactPow10) {
-    float m = static_cast<float>(mantissa);
-    float value = exponent >= 0 ? m * kPow10[exponent] : m / kPow10[-exponent];
-    *out = negative ? -value : value;
-    return true;
-  }
-
-  // Otherwise the C library rounds the digits with their exponent.
-  char number[kMaxFieldWidth + 24];
-  int len = 0;
-  if (negative) number[len++] = '-';
-  for (const char* q = field.data(); q < end; ++q) {
-    if (IsDigit(*q)) number[len++] = *q;
-    if (*q == 'E' || *q == 'e' || *q == 'D' || *q == 'd') break;
-  }
-  len += std::snprintf(number + len, sizeof(number) - len, "e%ld", exponent);
-  errno = 0;
-  char* stop = nullptr;
-  float value = std::strtof(number, &stop);
-  if (stop != number + len) return false;
-  if (errno == ERANGE && std::isinf(value)) return false;  // beyond a 32-bit real
-  *out = value;
-  return true;
+  return RoundedValue(field, negative, mantissa, significant, exponent, out);
 }
 
 }  // namespace

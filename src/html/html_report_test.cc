@@ -8,6 +8,7 @@
 #include "os/files.h"
 #include "solve/run.h"
 #include "testing/run_testing.h"
+#include "testing/read_back.h"
 
 namespace footing {
 namespace {
@@ -19,17 +20,6 @@ struct Pages {
   std::string file;
   std::string memory;
 };
-
-std::string ReadBack(int fd) {
-  std::string text;
-  char buf[1 << 16];
-  for (off_t at = 0;;) {
-    const ssize_t n = ::pread(fd, buf, sizeof buf, at);
-    if (n <= 0) return text;
-    text.append(buf, static_cast<size_t>(n));
-    at += n;
-  }
-}
 
 Pages BothPages(const std::string& deck, bool rewritable) {
   Descriptor page;

@@ -22,6 +22,7 @@
 #include "report/report_writer.h"
 #include "report_checks.h"
 #include "solve/run.h"
+#include "testing/read_back.h"
 
 namespace footing_fuzz {
 namespace {
@@ -31,16 +32,7 @@ using footing::Descriptor;
 // A file in memory for a writer that writes into a descriptor.
 Descriptor MemoryFile() { return Descriptor::Owned(::memfd_create("footing-fuzz", MFD_CLOEXEC)); }
 
-std::string ReadBack(int fd) {
-  std::string text;
-  char buf[1 << 16];
-  for (off_t at = 0;;) {
-    const ssize_t n = ::pread(fd, buf, sizeof buf, at);
-    if (n <= 0) return text;
-    text.append(buf, static_cast<size_t>(n));
-    at += n;
-  }
-}
+using footing::ReadBack;
 
 // Counts what the writers are given.
 class Records final : public footing::ResultWriter {

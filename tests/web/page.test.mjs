@@ -289,6 +289,23 @@ describe('faults', () => {
     await page.close();
   });
 
+  test('a JSON problem file with a problem left out says which and why, and that the others ran', async () => {
+    const { page, problems } = await openPage();
+    const good = readFileSync(join(kRoot, 'examples/problems.json'), 'utf8').trim();
+    assert.ok(good.startsWith('[') && good.endsWith(']'));
+    const json = `${good.slice(0, -1)},\n{"problem": "9", "NLC": "1"}]`;
+    await pasteText(page, json);
+    const native = runNative(Buffer.from(json, 'utf8'));
+    assert.equal(native.status, 3);
+    assertSameReport(await shownReport(page), native.report, 'the file with a problem left out');
+    assert.match(await page.locator('#failure-what').textContent(), /A problem of the JSON problem file could not be read and was left out; the others ran\./);
+    const message = await page.locator('#failure-message').textContent();
+    assert.match(message, /problem \d+ \("9"\) is left out:/);
+    assert.match(message, /1 problem of pasted\.json left out$/);
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
   test('a run clock that names no moment is refused with the reason', async () => {
     const { page, problems } = await openPage('?epoch=soon');
     assert.match(await page.locator('#failure-message').textContent(), /run clock must be "now" or a number/);
