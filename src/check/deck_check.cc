@@ -1,7 +1,6 @@
 #include "check/deck_check.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -311,7 +310,9 @@ bool LoadsWithin(const LoadCase& c, float bound) {
                 sizeof(Loads) == 5 * sizeof(float));
   constexpr size_t kLoads = 10;
   constexpr int32_t kMagnitude = 0x7FFFFFFF;  // every bit but the sign
-  const int32_t bound_bits = std::bit_cast<int32_t>(bound) & kMagnitude;
+  int32_t bound_bits;
+  std::memcpy(&bound_bits, &bound, sizeof bound_bits);
+  bound_bits &= kMagnitude;
   const char* const loads = reinterpret_cast<const char*>(&c.service);
   Ints4 outside{};
   for (size_t first : {size_t{0}, kLanes, kLoads - kLanes}) {
