@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <span>
 #include <vector>
 
 #include "deck/catalogue.h"
@@ -13,6 +14,7 @@
 #include "fields/field.h"
 #include "problem/constants.h"
 #include "problem/prepare.h"
+#include "section/reinf.h"
 
 namespace footing {
 namespace {
@@ -47,6 +49,8 @@ std::string_view LineName(DeckLine kind) {
       return "footing-data line (2)";
     case DeckLine::kLoad:
       return "load line (3)";
+    case DeckLine::kBars:
+      return "bars line (4)";
   }
   return "";
 }
@@ -77,6 +81,9 @@ std::string DescribeLine(std::string_view text) {
       return "this is a footing-data line (2)";
     case '3':
       return "this is a load line (3)";
+    case '4':
+      return "this line begins with 4, but a bars line has LONG or TRAN in columns 2-5 (and "
+             "follows the load lines of an investigation)";
   }
   return "this line begins with '" + Printable(text.substr(0, 1)) + "'";
 }
@@ -273,10 +280,13 @@ LineChecks LineChecksOf(DeckLine line, const std::vector<int>& places) {
   LineChecks checks;
   checks.bound = -1;
   for (const DeckField& f : CatalogueLine(line)) {
-    if (!f.range.given || f.name == "NLC" || f.name == "NP") continue;
+    // The ranges are judged on reals (the bar sizes and counts of the bars
+    // line have data rules instead).
+    const int place = places[static_cast<size_t>(&f - Catalogue().data())];
+    if (!f.range.given || f.name == "NLC" || f.name == "NP" || place < 0) continue;
     const size_t i = checks.count++;
     checks.field[i] = &f;
-    checks.place[i] = places[static_cast<size_t>(&f - Catalogue().data())];
+    checks.place[i] = place;
     checks.low[i] = f.range.low;
     checks.high[i] = f.range.high;
     if (checks.bound < 0) checks.bound = f.range.high;
@@ -287,13 +297,17 @@ LineChecks LineChecksOf(DeckLine line, const std::vector<int>& places) {
   return checks;
 }
 
-const LineChecks& ChecksOf(DeckLine line) {
+// The checks of every line, by DeckLine.
+std::span<const LineChecks> EveryLineChecks() {
   static const std::vector<int> places = FloatPlaces();
   static const LineChecks kLines[] = {
       LineChecksOf(DeckLine::kHeader, places), LineChecksOf(DeckLine::kDesign, places),
-      LineChecksOf(DeckLine::kFooting, places), LineChecksOf(DeckLine::kLoad, places)};
-  return kLines[static_cast<size_t>(line)];
+      LineChecksOf(DeckLine::kFooting, places), LineChecksOf(DeckLine::kLoad, places),
+      LineChecksOf(DeckLine::kBars, places)};
+  return kLines;
 }
+
+const LineChecks& ChecksOf(DeckLine line) { return EveryLineChecks()[static_cast<size_t>(line)]; }
 
 // Four reals compared at once: GCC's and Clang's vector extension.
 using Floats4 = float __attribute__((vector_size(16)));
@@ -423,8 +437,7 @@ class Checker {
       : sink_(std::move(sink)),
         wanted_(wanted),
         n_(Fields()),
-        line_checks_{&ChecksOf(DeckLine::kHeader), &ChecksOf(DeckLine::kDesign),
-                     &ChecksOf(DeckLine::kFooting), &ChecksOf(DeckLine::kLoad)},
+        line_checks_(EveryLineChecks()),
         load_bound_(ChecksOf(DeckLine::kLoad).bound),
         group_at_(static_cast<size_t>(n_.GR.first_column - 1)),
         id_first_(static_cast<size_t>(n_.LDID.first_column - 1)),
@@ -449,6 +462,8 @@ class Checker {
   void DesignLine(const TappedLine& t);
   void FootingLine(const TappedLine& t);
   void LoadLine(const TappedLine& t, bool passed);
+  void BarsLine(const TappedLine& t);
+  void BarSpacing(Word direction, float L);
   void CountLoad();  // a load line of the problem read as due
   [[gnu::always_inline]] inline bool PlainLoad(const TappedLine& t) const;
   void Judge(const TappedLine& t, bool passed);  // a load line
@@ -480,7 +495,7 @@ class Checker {
   const uint8_t wanted_;  // kErrors | kWarnings | kNotes
   // The fields named and the range checks of each line, found once.
   const Named& n_;
-  const std::array<const LineChecks*, 4> line_checks_;
+  const std::span<const LineChecks> line_checks_;  // by DeckLine
   // What every load line is looked at for, found once: the range every
   // load has, and the columns of the group and the identifier (0-based).
   const float load_bound_;
@@ -501,6 +516,7 @@ class Checker {
   bool has_footing_ = false;
   Judged footing_;
   Judged load_;
+  Judged bars_;
   ProblemKind kind_;  // once the footing-data line is read
   int nlc_ = 0;
   int loads_read_ = 0;
@@ -568,6 +584,7 @@ void Checker::AnyLine(const TappedLine& t) {
     case LineRole::kData:
       if (t.kind == DeckLine::kDesign) return DesignLine(t);
       if (t.kind == DeckLine::kFooting) return FootingLine(t);
+      if (t.kind == DeckLine::kBars) return BarsLine(t);
       return LoadLine(t, false);
     case LineRole::kPassedLoad:
       return LoadLine(t, true);
@@ -632,6 +649,46 @@ void Checker::FootingLine(const TappedLine& t) {
   DesignValuesChecks(kind_);
   Ranges(footing_, kind_);
   nlc_ = footing_.Converted(n_.nlc) ? p.footing.NLC : 0;
+}
+
+// The bars line of an investigation's existing bars: its fields, the rules
+// that make the run skip the problem (each at its field), and bars closer
+// than a design would place them.
+void Checker::BarsLine(const TappedLine& t) {
+  bars_.Take(t, false);
+  NotNumbers(bars_);
+  Readings(bars_);
+  Ranges(bars_, kind_);
+  const Problem& p = *bars_.problem;
+  const BrokenRules broken = CheckBars(p.design, p.footing, p.bars);
+  for (int i = static_cast<int>(DataRule::kBarsInDesign); i < kDataRules; ++i) {
+    const DataRule rule = static_cast<DataRule>(i);
+    if (!Breaks(broken, rule)) continue;
+    const DeckField& field = *FindField(DeckLine::kBars, RuleField(rule));
+    if (!bars_.Converted(field) || bars_.Flagged(field)) continue;
+    Add(Severity::kError, bars_, field,
+        RuleWords(rule, Stated(bars_, field)) + " (a data error: the run skips the problem)");
+  }
+  if (broken != 0) return;
+  BarSpacing(kLong, p.footing.D);
+  BarSpacing(kTran, p.footing.B);
+}
+
+// A design keeps its bars at least their size number in inches apart (#8
+// at 8 in): given bars closer than that are worth a second look.
+void Checker::BarSpacing(Word direction, float L) {
+  const GivenBars g = GivenOf(bars_.problem->bars, direction, L);
+  if (!g.given || g.NBAR < 2 || !(g.SPAC < static_cast<float>(g.NSIZE))) return;
+  const bool is_long = direction == kLong;
+  const DeckField& field =
+      *FindField(DeckLine::kBars, is_long ? (bars_.problem->bars.LNBAR != 0 ? "LNBAR" : "LSPAC")
+                                          : (bars_.problem->bars.TNBAR != 0 ? "TNBAR" : "TSPAC"));
+  if (bars_.Flagged(field)) return;
+  Add(Severity::kWarning, bars_, field,
+      std::to_string(g.NBAR) + " bars #" + std::to_string(g.NSIZE) + " at " + FormatValue(g.SPAC) +
+          " in across " + (is_long ? "D" : "B") + ": closer than the " +
+          std::to_string(g.NSIZE) + " in a design keeps between #" + std::to_string(g.NSIZE) +
+          " bars (its spacing at least the size number in inches)");
 }
 
 // A load line shows no sign of a finding when its fields read whole and
@@ -939,7 +996,7 @@ bool Checker::Reading(Judged& line, const DeckField& f, const DeckField* before,
 // to the problem. Zero is left to the defaults, the blank meanings and the
 // data errors; so are negative values of fields with a default.
 void Checker::Ranges(Judged& line, const ProblemKind& kind) {
-  const LineChecks& checks = *line_checks_[static_cast<size_t>(line.kind)];
+  const LineChecks& checks = line_checks_[static_cast<size_t>(line.kind)];
   if (!Wants(Severity::kWarning) || (checks.bound > 0 && line.within_bound)) return;
   const char* values = reinterpret_cast<const char*>(line.problem) +
                        (line.kind == DeckLine::kLoad ? line.load * sizeof(LoadCase) : 0);
@@ -1065,6 +1122,23 @@ std::string Checker::RuleWords(DataRule rule, const std::string& stated) const {
       return stated + ": a spread footing needs an allowable soil pressure";
     case DataRule::kPileLoad:
       return stated + ": a pile footing needs the largest allowed pile load";
+    case DataRule::kBarsInDesign:
+      return "a design chooses its own bars: a bars line belongs to an investigation";
+    case DataRule::kBarsPlacement:
+      return stated + ": the lower layer is LONG or TRAN";
+    case DataRule::kNoBarsGiven:
+      return "the bars line gives the bars of neither direction";
+    case DataRule::kLongSize:
+    case DataRule::kTranSize:
+      return stated + ": the bar table has sizes " + std::to_string(kSmallestTableBar) + " to " +
+             std::to_string(kLargestTableBar);
+    case DataRule::kLongAmount:
+    case DataRule::kTranAmount:
+      return stated + ": give either the number of bars or their spacing, positive, and "
+                      "not both";
+    case DataRule::kLongFit:
+    case DataRule::kTranFit:
+      return stated + ": the bars do not fit side by side across the footing";
   }
   return stated;
 }

@@ -115,6 +115,68 @@ TEST(CheckDeck, DataErrorsAreTheRunsFootingChecks) {
   }
 }
 
+// The bars line of existing bars: each rule the run skips a problem for is
+// an error of the check at its field, and only those; bars closer than a
+// design places them are a warning. A spread footing 10 ft (B) by 8 ft (D):
+// 120 in across B, 96 in across D.
+TEST(CheckDeck, TheBarsLine) {
+  const char* const kInvestigation = "1IS9.0  3.0  40.0 1.2020.000.12  4.0  3.0";
+  const char* const kDesign = "1DS9.0  3.0  40.0 1.2020.000.12  4.0  3.0";
+  const char* const kSpread = "2S 1 10.0  8.0  2.0  2.0  2.0  3.0";
+  const char* const kSpreadDesign =
+      "2S 1 10.0  8.0  2.0  2.0  2.0  3.0              0.5 0.50.25 1.5 1.5";
+  const struct {
+    const char* design;
+    const char* footing;
+    const char* bars;
+    const char* error;    // the field of the data error; "" for none
+    const char* warning;  // the field of a warning; "" for none
+  } cases[] = {
+      {kInvestigation, kSpread, "4LONG 8 12      8 12", "", ""},
+      {kInvestigation, kSpread, "4TRAN 6     6.0 5     5.0", "", ""},
+      {kDesign, kSpreadDesign, "4LONG 8 12      8 12", "BOT", ""},
+      {kInvestigation, kSpread, "4LONG", "BOT", ""},
+      {kInvestigation, kSpread, "4LONG12 12", "LSIZE", ""},
+      {kInvestigation, kSpread, "4LONG           1 12", "TSIZE", ""},  // #1
+      {kInvestigation, kSpread, "4TRAN      10.0", "LSIZE", ""},  // no size
+      {kInvestigation, kSpread, "4LONG 8 12  6.0", "LNBAR", ""},  // both
+      {kInvestigation, kSpread, "4LONG 8    100.", "LNBAR", "LSPAC"},  // none in 96 in
+      {kInvestigation, kSpread, "4LONG11 69", "LNBAR", ""},          // 97.3 in of 96
+      {kInvestigation, kSpread, "4LONG11 68", "", "LNBAR"},          // fits, at 1.375 in
+      {kInvestigation, kSpread, "4TRAN           8121", "TNBAR", ""},  // 121 in of 120
+      {kInvestigation, kSpread, "4LONG 8 13", "", "LNBAR"},          // 96/13 = 7.375 < 8
+      {kInvestigation, kSpread, "4LONG 8 12", "", ""},               // at 8 in: as a design
+      {kInvestigation, kSpread, "4LONG 8     7.5", "", "LSPAC"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bars);
+    const std::string deck = Problem(c.design, c.footing) + c.bars + "\n";
+    std::vector<std::string> errors, warnings;
+    for (const Finding& f : FindingsOf(deck)) {
+      if (f.line != 5) continue;
+      (f.severity == Severity::kError ? errors : warnings).push_back(f.field);
+    }
+    const bool run_fails = RunReading(deck) == ReadEnd::kDataError;
+    EXPECT_EQ(!errors.empty(), run_fails);
+    EXPECT_EQ(CheckDisagreement(deck), "");
+    if (*c.error) {
+      EXPECT_NE(std::find(errors.begin(), errors.end(), c.error), errors.end());
+    }
+    if (*c.warning) {
+      EXPECT_EQ(warnings, std::vector<std::string>{c.warning});
+    } else {
+      EXPECT_TRUE(warnings.empty()) << warnings.front();
+    }
+  }
+  // A line beginning with 4 that is not a bars line is read as a header
+  // line, as before: out of order, and the check says what a bars line is.
+  const std::vector<Finding> stray = FindingsOf(Problem(kInvestigation, kSpread) + "4 LONG 8\n");
+  ASSERT_FALSE(stray.empty());
+  EXPECT_NE(stray.back().message.find("a bars line has LONG or TRAN in columns 2-5"),
+            std::string::npos)
+      << stray.back().message;
+}
+
 // The findings of a problem come in line and column order, whatever order
 // they were found in (the design data are judged once the footing type is
 // known), and the line numbers are the deck's.

@@ -5,13 +5,25 @@
 
 #include "deck/catalogue.h"
 #include "deck/json_source.h"
+#include "deck/problem_reader.h"
 
 namespace footing {
 namespace {
 
 // The lines of one problem as a JSON problem runs them: its header, its
-// design-data and footing-data lines, then its load lines.
+// design-data and footing-data lines, then its load lines, and the bars
+// line of the existing bars after them.
 constexpr int kFirstLoadLine = 4;
+
+// Whether line `n` (from 1) of a problem's deck lines is its bars line.
+bool IsBarsLineOf(const std::string& lines, int n) {
+  size_t start = 0;
+  for (int i = 1; i < n && start != std::string::npos; ++i) {
+    start = lines.find('\n', start);
+    if (start != std::string::npos) ++start;
+  }
+  return start != std::string::npos && IsBarsLine(std::string_view(lines).substr(start));
+}
 
 std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
@@ -32,7 +44,9 @@ Finding Placed(const Finding& f, const JsonDeck::Read& read) {
   out.line = read.line;
   out.place = ProblemPlace(read);
   if (f.line < 1) return out;
-  const DeckLine line = f.line < kFirstLoadLine ? kLines[f.line - 1] : DeckLine::kLoad;
+  const DeckLine line = f.line < kFirstLoadLine          ? kLines[f.line - 1]
+                        : IsBarsLineOf(read.lines, f.line) ? DeckLine::kBars
+                                                           : DeckLine::kLoad;
   if (line == DeckLine::kLoad) out.place += ", load case " + std::to_string(f.line - 3);
   for (const DeckField& field : CatalogueLine(line)) {
     if (f.first_column < field.first_column || f.first_column > field.last_column) continue;

@@ -34,6 +34,7 @@ constexpr Range kRatioRange = Between(0.5f, 10.0f);
 constexpr Choice kDesignLineId[] = {{"1", "design-data line"}};
 constexpr Choice kFootingLineId[] = {{"2", "footing-data line"}};
 constexpr Choice kLoadLineId[] = {{"3", "load line"}};
+constexpr Choice kBarsLineId[] = {{"4", "bars line (an investigation's existing bars)"}};
 constexpr Choice kDeckCode[] = {{"*K72", "the first line of a problem"}};
 
 // The codes a JSON problem spells as words: the word of the second code
@@ -70,6 +71,15 @@ constexpr Choice kGroupCodes[] = {
     {"5", "group factor 1.4"},
     {"A", "group factor 1.0"},
 };
+
+constexpr Choice kPlacements[] = {
+    {"LONG", "the LONG bars (spread across D) form the lower layer, the TRAN bars lie on them"},
+    {"TRAN", "the TRAN bars (spread across B) form the lower layer, the LONG bars lie on them"},
+};
+
+constexpr uint8_t kInvestigation = kSpreadInvestigation | kPileInvestigation;
+// Bar spacings: the 4 in a #4 needs up to 18 in, the largest a design uses.
+constexpr Range kBarSpacingRange = Between(4.0f, 18.0f);
 
 // Pattern sizes: the smallest and the largest number of piles.
 constexpr float kFewestPiles = 4.0f;
@@ -341,6 +351,42 @@ constexpr DeckField kFields[] = {
     {DeckLine::kLoad, "VLF", "VLF", "", 67, 72, "F6.3",
      Read(&LoadCase::factored, &Loads::VL), {}, Unit::kKips, kNoDefault, kLoadRange,
      kEveryProblem, kLoadFactor, {}, "", "Factored horizontal shear acting with MLF."},
+
+    // ---- Bars line (optional) ---------------------------------------------
+    {DeckLine::kBars, "LINEID", "", "", 1, 1, "A1",
+     {}, {}, Unit::kNone, kNoDefault, kNoRange,
+     kInvestigation, kEitherMethod, kBarsLineId, "",
+     "Identifies the bars line, which an investigation may add after its last load line to "
+     "give the bars the footing has."},
+    {DeckLine::kBars, "BOT", "", "lower_layer", 2, 5, "A4",
+     Read(&BarsData::BOT), {}, Unit::kNone, kNoDefault, kNoRange,
+     kInvestigation, kEitherMethod, kPlacements, "",
+     "The direction whose bars form the lower layer, as the results table's BOT. line names "
+     "it; the bars on them are the less deep by the lower bars' diameter."},
+    {DeckLine::kBars, "LSIZE", "", "", 6, 7, "I2",
+     Read(&BarsData::LSIZE), {}, Unit::kNone, kNoDefault, kNoRange,
+     kInvestigation, kEitherMethod, {}, "the LONG bars are designed, with LNBAR and LSPAC blank",
+     "Size number of the LONG bars, those spread across D under the L-direction moment."},
+    {DeckLine::kBars, "LNBAR", "", "", 8, 10, "I3",
+     Read(&BarsData::LNBAR), {}, Unit::kNone, kNoDefault, kNoRange,
+     kInvestigation, kEitherMethod, {}, "the LONG bars are given by their spacing LSPAC",
+     "Number of LONG bars across D; give it or LSPAC, not both."},
+    {DeckLine::kBars, "LSPAC", "", "", 11, 15, "F5.3",
+     Read(&BarsData::LSPAC), {}, Unit::kIn, kNoDefault, kBarSpacingRange,
+     kInvestigation, kEitherMethod, {}, "the LONG bars are given by their number LNBAR",
+     "Spacing of the LONG bars; the footing then has as many as whole spacings fit across D."},
+    {DeckLine::kBars, "TSIZE", "", "", 16, 17, "I2",
+     Read(&BarsData::TSIZE), {}, Unit::kNone, kNoDefault, kNoRange,
+     kInvestigation, kEitherMethod, {}, "the TRAN bars are designed, with TNBAR and TSPAC blank",
+     "Size number of the TRAN bars, those spread across B under the T-direction moment."},
+    {DeckLine::kBars, "TNBAR", "", "", 18, 20, "I3",
+     Read(&BarsData::TNBAR), {}, Unit::kNone, kNoDefault, kNoRange,
+     kInvestigation, kEitherMethod, {}, "the TRAN bars are given by their spacing TSPAC",
+     "Number of TRAN bars across B; give it or TSPAC, not both."},
+    {DeckLine::kBars, "TSPAC", "", "", 21, 25, "F5.3",
+     Read(&BarsData::TSPAC), {}, Unit::kIn, kNoDefault, kBarSpacingRange,
+     kInvestigation, kEitherMethod, {}, "the TRAN bars are given by their number TNBAR",
+     "Spacing of the TRAN bars; the footing then has as many as whole spacings fit across B."},
 };
 
 }  // namespace
@@ -364,7 +410,7 @@ std::span<const DeckField> CatalogueLine(DeckLine line) {
   // Found once: the readers and the check ask for a line's fields often.
   static const std::span<const DeckField> kLines[] = {
       FindLine(DeckLine::kHeader), FindLine(DeckLine::kDesign), FindLine(DeckLine::kFooting),
-      FindLine(DeckLine::kLoad)};
+      FindLine(DeckLine::kLoad),   FindLine(DeckLine::kBars)};
   return kLines[static_cast<size_t>(line)];
 }
 
@@ -385,6 +431,8 @@ std::string_view LineLayout(DeckLine line) {
       return kFootingLayout;
     case DeckLine::kLoad:
       return kLoadLayout;
+    case DeckLine::kBars:
+      return kBarsLayout;
   }
   return {};
 }
@@ -413,6 +461,8 @@ Slot SlotIn(P& problem, const DeckField& field, int load) {
   if (m.footing_real) slot.real = &(problem.footing.*m.footing_real);
   if (m.footing_integer) slot.integer = &(problem.footing.*m.footing_integer);
   if (m.load_real) slot.real = &(problem.loads[load].*m.load_set.*m.load_real);
+  if (m.bars_integer) slot.integer = &(problem.bars.*m.bars_integer);
+  if (m.bars_real) slot.real = &(problem.bars.*m.bars_real);
   return slot;
 }
 
@@ -442,6 +492,7 @@ W* WordIn(P& problem, const DeckField& field, int load) {
   if (m.design_word) return &(problem.design.*m.design_word);
   if (m.footing_word) return &(problem.footing.*m.footing_word);
   if (m.load_word) return &(problem.loads[load].*m.load_word);
+  if (m.bars_word) return &(problem.bars.*m.bars_word);
   return nullptr;
 }
 

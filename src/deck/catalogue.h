@@ -1,5 +1,6 @@
-// The deck field catalogue: one description of every field of the four deck
-// lines (header line, design-data line 1, footing-data line 2, load line 3),
+// The deck field catalogue: one description of every field of the deck's
+// lines (header line, design-data line 1, footing-data line 2, load line 3,
+// and the optional bars line 4 of an investigation),
 // in column order, for everything that explains or checks a deck: the
 // documents, warnings on implausible values, other input and output forms.
 // The layout notations below are the ones the deck reader applies; the
@@ -60,7 +61,16 @@ inline constexpr std::string_view kFootingLayout = "2A1,I2,6F5.3,I2,I1,2F5.3,5F4
 //   34-39 VLS | 40-46 PF | 47-53 MTF | 54-59 VTF | 60-66 MLF | 67-72 VLF
 inline constexpr std::string_view kLoadLayout = "2A1,A4,2(2F7.3,F6.3,F7.3,F6.3)";
 
-enum class DeckLine : uint8_t { kHeader, kDesign, kFooting, kLoad };
+// Bars line, 25 columns, optional, after the last load line of an
+// investigation: the bars an existing footing has.
+//   1 "4" | 2-5 BOT (LONG or TRAN) | 6-7 LSIZE | 8-10 LNBAR | 11-15 LSPAC |
+//   16-17 TSIZE | 18-20 TNBAR | 21-25 TSPAC
+// A line is a bars line only when column 1 is 4 and columns 2-5 are LONG
+// or TRAN: any other line after the load lines is read as a header line,
+// as it always was.
+inline constexpr std::string_view kBarsLayout = "A1,A4,2(I2,I3,F5.3)";
+
+enum class DeckLine : uint8_t { kHeader, kDesign, kFooting, kLoad, kBars };
 
 enum class Unit : uint8_t { kNone, kKsi, kKcf, kKsf, kIn, kFt, kKips, kKipFt };
 
@@ -115,6 +125,9 @@ struct AsRead {
   Word LoadCase::*load_word = nullptr;                  // GR, LDID
   Loads LoadCase::*load_set = nullptr;                  // service or factored, with:
   float Loads::*load_real = nullptr;
+  Word BarsData::*bars_word = nullptr;                  // BOT
+  int32_t BarsData::*bars_integer = nullptr;            // LSIZE, LNBAR, TSIZE, TNBAR
+  float BarsData::*bars_real = nullptr;                 // LSPAC, TSPAC
 };
 
 constexpr AsRead Read(Word Problem::*m) { AsRead r; r.header_word = m; return r; }
@@ -125,6 +138,9 @@ constexpr AsRead Read(Word FootingData::*m) { AsRead r; r.footing_word = m; retu
 constexpr AsRead Read(float FootingData::*m) { AsRead r; r.footing_real = m; return r; }
 constexpr AsRead Read(int32_t FootingData::*m) { AsRead r; r.footing_integer = m; return r; }
 constexpr AsRead Read(Word LoadCase::*m) { AsRead r; r.load_word = m; return r; }
+constexpr AsRead Read(Word BarsData::*m) { AsRead r; r.bars_word = m; return r; }
+constexpr AsRead Read(int32_t BarsData::*m) { AsRead r; r.bars_integer = m; return r; }
+constexpr AsRead Read(float BarsData::*m) { AsRead r; r.bars_real = m; return r; }
 constexpr AsRead Read(Loads LoadCase::*set, float Loads::*m) {
   AsRead r;
   r.load_set = set;
@@ -176,7 +192,7 @@ struct DeckField {
   std::string_view help;
 };
 
-// Every field of the four lines, the lines in deck order, each in column order.
+// Every field of the five lines, the lines in deck order, each in column order.
 std::span<const DeckField> Catalogue();
 
 // The fields of one line, in column order.

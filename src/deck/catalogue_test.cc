@@ -19,7 +19,7 @@ namespace footing {
 namespace {
 
 constexpr DeckLine kLines[] = {DeckLine::kHeader, DeckLine::kDesign, DeckLine::kFooting,
-                               DeckLine::kLoad};
+                               DeckLine::kLoad, DeckLine::kBars};
 
 // Each field's own format, laid at its first column, must be exactly its
 // stretch of the layout the program reads the line with: same kinds, widths,
@@ -33,7 +33,8 @@ TEST(Catalogue, AgreesWithTheLineLayouts) {
   } kLengths[] = {{DeckLine::kHeader, 80},
                   {DeckLine::kDesign, 69},
                   {DeckLine::kFooting, 67},
-                  {DeckLine::kLoad, 72}};
+                  {DeckLine::kLoad, 72},
+                  {DeckLine::kBars, 25}};
   for (const auto& [line, last_column] : kLengths) {
     Layout layout(LineLayout(line));
     const auto& ops = layout.read_ops();
@@ -339,6 +340,8 @@ TEST(Catalogue, ValuesAsUsedAreTheValuesAsRead) {
   for (const DeckField& f : Catalogue()) {
     if (!IsNumber(f)) continue;
     SCOPED_TRACE(std::string(f.name));
+    // The bars line's values are used as read.
+    if (f.line == DeckLine::kBars) continue;
     EXPECT_TRUE(f.line == DeckLine::kLoad || f.used.design || f.used.real || f.used.integer ||
                 f.used.column);
     for (int load = 0; load < (f.line == DeckLine::kLoad ? 2 : 1); ++load) {

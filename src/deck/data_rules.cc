@@ -5,6 +5,7 @@
 
 #include "piles/patterns.h"
 #include "problem/constants.h"
+#include "section/reinf.h"
 
 namespace footing {
 namespace {
@@ -63,6 +64,23 @@ void PileRowRules(const FootingData& in, BrokenRules* broken) {
   Test(OutermostRow(in, 'D').row > OutermostRow(in, 'D').edge, DataRule::kPilesAlongD, broken);
 }
 
+// One direction of the bars line: a size of the table, a number or a
+// spacing (not both) that gives at least one bar, and bars that fit side by
+// side across the footing side L (ft).
+void DirectionRules(const BarsData& bars, Word direction, float L, DataRule size,
+                    DataRule amount, DataRule fit, BrokenRules* broken) {
+  const GivenBars g = GivenOf(bars, direction, L);
+  if (!g.given) return;
+  const bool is_long = direction == kLong;
+  const int32_t count = is_long ? bars.LNBAR : bars.TNBAR;
+  const float spacing = is_long ? bars.LSPAC : bars.TSPAC;
+  Test(!InTable(g.NSIZE), size, broken);
+  Test((count != 0) == (spacing != 0) || count < 0 || spacing < 0 || g.NBAR < 1, amount,
+       broken);
+  if (Breaks(*broken, size) || Breaks(*broken, amount)) return;
+  Test(static_cast<float>(g.NBAR) * DIA[g.NSIZE] > SpacedWidth(L), fit, broken);
+}
+
 struct RuleInfo {
   char line;
   std::string_view field;
@@ -72,6 +90,8 @@ constexpr RuleInfo kRules[kDataRules] = {
     {'2', "DT"},  {'2', "RBD"}, {'2', "RDB"}, {'2', "RBD"}, {'2', "NP"},  {'2', "BP"},
     {'2', "DP"},  {'2', "BP"},  {'2', "BC"}, {'2', "DC"}, {'2', "BC"},  {'2', "BP"},
     {'2', "DP"},  {'1', "ASP"}, {'1', "P1MAX"},
+    {'4', "BOT"}, {'4', "BOT"}, {'4', "BOT"}, {'4', "LSIZE"}, {'4', "LNBAR"}, {'4', "LNBAR"},
+    {'4', "TSIZE"}, {'4', "TNBAR"}, {'4', "TNBAR"},
 };
 
 }  // namespace
@@ -91,6 +111,20 @@ BrokenRules CheckData(const DesignData& design, const FootingData& in) {
   if (pile && !designing) PileRowRules(in, &broken);
   Test(in.SPTYPE == kWordS && design.ASP <= 0, DataRule::kSoilPressure, &broken);
   Test(pile && design.P1MAX <= 0, DataRule::kPileLoad, &broken);
+  return broken;
+}
+
+BrokenRules CheckBars(const DesignData& design, const FootingData& in, const BarsData& bars) {
+  BrokenRules broken = 0;
+  Test(design.IDMODE == kWordD, DataRule::kBarsInDesign, &broken);
+  Test(!(bars.BOT == kLong) && !(bars.BOT == kTran), DataRule::kBarsPlacement, &broken);
+  const bool long_given = GivenOf(bars, kLong, in.D).given;
+  const bool tran_given = GivenOf(bars, kTran, in.B).given;
+  Test(!long_given && !tran_given, DataRule::kNoBarsGiven, &broken);
+  DirectionRules(bars, kLong, in.D, DataRule::kLongSize, DataRule::kLongAmount,
+                 DataRule::kLongFit, &broken);
+  DirectionRules(bars, kTran, in.B, DataRule::kTranSize, DataRule::kTranAmount,
+                 DataRule::kTranFit, &broken);
   return broken;
 }
 

@@ -19,6 +19,15 @@
 //              footing, along B (NB1 BP <= B / 2) and along D (ND1 DP <=
 //              D / 2)
 //   line 1   a spread footing (S) needs ASP > 0, a pile footing P1 MAX > 0
+//   line 4   (the bars line, after the load lines) only in an
+//              investigation: a design chooses its own bars; the lower
+//              layer LONG or TRAN (a deck's bars line always names one,
+//              being recognised by it); at least one
+//              direction given; for each direction given, a size of the
+//              bar table (2 to 11) and either the number of bars (positive)
+//              or their spacing (positive, in), not both; and the bars fit
+//              side by side across the footing: NBAR x DIA <= 12 L, L the
+//              side across which they are spread (D for LONG, B for TRAN)
 //
 // The method tests the products B D, BP DP and BC DC; each side must be
 // positive as well, or two negative sides would pass as a footing. The
@@ -62,13 +71,26 @@ enum class DataRule : uint8_t {
   kPilesAlongD,    // the outermost row along D within the footing
   kSoilPressure,   // ASP > 0 (line 1)
   kPileLoad,       // P1 MAX > 0 (line 1)
+  kBarsInDesign,   // no bars line in a design (line 4)
+  kBarsPlacement,  // BOT is LONG or TRAN
+  kNoBarsGiven,    // the bars line gives one direction at least
+  kLongSize,       // LSIZE in the bar table
+  kLongAmount,     // LNBAR or LSPAC, positive, not both
+  kLongFit,        // the LONG bars fit across D
+  kTranSize,       // TSIZE in the bar table
+  kTranAmount,     // TNBAR or TSPAC, positive, not both
+  kTranFit,        // the TRAN bars fit across B
 };
-inline constexpr int kDataRules = static_cast<int>(DataRule::kPileLoad) + 1;
+inline constexpr int kDataRules = static_cast<int>(DataRule::kTranFit) + 1;
 
 // The rules a problem breaks: one bit per rule, by its place in DataRule.
 using BrokenRules = uint32_t;
 
 BrokenRules CheckData(const DesignData& design, const FootingData& footing);
+
+// The rules of the bars line, for a problem whose other lines keep theirs.
+BrokenRules CheckBars(const DesignData& design, const FootingData& footing,
+                      const BarsData& bars);
 
 // The first rule broken, the one the run reports; nullopt when none is.
 std::optional<DataRule> FirstBroken(BrokenRules broken);
@@ -76,7 +98,7 @@ std::optional<DataRule> FirstBroken(BrokenRules broken);
 bool Breaks(BrokenRules broken, DataRule rule);
 
 // The line whose identifier the data error names: '2', or '1' for ASP and
-// P1 MAX, which are values of the design-data line.
+// P1 MAX, which are values of the design-data line, or '4' for the bars.
 char RuleLine(DataRule rule);
 
 // The catalogue name of the field the rule is about (the first of two).

@@ -120,7 +120,8 @@ TEST(DataRules, TheDesignDataAreLineOne) {
   for (int i = 0; i < kDataRules; ++i) {
     const DataRule rule = static_cast<DataRule>(i);
     const bool design_data = rule == DataRule::kSoilPressure || rule == DataRule::kPileLoad;
-    EXPECT_EQ(RuleLine(rule), design_data ? '1' : '2') << i;
+    const bool bars = rule >= DataRule::kBarsInDesign;
+    EXPECT_EQ(RuleLine(rule), design_data ? '1' : bars ? '4' : '2') << i;
     EXPECT_FALSE(RuleField(rule).empty()) << i;
   }
 }

@@ -48,6 +48,11 @@ class Deck {
   // The line last read is read again by the next Read.
   void Hold() { held_ = true; }
 
+  // The text of the next line, without taking it: the next Read reads it.
+  // False at the end of the deck or on a read error (which the next Read
+  // reports), and at the end of a problem of a source of whole problems.
+  bool Peek(std::string_view* text);
+
   // The line last read, and what its reading found.
   const LineReading& last() const { return last_; }
 
@@ -66,6 +71,12 @@ class Deck {
   std::vector<FieldError> errors_;
   bool held_ = false;
   bool noting_ = false;
+  // A line peeked at (Peek), which the next Read takes; and the line read
+  // before it, kept while the reader moves on.
+  bool peeked_ = false;
+  std::string peek_text_;
+  int peek_number_ = 0;
+  std::string kept_;
 };
 
 // The text with anything unprintable shown as an escape, for diagnostics.

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "deck/data_rules.h"
 #include "testing/run_testing.h"
 
 namespace footing {
@@ -249,6 +250,119 @@ TEST(Deck, CarriageReturnsBelongToTheLineEnd) {
     crlf += c;
   }
   EXPECT_EQ(RunDeckText(crlf).report, RunDeckText(lf).report);
+}
+
+// The bars line of an investigation's existing bars, after the load lines.
+enum BarsCol { bBOT = 5, bLSIZE = 7, bLNBAR = 10, bLSPAC = 15, bTSIZE = 17, bTNBAR = 20,
+               bTSPAC = 25 };
+
+TEST(BarsLine, ReadAfterTheLoadLines) {
+  const std::string bars = Line({{1, "4"}, {bBOT, "TRAN"}, {bLSIZE, "11"}, {bLNBAR, "22"},
+                                 {bTSIZE, "8"}, {bTSPAC, "6."}});
+  TestRun run = RunDeckText(kHeader + "1\n" + kFooting + kLoad + bars + kHeader + "1\n" +
+                            kFooting + kLoad);
+  ASSERT_FALSE(run.failure);
+  ASSERT_EQ(run.results.size(), 2u);
+  const Problem& p = run.results[0].problem;
+  EXPECT_EQ(p.end, ReadEnd::kReady);
+  ASSERT_TRUE(p.has_bars);
+  EXPECT_EQ(p.bars.BOT, Word::Of("TRAN"));
+  EXPECT_EQ(p.bars.LSIZE, 11);
+  EXPECT_EQ(p.bars.LNBAR, 22);
+  EXPECT_EQ(p.bars.LSPAC, 0.0f);
+  EXPECT_EQ(p.bars.TSIZE, 8);
+  EXPECT_EQ(p.bars.TNBAR, 0);
+  EXPECT_EQ(p.bars.TSPAC, 6.0f);
+  // The next problem has none, and the deck reads on without a message.
+  EXPECT_FALSE(run.results[1].problem.has_bars);
+  EXPECT_EQ(Messages(run.report), "");
+}
+
+// Only a 4 followed by LONG or TRAN is a bars line: any other line after the
+// load lines is read as a header line, as in a deck of old.
+TEST(BarsLine, OtherLinesAfterTheLoadsReadAsBefore) {
+  const struct {
+    std::string line;
+    std::string message;
+  } cases[] = {
+      {"4\n", "0DATA OUT OF ORDER LINE 3 PROBLEM     \n"},
+      {"4long11 22\n", "0DATA OUT OF ORDER LINE 3 PROBLEM g11 \n"},
+      {"4 LONG\n", "0DATA OUT OF ORDER LINE 3 PROBLEM NG  \n"},
+      {"3LONG11 22\n", "0DATA OUT OF ORDER LINE 3 PROBLEM G11 \n"},
+  };
+  for (const auto& c : cases) {
+    TestRun run = RunDeckText(kHeader + "1\n" + kFooting + kLoad + c.line);
+    ASSERT_FALSE(run.failure);
+    EXPECT_FALSE(run.results[0].problem.has_bars) << c.line;
+    EXPECT_EQ(run.report.substr(run.report.find("0DATA")), c.message) << c.line;
+  }
+}
+
+// A bars line the footing cannot have is a data error of line 4, and the
+// problem is skipped; the identifier carries over to the next message.
+TEST(BarsLine, DataErrorsOfLineFour) {
+  const std::string spread = Line({{1, "2"}, {2, "S"}, {fNLC, "1"}, {fB, "10.0"}, {fD, "8.0"},
+                                   {fT, "2.0"}, {fBC, "2.0"}, {fDC, "3.0"}});
+  const std::string investigation = Line({{1, "1"}, {2, "I"}, {3, "S"}, {dASP, "4.0"}});
+  const std::string design = Line({{1, "1"}, {2, "D"}, {3, "S"}, {dASP, "4.0"}});
+  const std::string spread_design = Line({{1, "2"}, {2, "S"}, {fNLC, "1"}, {fB, "10.0"},
+                                          {fD, "8.0"}, {fT, "2.0"}, {fBC, "2.0"}, {fDC, "3.0"},
+                                          {fDB, ".5"}, {fDT, ".5"}, {fRBD, "1.5"},
+                                          {fRDB, "1.5"}});
+  const std::string good = Line({{1, "4"}, {bBOT, "LONG"}, {bLSIZE, "8"}, {bLNBAR, "12"}});
+  const struct {
+    std::string design_line;
+    std::string bars;
+    DataRule rule;
+  } cases[] = {
+      {design, good, DataRule::kBarsInDesign},
+      {investigation, Line({{1, "4"}, {bBOT, "LONG"}}), DataRule::kNoBarsGiven},
+      {investigation, Line({{1, "4"}, {bBOT, "LONG"}, {bLSIZE, "12"}, {bLNBAR, "8"}}),
+       DataRule::kLongSize},
+      {investigation, Line({{1, "4"}, {bBOT, "LONG"}, {bTSIZE, "1"}, {bTNBAR, "8"}}),
+       DataRule::kTranSize},
+      {investigation, Line({{1, "4"}, {bBOT, "LONG"}, {bLSIZE, "8"}}), DataRule::kLongAmount},
+      {investigation,
+       Line({{1, "4"}, {bBOT, "TRAN"}, {bTSIZE, "8"}, {bTNBAR, "12"}, {bTSPAC, "6."}}),
+       DataRule::kTranAmount},
+      {investigation, Line({{1, "4"}, {bBOT, "LONG"}, {bLSIZE, "8"}, {bLNBAR, "-2"}}),
+       DataRule::kLongAmount},
+      // A spacing wider than the footing's 96 in across D: no bar.
+      {investigation, Line({{1, "4"}, {bBOT, "LONG"}, {bLSIZE, "8"}, {bLSPAC, "97."}}),
+       DataRule::kLongAmount},
+      // 69 bars #11 (1.41 in) take 97.3 in of the 96 across D; 68 take 95.9.
+      {investigation, Line({{1, "4"}, {bBOT, "LONG"}, {bLSIZE, "11"}, {bLNBAR, "69"}}),
+       DataRule::kLongFit},
+      // 121 bars #8 (1 in) take 121 in of the 120 across B.
+      {investigation, Line({{1, "4"}, {bBOT, "LONG"}, {bTSIZE, "8"}, {bTNBAR, "121"}}),
+       DataRule::kTranFit},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bars);
+    const std::string& footing = c.design_line == design ? spread_design : spread;
+    TestRun run = RunDeckText(kHeader + c.design_line + footing + kLoad + c.bars + "\n");
+    ASSERT_FALSE(run.failure);
+    const Problem& p = run.results[0].problem;
+    EXPECT_EQ(p.end, ReadEnd::kDataError);
+    EXPECT_EQ(FirstBroken(CheckBars(p.design, p.footing, p.bars)), c.rule);
+    // The blank line after it is passed over by the skipping.
+    EXPECT_EQ(Messages(run.report), "0DATA ERROR IN LINE 4 PROBLEM   12\n");
+    EXPECT_NE(run.report.find("LOAD DATA"), std::string::npos);  // echoed before the message
+  }
+  for (const std::string& fits : {Line({{1, "4"}, {bBOT, "LONG"}, {bLSIZE, "11"}, {bLNBAR, "68"}}),
+                                  Line({{1, "4"}, {bBOT, "TRAN"}, {bTSIZE, "8"}, {bTNBAR, "120"}}),
+                                  Line({{1, "4"}, {bBOT, "TRAN"}, {bTSIZE, "2"}, {bTSPAC, "4."}})}) {
+    TestRun run = RunDeckText(kHeader + investigation + spread + kLoad + fits);
+    EXPECT_EQ(run.results[0].problem.end, ReadEnd::kReady) << fits;
+  }
+}
+
+TEST(BarsLine, AFieldThatIsNotANumberStopsTheRun) {
+  TestRun run = RunDeckText(kHeader + "1\n" + kFooting + kLoad + "4LONG1x 22\n");
+  ASSERT_TRUE(run.failure);
+  EXPECT_NE(run.failure->message.find("test.dat:5: columns 6-7 (LSIZE): \"1x\" is not a number"),
+            std::string::npos)
+      << run.failure->message;
 }
 
 }  // namespace

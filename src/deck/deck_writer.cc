@@ -254,6 +254,8 @@ ProblemLines DeckLinesOf(const Problem& p) {
     w.set_load(i + 1);
     out.text += w.Line(DeckLine::kLoad, p, i);
   }
+  w.set_load(0);
+  if (p.has_bars) out.text += w.Line(DeckLine::kBars, p, 0);
   return out;
 }
 

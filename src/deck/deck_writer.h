@@ -1,5 +1,6 @@
 // A problem written as deck lines: the header line, the design-data line,
-// the footing-data line and one load line per load case, each field in its
+// the footing-data line and one load line per load case (and the bars line
+// of an existing footing's bars), each field in its
 // own columns, so that the deck reader gives back the same values. This is
 // how a problem of another form (a JSON problem file) becomes a deck, and
 // the reason that form runs exactly as the deck written from it does.

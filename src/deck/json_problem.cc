@@ -437,6 +437,20 @@ void ReadTitle(const DeckField& f, const ProblemJson& v, Reader* r, Problem* p) 
   std::copy(bytes.begin(), bytes.end(), (p->*f.read.header_text).begin());
 }
 
+// "lower_layer": the direction of the existing bars' lower layer, in the
+// results table's words.
+void ReadLowerLayer(const DeckField& f, const ProblemJson& v, Reader* r, Word* BOT) {
+  std::string expected;
+  for (const Choice& c : f.choices) expected += (expected.empty() ? "" : " or ") + Quoted(c.code);
+  for (const Choice& c : f.choices) {
+    if (v.is_string() && v.get_ref<const std::string&>() == c.code) {
+      *BOT = Word::Of(c.code);
+      return;
+    }
+  }
+  r->Error(KeyOf(f), "expected " + expected + ", got " + Shown(v));
+}
+
 // "loads": 1 to 25 load cases; "NLC", when given, their number.
 void ReadLoads(const ProblemJson* loads, const ProblemJson* count, Reader* r, Problem* p) {
   const std::string expected = "an array of 1 to " + std::to_string(kMaxLoadCases) + " load cases";
@@ -526,12 +540,22 @@ JsonProblem ProblemFromJson(const ProblemJson& v) {
   const ProblemJson* codes[std::size(kCodeFields)] = {};
   const ProblemJson* loads = nullptr;
   const ProblemJson* count = nullptr;
+  const DeckField& lower_layer = Field(DeckLine::kBars, "BOT");
+  bool lower_layer_given = false;
   for (const auto& [key, value] : v.items()) {
     const DeckField* f = FieldOfKey(key, false);
     if (key == kLoadsKey) {
       loads = &value;
     } else if (!f) {
       r.Unknown(key, ProblemKeys(), LoadKeys(), "a problem", "a load case");
+    } else if (f->line == DeckLine::kBars && value.is_null()) {
+      continue;  // a blank field
+    } else if (f == &lower_layer) {
+      p.has_bars = lower_layer_given = true;
+      ReadLowerLayer(*f, value, &r, WordOf(p, *f));
+    } else if (f->line == DeckLine::kBars) {
+      p.has_bars = true;  // a field of the bars line: the existing bars
+      r.Number(*FindNumberField(f->line, f->name), value, SlotOf(p, *f));
     } else if (f == LoadCountField().field) {
       count = &value;
     } else if (f->read.header_word) {
@@ -549,6 +573,11 @@ JsonProblem ProblemFromJson(const ProblemJson& v) {
   for (size_t i = 0; i < std::size(kCodeFields); ++i) {
     const DeckField& f = Field(kCodeFields[i].line, kCodeFields[i].name);
     r.Code(f, codes[i], WordOf(p, f));
+  }
+  if (p.has_bars && !lower_layer_given) {
+    r.set_place("");
+    r.Fault(Quoted(KeyOf(lower_layer)) + " is missing: the existing bars need their lower "
+            "layer, \"LONG\" or \"TRAN\"");
   }
   ReadLoads(loads, count, &r, &p);
   return out;
@@ -586,7 +615,12 @@ std::string ProblemToJson(const Problem& p) {
     const DeckField& f = Field(code.line, code.name);
     members.push_back(Quoted(KeyOf(f)) + ": " + Quoted(WordOf(*WordOf(p, f), f)));
   }
-  for (DeckLine line : {DeckLine::kDesign, DeckLine::kFooting}) {
+  if (p.has_bars) {
+    const DeckField& lower_layer = Field(DeckLine::kBars, "BOT");
+    members.push_back(Quoted(KeyOf(lower_layer)) + ": " + JsonText(TrimRight(p.bars.BOT.view())));
+  }
+  for (DeckLine line : {DeckLine::kDesign, DeckLine::kFooting, DeckLine::kBars}) {
+    if (line == DeckLine::kBars && !p.has_bars) continue;
     for (const NumberField& f : NumberFields(line)) {
       ConstNumberSlot slot = SlotOf(p, *f.field);
       if (slot.integer ? *slot.integer == 0 : IsBlank(*slot.real)) continue;

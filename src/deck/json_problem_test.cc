@@ -92,6 +92,47 @@ TEST(ProblemToJson, ReadsBackAsTheSameProblem) {
   EXPECT_TRUE(std::signbit(back.problem.loads[0].service.VT));
 }
 
+// The existing bars of an investigation: fields of the problem, written
+// after the method and read back; any of them asks for the lower layer.
+TEST(ProblemToJson, TheExistingBars) {
+  Problem p = PileInvestigation();
+  p.has_bars = true;
+  p.bars.BOT = Word::Of("TRAN");
+  p.bars.LSIZE = 11;
+  p.bars.LNBAR = 22;
+  p.bars.TSIZE = 8;
+  p.bars.TSPAC = 6.5f;
+  const std::string json = ProblemToJson(p);
+  EXPECT_NE(json.find(R"("method": "service-load", "lower_layer": "TRAN", )"), std::string::npos)
+      << json;
+  EXPECT_NE(json.find(R"("DP": 3, "LSIZE": 11, "LNBAR": 22, "TSIZE": 8, "TSPAC": 6.5, )"
+                      R"("loads")"),
+            std::string::npos)
+      << json;
+  JsonProblem back = FromText(json);
+  ASSERT_TRUE(back.errors.empty()) << back.errors[0];
+  EXPECT_TRUE(back.problem.has_bars);
+  EXPECT_EQ(ProblemToJson(back.problem), json);
+  EXPECT_EQ(ProblemToJson(PileInvestigation()).find("lower_layer"), std::string::npos);
+
+  const struct {
+    std::string members;
+    std::string error;
+  } faults[] = {
+      {R"("LSIZE": 8, "LNBAR": 12)",
+       R"("lower_layer" is missing: the existing bars need their lower layer, "LONG" or "TRAN")"},
+      {R"("lower_layer": "long", "LSIZE": 8)",
+       R"("lower_layer": expected "LONG" or "TRAN", got the text "long")"},
+      {R"("lower_layer": "LONG", "LNBAR": 12.5)",
+       R"("LNBAR": expected a whole number, got 12.5)"},
+  };
+  for (const auto& f : faults) {
+    JsonProblem j = FromText("{" + kMinimal + ", " + f.members + "}");
+    ASSERT_EQ(j.errors.size(), 1u) << f.members;
+    EXPECT_EQ(j.errors[0], f.error);
+  }
+}
+
 // Codes of a deck that only one word can stand for: any letter but D
 // investigates, any but S is the load-factor method.
 TEST(ProblemToJson, CodesAsTheProgramTakesThem) {

@@ -91,6 +91,7 @@ class JsonProblemSource final : public ProblemSource {
    public:
     explicit Lines(JsonDeck* json) : json_(json) {}
     long Read(char* buf, size_t n) override;
+    bool AtProblemEnd() const override { return pos_ == text_.size(); }
     int line() const { return line_; }
     bool failed() const { return failed_; }
 

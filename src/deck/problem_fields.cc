@@ -37,9 +37,9 @@ std::vector<NumberField> Build(DeckLine line) {
 
 std::span<const NumberField> NumberFields(DeckLine line) {
   // The catalogue's entries are constants, so the lists are made once.
-  static const std::array<std::vector<NumberField>, 4> kLines = {
+  static const std::array<std::vector<NumberField>, 5> kLines = {
       Build(DeckLine::kHeader), Build(DeckLine::kDesign), Build(DeckLine::kFooting),
-      Build(DeckLine::kLoad)};
+      Build(DeckLine::kLoad), Build(DeckLine::kBars)};
   return kLines[static_cast<size_t>(line)];
 }
 

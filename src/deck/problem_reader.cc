@@ -2,6 +2,7 @@
 
 #include "deck/catalogue.h"
 #include "deck/data_rules.h"
+#include "section/reinf.h"
 
 namespace footing {
 
@@ -10,6 +11,13 @@ const Layout kHeaderLine(kHeaderLayout);
 const Layout kDesignLine(kDesignLayout);
 const Layout kFootingLine(kFootingLayout);
 const Layout kLoadLine(kLoadLayout);
+const Layout kBarsLine(kBarsLayout);
+
+bool IsBarsLine(std::string_view text) {
+  if (text.size() < 5 || text[0] != '4') return false;
+  const Word placement = Word::Of(text.substr(1, 4));
+  return placement == kLong || placement == kTran;
+}
 
 namespace {
 
@@ -23,14 +31,28 @@ const Layout& LayoutOf(DeckLine kind) {
       return kFootingLine;
     case DeckLine::kLoad:
       break;
+    case DeckLine::kBars:
+      return kBarsLine;
   }
   return kLoadLine;
 }
 
 // The identifier a data line of the kind must have in column 1.
 Word Identifier(DeckLine kind) {
-  return kind == DeckLine::kDesign ? kWord1 : kind == DeckLine::kFooting ? kWord2 : kWord3;
+  switch (kind) {
+    case DeckLine::kDesign:
+      return kWord1;
+    case DeckLine::kFooting:
+      return kWord2;
+    case DeckLine::kBars:
+      return kWord4;
+    case DeckLine::kHeader:
+    case DeckLine::kLoad:
+      break;
+  }
+  return kWord3;
 }
+
 
 }  // namespace
 
@@ -76,6 +98,7 @@ void ProblemReader::Aim(ProblemDests* to, Problem* p) {
   to->header = DestsOf(DeckLine::kHeader, *to, p, 0);
   to->design = DestsOf(DeckLine::kDesign, *to, p, 0);
   to->footing = DestsOf(DeckLine::kFooting, *to, p, 0);
+  to->bars = DestsOf(DeckLine::kBars, *to, p, 0);
   for (int i = 0; i < kMaxLoadCases; ++i) to->loads[i] = DestsOf(DeckLine::kLoad, *to, p, i);
 }
 
@@ -183,6 +206,7 @@ void ProblemReader::Stopped(DeckLine kind, Problem* p, const ProblemDests& to, i
   if (AtHeader()) return Tap(kind, LineRole::kEarlyHeader);
   const LineDests& dests = kind == DeckLine::kDesign    ? to.design
                            : kind == DeckLine::kFooting ? to.footing
+                           : kind == DeckLine::kBars    ? to.bars
                                                         : to.loads[load];
   // Every field, for the watch: the run stops here and shows none of them.
   deck_->Hold();
@@ -197,6 +221,7 @@ bool ProblemReader::DataLine(DeckLine kind, Problem* p, const ProblemDests& to, 
                              bool shadow) {
   const LineDests& dests = kind == DeckLine::kDesign    ? to.design
                            : kind == DeckLine::kFooting ? to.footing
+                           : kind == DeckLine::kBars    ? to.bars
                                                         : to.loads[load];
   const bool read_on = shadow || mode_ == Mode::kCheck;
   switch (deck_->Read(LayoutOf(kind), dests.view(),
@@ -247,6 +272,19 @@ void ProblemReader::ReadLines(Problem* p, const ProblemDests& to, bool shadow) {
     if (!DataLine(DeckLine::kLoad, p, to, i, shadow)) return;
     p->loads_read = i + 1;
   }
+  ReadBars(p, to, shadow);
+}
+
+void ProblemReader::ReadBars(Problem* p, const ProblemDests& to, bool shadow) {
+  p->has_bars = false;
+  p->bars = BarsData{};
+  std::string_view next;
+  if (!deck_->Peek(&next) || !IsBarsLine(next)) return;  // read as a header line
+  if (!DataLine(DeckLine::kBars, p, to, 0, shadow)) return;
+  p->has_bars = true;
+  const std::optional<DataRule> broken =
+      FirstBroken(CheckBars(p->design, p->footing, p->bars));
+  if (broken) End(p, to, ReadEnd::kDataError, DeckMessage::Kind::kDataError);
 }
 
 void ProblemReader::ReadData(Problem* p, const ProblemDests& to, bool shadow) {

@@ -1,7 +1,9 @@
 // The problems of a deck, one at a time, as values. A problem begins at a
 // header line, recognised by the deck code "*K72" in columns 1 to 4
 // (problem number in 5 to 8, title in 9 to 80), and goes on with its
-// design-data line, its footing-data line and one load line per load case:
+// design-data line, its footing-data line and one load line per load case,
+// and, for an investigation of an existing footing, its bars line (4, then
+// LONG or TRAN: deck/catalogue.h):
 //
 //   *K72 201ABUTMENT FOOTING
 //   1DL     3.5  60.0          0.12  5.0  3.0
@@ -9,7 +11,9 @@
 //   31DL    300.0               100.0        420.0               140.0
 //
 // Each line is read whole with the layout expected at that point before its
-// line identifier (column 1) is looked at. A problem whose lines are out of
+// line identifier (column 1) is looked at. The line after the last load
+// line is looked at first: only a bars line is read as one; any other is
+// the header line due next, read as it always was. A problem whose lines are out of
 // order, whose data break a rule (deck/data_rules.h), or that the deck's
 // end cuts short, ends with its message as a value; the next header is then
 // sought by skipping lines, which are neither examined nor reported. A line
@@ -54,6 +58,10 @@ extern const Layout kHeaderLine;   // 20A4: deck code, problem number, title
 extern const Layout kDesignLine;   // 3A1,F3.1,F5.3,F6.3,2F5.3,F4.3,3F5.3,F3.2,F4.2,F4.3,2F6.3
 extern const Layout kFootingLine;  // 2A1,I2,6F5.3,I2,I1,2F5.3,5F4.3
 extern const Layout kLoadLine;     // 2A1,A4,2(2F7.3,F6.3,F7.3,F6.3)
+extern const Layout kBarsLine;     // A1,A4,2(I2,I3,F5.3)
+
+// Whether a line is a bars line: 4 in column 1, LONG or TRAN in 2 to 5.
+bool IsBarsLine(std::string_view text);
 
 // What the reader took a line for.
 enum class LineRole : uint8_t {
@@ -117,7 +125,7 @@ class ProblemReader final : public ProblemSource {
     const Problem* problem = nullptr;  // the problem they point into
     Word* lineid = nullptr;            // where the line identifiers go
     Word* code = nullptr;              // where the deck code goes
-    LineDests header, design, footing;
+    LineDests header, design, footing, bars;
     std::array<LineDests, kMaxLoadCases> loads;
   };
   void Aim(ProblemDests* to, Problem* p);
@@ -128,6 +136,8 @@ class ProblemReader final : public ProblemSource {
   // watch alone.
   void ReadData(Problem* p, const ProblemDests& to, bool shadow);
   void ReadLines(Problem* p, const ProblemDests& to, bool shadow);
+  // After the load lines: the bars line, when the next line is one.
+  void ReadBars(Problem* p, const ProblemDests& to, bool shadow);
   // Reads one data line; false (with p->end set) when the problem ends there.
   bool DataLine(DeckLine kind, Problem* p, const ProblemDests& to, int load, bool shadow);
   // The line just read could not be read as `kind` to its end: the run

@@ -13,10 +13,11 @@ namespace {
 constexpr std::string_view kHeader =
     "problem,title,kind,mode,method,outcome,B,D,T,P1/PA,NP,BP,DP,"
     "lower_count,lower_size,lower_spacing,lower_direction,"
-    "upper_count,upper_size,upper_spacing,upper_direction\r\n";
+    "upper_count,upper_size,upper_spacing,upper_direction,lower_bars,upper_bars\r\n";
 
-// Cells after the outcome: B, D, T, P1/PA, NP, BP, DP and four per layer.
-constexpr int kResultCells = 7 + 2 * 4;
+// Cells after the outcome: B, D, T, P1/PA, NP, BP, DP, four per layer, and
+// whether each layer's bars were given or designed.
+constexpr int kResultCells = 7 + 2 * 4 + 2;
 
 // U+FFFD REPLACEMENT CHARACTER, in UTF-8: for control characters.
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
@@ -46,6 +47,10 @@ void Layer(std::string* out, const DirectionResult& d) {
   AddCell(out, d.SPAC);
   AddCell(out, CsvText(TrimRight(d.direction.view())));
 }
+
+// The bars of an existing footing (an investigation's bars line), or bars
+// the program chose.
+std::string_view Origin(const DirectionResult& d) { return d.given ? "given" : "designed"; }
 
 }  // namespace
 
@@ -98,6 +103,8 @@ void AppendResultCsv(const Result& r, std::string* out) {
     }
     Layer(out, r.reinforcement.lower);
     Layer(out, r.reinforcement.upper);
+    AddCell(out, Origin(r.reinforcement.lower));
+    AddCell(out, Origin(r.reinforcement.upper));
   } else {
     out->append(kResultCells, ',');
   }

@@ -37,7 +37,7 @@ TEST(ResultsCsv, Rows) {
   EXPECT_EQ(ResultsCsvHeader(),
             "problem,title,kind,mode,method,outcome,B,D,T,P1/PA,NP,BP,DP,"
             "lower_count,lower_size,lower_spacing,lower_direction,"
-            "upper_count,upper_size,upper_spacing,upper_direction\r\n");
+            "upper_count,upper_size,upper_spacing,upper_direction,lower_bars,upper_bars\r\n");
 
   std::string row;
   AppendResultCsv(RunDeckText(kSpread).last(), &row);
@@ -45,13 +45,13 @@ TEST(ResultsCsv, Rows) {
   EXPECT_EQ(row.substr(0, row.find(",10,8,2,") + 8),
             "1,TEN BY EIGHT,spread,investigate,service-load,investigated,10,8,2,");
   EXPECT_NE(row.find(",,,,"), std::string::npos);  // NP, BP, DP empty
-  EXPECT_TRUE(row.ends_with(",TRAN\r\n"));
+  EXPECT_TRUE(row.ends_with(",TRAN,designed,designed\r\n"));
 
   std::string deck = kSpread;
   deck.replace(deck.find("2S 1"), 4, "2S 0");  // NLC 0: a data error
   row.clear();
   AppendResultCsv(RunDeckText(deck).last(), &row);
-  EXPECT_EQ(row, "1,TEN BY EIGHT,spread,investigate,service-load,data-error,,,,,,,,,,,,,,,\r\n");
+  EXPECT_EQ(row, "1,TEN BY EIGHT,spread,investigate,service-load,data-error,,,,,,,,,,,,,,,,,\r\n");
 
   // A P1/PA the report prints as asterisks (a ratio of some 1,250) is an
   // empty cell.
@@ -63,7 +63,7 @@ TEST(ResultsCsv, Rows) {
 
   row.clear();
   AppendDeckMessageCsv(DeckMessage{DeckMessage::Kind::kOutOfOrder, '3', Word::Of("  12")}, &row);
-  EXPECT_EQ(row, "12,,,,,out-of-order,,,,,,,,,,,,,,,\r\n");
+  EXPECT_EQ(row, "12,,,,,out-of-order,,,,,,,,,,,,,,,,,\r\n");
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ std::vector<Member> MembersOf(DeckLine line) {
 const std::vector<Member>& Members(DeckLine line) {
   static const std::vector<Member> kLines[] = {{}, MembersOf(DeckLine::kDesign),
                                                MembersOf(DeckLine::kFooting),
-                                               MembersOf(DeckLine::kLoad)};
+                                               MembersOf(DeckLine::kLoad),
+                                               MembersOf(DeckLine::kBars)};
   return kLines[static_cast<size_t>(line)];
 }
 
@@ -134,6 +135,19 @@ void WriteFooting(JsonText& j, const Result& r) {
   }
 }
 
+// The existing bars of an investigation's bars line, as its JSON problem
+// gives them; nothing for a problem without the line.
+void WriteBars(JsonText& j, const Problem& p) {
+  if (!p.has_bars) return;
+  const DeckField& lower_layer = *FindField(DeckLine::kBars, "BOT");
+  TextField(j, Name(KeyOf(lower_layer)), TrimRight(p.bars.BOT.view()));
+  for (const Member& m : Members(DeckLine::kBars)) {
+    const ConstNumberSlot read = SlotOf(p, *m.field);
+    j.Key(m.name);
+    read.real ? j.Number(*read.real) : j.Integer(*read.integer);
+  }
+}
+
 void WriteLoadCases(JsonText& j, const Problem& p) {
   j.Key("loads");
   j.BeginArray();
@@ -173,6 +187,7 @@ void WriteInput(JsonText& j, const Result& r) {
   WordField(j, "method", MethodName(r));
   WriteDesign(j, r);
   WriteFooting(j, r);
+  WriteBars(j, p);
   WriteLoadCases(j, p);
   WriteDefaulted(j, r);
   j.EndObject();
@@ -244,6 +259,10 @@ void WriteLayer(JsonText& j, const Name& name, const DirectionResult& d) {
   Field(j, "DS", d.DS);
   Computed(j, "FC", d.FCACT);
   WordField(j, "note", NoteName(d.note));
+  // The bars of an existing footing (an investigation's bars line), or
+  // bars the program chose.
+  j.Key("bars_given");
+  j.Bool(d.given);
   j.EndObject();
 }
 

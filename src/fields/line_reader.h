@@ -21,6 +21,10 @@ class ByteSource {
   // Reads up to n bytes: the count, 0 at the end, -1 on an error.
   virtual long Read(char* buf, size_t n) = 0;
   virtual std::string error() const { return "read failed"; }
+  // Whether the bytes read so far end a whole problem, so that reading on
+  // would take up the next one: a source that hands out its problems one
+  // at a time as deck lines says so, a plain file never does.
+  virtual bool AtProblemEnd() const { return false; }
 };
 
 // A source on an open file descriptor (not closed by the source).
@@ -59,6 +63,9 @@ class LineReader {
   int line_number() const { return line_number_; }
   bool failed() const { return failed_; }
   std::string error() const { return source_->error(); }
+  // Every line of the source's problem so far has been handed out, and the
+  // source is at the end of a problem (ByteSource::AtProblemEnd).
+  bool AtProblemEnd() const { return pos_ == end_ && source_->AtProblemEnd(); }
 
  private:
   bool Refill();

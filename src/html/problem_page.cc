@@ -197,6 +197,7 @@ void LayerWords(const DirectionResult& d, Html placement, Markup* out) {
   Add(out, " @ ");
   Num(out, d.SPAC);
   Add(out, " in");
+  if (d.given) Add(out, ", as given (existing bars)");
 }
 
 // The checks beyond their capacity, named with their ratios: the card of
@@ -745,8 +746,11 @@ void AppendFieldGuide(Markup* out) {
   Add(out, "<details><summary>The deck's fields</summary><div class=\"wide\">"
            "<table class=\"fields\"><thead><tr><th>Line<th>Name<th>Label<th>Columns<th>Unit"
            "<th>Default<th>Used for<th>Meaning</thead><tbody>");
-  static constexpr Html kLines[] = {"header", "1 design", "2 footing", "3 load"};
+  static constexpr Html kLines[] = {"header", "1 design", "2 footing", "3 load", "4 bars"};
   for (const DeckField& f : Catalogue()) {
+    // The optional bars line of an existing footing is described in the
+    // deck's documentation; the guide keeps to the lines every deck has.
+    if (f.line == DeckLine::kBars) continue;
     Add(out, "<tr><td>");
     Add(out, kLines[static_cast<int>(f.line)]);
     Add(out, "<td>");

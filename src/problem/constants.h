@@ -101,6 +101,7 @@ constexpr Word kWordP = Word::Of("P");
 constexpr Word kWord1 = Word::Of("1");
 constexpr Word kWord2 = Word::Of("2");
 constexpr Word kWord3 = Word::Of("3");
+constexpr Word kWord4 = Word::Of("4");
 
 }  // namespace footing
 

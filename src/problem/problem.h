@@ -50,6 +50,22 @@ struct LoadCase {
   Loads factored;  // PF, MTF, VTF, MLF, VLF
 };
 
+// The bars line (identifier 4), which an investigation may give after its
+// load lines: the bottom bars of an existing footing. BOT names the
+// direction whose bars form the lower layer, in the words of the results
+// table: "LONG" (bars spread across D, under the L-direction moment) or
+// "TRAN" (bars spread across B, under the T-direction moment). For each
+// direction the bar size and either the number of bars across the footing
+// or their spacing (in); a direction whose three fields are all blank is
+// designed as it would be without the line.
+struct BarsData {
+  Word BOT;
+  int32_t LSIZE = 0, LNBAR = 0;
+  float LSPAC = 0;
+  int32_t TSIZE = 0, TNBAR = 0;
+  float TSPAC = 0;
+};
+
 // A message of the deck: "DATA OUT OF ORDER LINE x PROBLEM nnnn" or "DATA
 // ERROR IN LINE x PROBLEM nnnn", with the line identifier it names (the
 // first character of the last line identifier read, a zero byte before any
@@ -85,6 +101,8 @@ struct Problem {
   FootingData footing;
   int loads_read = 0;          // load lines read and accepted
   std::array<LoadCase, kMaxLoadCases> loads;
+  bool has_bars = false;       // the bars line was read after the load lines
+  BarsData bars;
 
   ReadEnd end = ReadEnd::kReady;
   DeckMessage message;         // for kOutOfOrder, kDataError, kEndOfDeck

@@ -109,7 +109,9 @@ void ReportWriter::Write(const Result& r) {
   WriteDesignEcho(r.design, out_);
   if (!p.has_footing) return message();
   WriteFootingEcho(p.footing, out_);
-  if (p.end == ReadEnd::kDataError) return message();
+  // A data error of the footing or design data comes before the load lines;
+  // one of the bars line after them, which are echoed.
+  if (p.end == ReadEnd::kDataError && p.loads_read == 0) return message();
   footing::Write(kLoadHeading, {}, out_);
   for (int i = 0; i < p.loads_read; ++i) WriteLoadEcho(p.loads[i], out_);
   if (p.end != ReadEnd::kReady) return message();

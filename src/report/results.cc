@@ -33,6 +33,10 @@ const Layout kLongCannotCarry(
     "'0','**** LONGITUDINAL SECTION CANNOT CARRY ITS DESIGN MOMENT WITH ANY AMOUNT OF STEEL ****'");
 const Layout kTranCannotCarry(
     "'0','**** TRANSVERSE SECTION CANNOT CARRY ITS DESIGN MOMENT WITH ANY AMOUNT OF STEEL ****'");
+// Under the results table of an investigation given an existing footing's
+// bars: the directions whose bars it gave.
+const Layout kBothGiven("'0','**** NOTE: LONG AND TRAN BARS AS GIVEN, NOT DESIGNED ****'");
+const Layout kOneGiven("'0','**** NOTE: ',A4,' BARS AS GIVEN, NOT DESIGNED ****'");
 const Layout kUnstable("'0','UNSTABLE LOAD CONDITION ON FOOTING'");
 const Layout kNoConvergence("'0','TOO MANY ITERATIONS TO FIND SOIL STRESS FOR FOOTING'");
 const Layout kTrouble("'0','HAVING TROUBLE WITH FOOTING DESIGN'");
@@ -62,8 +66,17 @@ void WriteSectionNote(const DirectionResult& d, TextOut* out) {
   }
 }
 
+// The note of bars given, ahead of the notes of directions that could not
+// be designed.
+void WriteGivenNote(const Reinforcement& r, TextOut* out) {
+  if (r.lower.given && r.upper.given) return Write(kBothGiven, {}, out);
+  if (r.lower.given) Write(kOneGiven, {r.lower.direction}, out);
+  if (r.upper.given) Write(kOneGiven, {r.upper.direction}, out);
+}
+
 // The notes under the results table for directions that could not be designed.
 void WriteSectionNotes(const Reinforcement& r, TextOut* out) {
+  WriteGivenNote(r, out);
   if (r.upper.note == SectionNote::kNoDepth || r.lower.note == SectionNote::kNoDepth) {
     Write(kNoDepth, {}, out);
   }

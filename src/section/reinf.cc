@@ -108,7 +108,61 @@ DirectionResult Cleared(float DS, SectionNote note, float DBAR, const DesignStre
   return r;
 }
 
+// Bars cut to whole eighths of an inch.
+float ToEighths(float SPAC) { return std::trunc(8.0f * SPAC) / 8.0f; }
+
 }  // namespace
+
+float SpacedWidth(float L) { return kInPerFt * (L - SIDECL); }
+
+bool InTable(int32_t NSIZE) { return NSIZE >= kSmallestTableBar && NSIZE <= kLargestTableBar; }
+
+GivenBars GivenOf(const BarsData& bars, Word direction, float L) {
+  const bool is_long = direction == kLong;
+  GivenBars g;
+  g.NSIZE = is_long ? bars.LSIZE : bars.TSIZE;
+  const int32_t count = is_long ? bars.LNBAR : bars.TNBAR;
+  const float spacing = is_long ? bars.LSPAC : bars.TSPAC;
+  g.given = g.NSIZE != 0 || count != 0 || spacing != 0;
+  const float W = SpacedWidth(L);
+  if (count != 0) {
+    g.NBAR = count;
+    g.SPAC = count >= 2 ? ToEighths(W / static_cast<float>(count)) : 0.0f;
+  } else if (spacing > 0) {
+    g.NBAR = ToCount(W / spacing);  // the whole spacings that fit
+    g.SPAC = spacing;
+  }
+  return g;
+}
+
+DirectionResult GIVDIR(const GivenBars& bars, float M, float L, float DBAR, float HSQ,
+                       const DesignValues& v, const DesignStresses& d) {
+  const int32_t NSIZE = InTable(bars.NSIZE) ? bars.NSIZE : 0;  // the data rules keep it there
+  DirectionResult r;
+  r.DS = DBAR - DIA[NSIZE] / 2.0f;
+  if (!(r.DS > 0)) r = Cleared(r.DS, SectionNote::kNoDepth, DBAR, d);
+  r.given = true;
+  r.NSIZE = NSIZE;
+  r.NBAR = bars.NBAR;
+  r.SPAC = bars.SPAC;
+  if (r.note == SectionNote::kNoDepth) return r;
+  // The required steel and the concrete stress a design computes at this
+  // depth; a section no steel makes carry its moment says so, and keeps
+  // the capacities of its bars for the checks.
+  if (M > 0 && !RequiredSteel(M, r.DS, HSQ, v, d, r)) {
+    r.AS = 0;
+    r.FCACT = 0;
+    r.note = SectionNote::kCannotCarry;
+  }
+  const float ASC = static_cast<float>(r.NBAR) * AREA[r.NSIZE] / L;
+  const Capacities c = CapacitiesOf(StripOf(r.DS, ASC), v, d);
+  r.MTCAP = c.MTCAP;
+  r.VBCAP = c.VBCAP;
+  r.VPCAP = c.VPCAP;
+  r.VBSEC = c.VBCAP;
+  r.VPSEC = c.VPCAP;
+  return r;
+}
 
 Bars ChooseBars(float ASTOT, float W) {
   Bars b;
@@ -117,7 +171,7 @@ Bars ChooseBars(float ASTOT, float W) {
     b.NBAR = ToCount(R);
     if (R > static_cast<float>(b.NBAR)) b.NBAR = b.NBAR + 1;
     b.SPAC = b.NBAR >= 2 ? W / static_cast<float>(b.NBAR) : 0.0f;
-    b.SPAC = std::trunc(8.0f * b.SPAC) / 8.0f;  // whole eighths of an inch
+    b.SPAC = ToEighths(b.SPAC);  // whole eighths of an inch
     if (b.SPAC > SMAX) {
       // A light requirement: bars at about the largest spacing.
       b.NBAR = ToCount(W / SMAX + 0.5f);
@@ -136,7 +190,7 @@ Bars ChooseBars(float ASTOT, float W) {
 
 DirectionResult DESDIR(float M, float L, float DBAR, float DS, float HSQ, const DesignValues& v,
                        const DesignStresses& d) {
-  const float W = kInPerFt * (L - SIDECL);
+  const float W = SpacedWidth(L);
   if (!(M > 0)) return Cleared(DS, SectionNote::kNone, DBAR, d);  // no bottom-steel demand
   DirectionResult r;
   float ASC = 0;
@@ -179,14 +233,15 @@ DirectionResult DESDIR(float M, float L, float DBAR, float DS, float HSQ, const 
 }
 
 Reinforcement REINF(const GoverningTable& TBL, float B, float D, const SectionDepths& depths,
-                    const DesignValues& v, float VPD) {
+                    const DesignValues& v, float VPD, const BarsData* given) {
   const Row& mt_row = TBL[GovRow::kMaxMT];
   const Row& ml_row = TBL[GovRow::kMaxML];
   const float MTD = mt_row[Cell::FMT];
   const float MLD = ml_row[Cell::FML];
   const float long_ratio = MLD / ml_row[Cell::GF];
   const float tran_ratio = MTD / mt_row[Cell::GF];
-  const bool long_first = long_ratio >= tran_ratio;
+  // An existing footing's bars lie as they were placed.
+  const bool long_first = given ? given->BOT == kLong : long_ratio >= tran_ratio;
 
   // The stresses of each direction: in the service-load method raised by the
   // group factors of its governing moment and beam-shear rows, the punching
@@ -203,19 +258,21 @@ Reinforcement REINF(const GoverningTable& TBL, float B, float D, const SectionDe
     tran_stresses = ServiceStresses(v, gf(GovRow::kMaxMT), gf(GovRow::kMaxVT), service_vpd);
   }
 
+  // One direction in the layer whose bars' underside is `dbar`: its given
+  // bars, or its design.
+  auto layer = [&](bool is_long, float dbar, float DS) {
+    const float M = is_long ? MLD : MTD;
+    const float L = is_long ? D : B;
+    const DesignStresses& stresses = is_long ? long_stresses : tran_stresses;
+    const GivenBars bars = given ? GivenOf(*given, is_long ? kLong : kTran, L) : GivenBars{};
+    if (bars.given) return GIVDIR(bars, M, L, dbar, depths.HSQ, v, stresses);
+    return DESDIR(M, L, dbar, DS, depths.HSQ, v, stresses);
+  };
   Reinforcement out;
-  if (long_first) {
-    out.lower = DESDIR(MLD, D, depths.DBAR, depths.DS, depths.HSQ, v, long_stresses);
-  } else {
-    out.lower = DESDIR(MTD, B, depths.DBAR, depths.DS, depths.HSQ, v, tran_stresses);
-  }
+  out.lower = layer(long_first, depths.DBAR, depths.DS);
   // The upper layer sits on the lower bars (none when none were chosen).
   const float upper_dbar = depths.DBAR - DIA[out.lower.NSIZE];
-  if (long_first) {
-    out.upper = DESDIR(MTD, B, upper_dbar, out.lower.DS, depths.HSQ, v, tran_stresses);
-  } else {
-    out.upper = DESDIR(MLD, D, upper_dbar, out.lower.DS, depths.HSQ, v, long_stresses);
-  }
+  out.upper = layer(!long_first, upper_dbar, out.lower.DS);
   out.lower.direction = long_first ? kLong : kTran;
   out.upper.direction = long_first ? kTran : kLong;
   return out;

@@ -55,6 +55,7 @@ struct DirectionResult {
   int32_t NSIZE = 0;  // bar size number (0: no bars)
   Word direction;     // kLong or kTran
   SectionNote note = SectionNote::kNone;
+  bool given = false;  // the bars are an existing footing's, not designed
   // The shear capacities of the layer's concrete section, which do not
   // depend on its bars: VBCAP and VPCAP when it has bars; without bars
   // (the report then prints zeros), those of its section at the depth a
@@ -76,11 +77,49 @@ struct SectionDepths {
   float DBAR = 0, DS = 0, HSQ = 0, BETA = 0;
 };
 
+// The width (in) over which the bars spread across footing side L (ft)
+// are spaced.
+float SpacedWidth(float L);
+
+// Sizes of the bar table that the bars of an existing footing may have.
+constexpr int32_t kSmallestTableBar = 2;
+constexpr int32_t kLargestTableBar = 11;
+
+// One direction of the bars line as given (problem/problem.h): the size,
+// the number of bars across the footing and their spacing (in). A number
+// given is taken as it is, its spacing as a design would print it (W/NBAR
+// cut to eighths, 0 for fewer than two bars); a spacing given is taken as
+// it is, with as many bars as whole spacings fit in W.
+struct GivenBars {
+  bool given = false;  // one of its three fields is not blank
+  int32_t NSIZE = 0, NBAR = 0;
+  float SPAC = 0;
+};
+// `direction`: kLong or kTran; L the footing side (ft) across which the
+// bars are spread, D for LONG and B for TRAN.
+GivenBars GivenOf(const BarsData& bars, Word direction, float L);
+// The bars are in the table, and a number or a spacing (not both) is given.
+bool InTable(int32_t NSIZE);
+
 // Designs both directions from the governing-load table. B and D are the
 // final plan (ft); VPD the punching stress the driver's last factored
 // evaluation set (load-factor method; the service-load method sets its own).
+//
+// `given`: the bars of an existing footing (an investigation's bars line),
+// or nullptr. With them the lower layer is the direction the line names;
+// a direction given bars keeps them, and its capacities are those of its
+// bars at their own depth, by the routines and the design stresses of a
+// designed direction (AS and FC too: the required steel and the concrete
+// stress a design computes at that depth). A direction the line leaves out
+// is designed in its layer as without the line: the upper layer on the
+// lower bars, given or designed.
 Reinforcement REINF(const GoverningTable& TBL, float B, float D, const SectionDepths& depths,
-                    const DesignValues& v, float VPD);
+                    const DesignValues& v, float VPD, const BarsData* given = nullptr);
+
+// The row of a direction given bars: M its design moment (kip-ft per ft),
+// L and DBAR as for DESDIR.
+DirectionResult GIVDIR(const GivenBars& bars, float M, float L, float DBAR, float HSQ,
+                       const DesignValues& v, const DesignStresses& d);
 
 // Designs one direction: M the design moment (kip-ft per ft), L the footing
 // dimension (ft) across which its bars are spread, DBAR the depth to the

@@ -263,5 +263,152 @@ TEST(REINF, ClearedFirstLayerLeavesTheDepth) {
   EXPECT_EQ(r.lower.VPSEC, r.lower.VPCAP);
 }
 
+TEST(GivenOf, NumberOrSpacing) {
+  BarsData bars;
+  bars.BOT = kLong;
+  bars.LSIZE = 8;
+  bars.LNBAR = 23;
+  bars.TSIZE = 6;
+  bars.TSPAC = 7.0f;
+  // 23 bars across 10 ft: 120/23 = 5.217 in, printed cut to 5 1/8.
+  GivenBars g = GivenOf(bars, kLong, 10.0f);
+  EXPECT_TRUE(g.given);
+  EXPECT_EQ(g.NSIZE, 8);
+  EXPECT_EQ(g.NBAR, 23);
+  EXPECT_EQ(g.SPAC, 5.125f);
+  // At 7 in across 10 ft: 120/7 = 17.1, so 17 whole spacings, 17 bars.
+  g = GivenOf(bars, kTran, 10.0f);
+  EXPECT_EQ(g.NSIZE, 6);
+  EXPECT_EQ(g.NBAR, 17);
+  EXPECT_EQ(g.SPAC, 7.0f);
+  bars.TSIZE = 0;
+  bars.TSPAC = 0;
+  EXPECT_FALSE(GivenOf(bars, kTran, 10.0f).given);  // designed
+  bars.LNBAR = 1;
+  EXPECT_EQ(GivenOf(bars, kLong, 10.0f).SPAC, 0.0f);  // one bar has no spacing
+}
+
+// 12 bars #8 (0.79 in2) across 10 ft, under DBAR 27 in: ASC = 0.948 in2/ft at
+// DS = 27 - 0.5 = 26.5 in. Worked by hand:
+//   service load (n 9, fs 24, fc 1.2 ksi): r = 0.711, x = sqrt(2 x 26.5 r +
+//   r^2) - r = 5.4687 in, jd = 24.6771 in; the steel at 24 ksi carries
+//   24 x 0.948 x 24.6771 / 12 = 46.788 kip-ft/ft, the concrete at 1.2 ksi
+//   80.971: the steel governs;
+//   load factor (f'c 3, fy 60 ksi): a = 0.948 x 60 / (0.85 x 3 x 12) =
+//   1.8588 in, 0.9 x 60 x 0.948 x (26.5 - 0.9294) / 12 = 109.084 kip-ft/ft.
+// The shears are the design stresses times the strip 12 x 26.5 in.
+TEST(GIVDIR, CapacitiesOfTheBarsGiven) {
+  const GivenBars bars{true, 8, 12, 10.0f};
+  const struct {
+    Method method;
+    float MTCAP;
+  } cases[] = {{Method::kServiceLoad, 46.7878f}, {Method::kLoadFactor, 109.0841f}};
+  for (const auto& c : cases) {
+    const DesignValues v = Design(c.method);
+    const DesignStresses d = Stresses(v);
+    const DirectionResult r = GIVDIR(bars, 30.0f, 10.0f, 27.0f, 900.0f, v, d);
+    EXPECT_TRUE(r.given);
+    EXPECT_EQ(r.NSIZE, 8);
+    EXPECT_EQ(r.NBAR, 12);
+    EXPECT_EQ(r.SPAC, 10.0f);
+    EXPECT_EQ(r.DS, 26.5f);
+    EXPECT_NEAR(r.MTCAP, c.MTCAP, 2e-3);
+    EXPECT_NEAR(r.VBCAP, 12.0f * 26.5f * d.VBD, 1e-4);
+    EXPECT_NEAR(r.VPCAP, 12.0f * 26.5f * d.VPD, 1e-4);
+    EXPECT_EQ(r.VBSEC, r.VBCAP);
+    EXPECT_EQ(r.VPSEC, r.VPCAP);
+    // The required steel a design finds at this depth for 30 kip-ft/ft,
+    // below the 0.948 provided.
+    EXPECT_GT(r.AS, 0.0f);
+    EXPECT_LT(r.AS, 0.948f);
+    EXPECT_EQ(r.FCACT == 0.0f, c.method == Method::kLoadFactor);
+  }
+}
+
+// Bars given exactly as a design chooses them give the design's row: the
+// same depth, required steel, concrete stress and capacities.
+TEST(GIVDIR, TheDesignedBarsGiveTheDesignedRow) {
+  for (Method method : {Method::kServiceLoad, Method::kLoadFactor}) {
+    const DesignValues v = Design(method);
+    for (float M : {2.0f, 10.0f, 40.0f, 120.0f, 300.0f}) {
+      const DirectionResult designed =
+          DESDIR(M, 10.0f, kDepths.DBAR, kDepths.DS, kDepths.HSQ, v, Stresses(v));
+      const GivenBars bars{true, designed.NSIZE, designed.NBAR, designed.SPAC};
+      const DirectionResult given = GIVDIR(bars, M, 10.0f, kDepths.DBAR, kDepths.HSQ, v, Stresses(v));
+      EXPECT_EQ(given.DS, designed.DS) << M;
+      EXPECT_EQ(given.AS, designed.AS) << M;
+      EXPECT_EQ(given.FCACT, designed.FCACT) << M;
+      EXPECT_EQ(given.MTCAP, designed.MTCAP) << M;
+      EXPECT_EQ(given.VBCAP, designed.VBCAP) << M;
+      EXPECT_EQ(given.VPCAP, designed.VPCAP) << M;
+    }
+  }
+}
+
+// Bars that no steel would let carry their moment say so and keep their
+// capacities, which the checks then hold the moment to; without a moment
+// they have capacities all the same.
+TEST(GIVDIR, MomentsBeyondAnySteelAndNone) {
+  const DesignValues v = Design(Method::kLoadFactor);
+  const GivenBars bars{true, 8, 12, 10.0f};
+  DirectionResult r = GIVDIR(bars, 5000.0f, 10.0f, 27.0f, 900.0f, v, Stresses(v));
+  EXPECT_EQ(r.note, SectionNote::kCannotCarry);
+  EXPECT_EQ(r.AS, 0.0f);
+  EXPECT_NEAR(r.MTCAP, 109.0841f, 2e-3);
+  r = GIVDIR(bars, 0.0f, 10.0f, 27.0f, 900.0f, v, Stresses(v));
+  EXPECT_EQ(r.note, SectionNote::kNone);
+  EXPECT_EQ(r.AS, 0.0f);
+  EXPECT_NEAR(r.MTCAP, 109.0841f, 2e-3);
+}
+
+// The layers given: the lower one named by the line, whatever the moments;
+// the upper lies on the lower bars. 20 bars #6 at 6 in across B = 10 ft on
+// 12 bars #8 across D = 12 ft: DS = 27 - 1.0 - 0.375 = 25.625 in, ASC =
+// 20 x 0.44 / 10 = 0.88 in2/ft; r = 0.66, x = 5.1933 in, jd = 23.8939 in,
+// the steel at 24 ksi carries 0.88 x 24 x 23.8939 / 12 = 42.053 kip-ft/ft.
+TEST(REINF, GivenLayers) {
+  const DesignValues v = Design(Method::kServiceLoad);
+  BarsData bars;
+  bars.BOT = kLong;
+  bars.LSIZE = 8;
+  bars.LNBAR = 12;
+  bars.TSIZE = 6;
+  bars.TSPAC = 6.0f;
+  // The transverse moment is the larger: a design would lay TRAN lower.
+  const GoverningTable TBL = Table(60.0f, 1.0f, 20.0f);
+  Reinforcement r = REINF(TBL, 10.0f, 12.0f, kDepths, v, 0.0f, &bars);
+  EXPECT_EQ(r.lower.direction, kLong);
+  EXPECT_EQ(r.upper.direction, kTran);
+  EXPECT_TRUE(r.lower.given && r.upper.given);
+  EXPECT_EQ(r.lower.DS, 26.5f);
+  EXPECT_EQ(r.upper.DS, 25.625f);
+  EXPECT_EQ(r.upper.NBAR, 20);
+  EXPECT_NEAR(r.upper.MTCAP, 42.0533f, 2e-3);
+
+  // The TRAN bars left out: designed on the given lower bars.
+  bars.TSIZE = 0;
+  bars.TSPAC = 0;
+  r = REINF(TBL, 10.0f, 12.0f, kDepths, v, 0.0f, &bars);
+  EXPECT_TRUE(r.lower.given);
+  EXPECT_FALSE(r.upper.given);
+  const DirectionResult tran =
+      DESDIR(60.0f, 10.0f, 26.0f, 26.5f, kDepths.HSQ, v, ServiceStresses(v, 1.0f, 1.0f, 0.0f));
+  EXPECT_EQ(r.upper.NSIZE, tran.NSIZE);
+  EXPECT_EQ(r.upper.DS, 26.0f - DIA[tran.NSIZE] / 2.0f);
+
+  // The LONG bars left out, the TRAN bars given as the lower: the LONG bars
+  // are designed on them.
+  bars.BOT = kTran;
+  bars.LSIZE = bars.LNBAR = 0;
+  bars.TSIZE = 6;
+  bars.TSPAC = 6.0f;
+  r = REINF(TBL, 10.0f, 12.0f, kDepths, v, 0.0f, &bars);
+  EXPECT_EQ(r.lower.direction, kTran);
+  EXPECT_TRUE(r.lower.given);
+  EXPECT_EQ(r.lower.DS, 27.0f - 0.375f);
+  EXPECT_FALSE(r.upper.given);
+  EXPECT_EQ(r.upper.DS, 27.0f - 0.75f - DIA[r.upper.NSIZE] / 2.0f);
+}
+
 }  // namespace
 }  // namespace footing

@@ -26,7 +26,8 @@ DriverOutcome Drive(const MethodValues& v, const Footing* again) {
 void Reinforce(Result& r) {
   const MethodValues& v = r.values;
   const DriverOutcome& d = r.driver;
-  r.reinforcement = REINF(d.table, d.footing.B, d.footing.D, d.depths, v.design, d.VPD);
+  const BarsData* given = r.problem.has_bars ? &r.problem.bars : nullptr;
+  r.reinforcement = REINF(d.table, d.footing.B, d.footing.D, d.depths, v.design, d.VPD, given);
   // The allowable value of the ratio: the soil pressure ASP of a spread
   // footing, the pile load P1 MAX of a pile footing.
   const float PA = v.type == FootingType::kSpread ? v.design.ASP : v.design.P1MAX;

@@ -222,6 +222,8 @@ const char *LineName(DeckLine line) {
     return "footing";
   case DeckLine::kLoad:
     return "load";
+  case DeckLine::kBars:
+    return "bars";
   }
   return "";
 }

@@ -29,7 +29,8 @@ int Width(const DeckField& f) { return f.last_column - f.first_column + 1; }
 // The choices of a list field. A code key offers its words, shown with the
 // deck letter ("D  design"); the load group and the option S offer the
 // catalogue's codes with their meanings, the blank first (the option's
-// code 0 is a blank field).
+// code 0 is a blank field); the lower layer of existing bars offers a blank
+// first, for a footing whose bars are designed.
 std::vector<FormChoice> ChoicesOf(const DeckField& f, std::string_view key) {
   std::vector<FormChoice> choices;
   for (const CodeWord& w : CodeWordsOf(key)) {
@@ -37,6 +38,9 @@ std::vector<FormChoice> ChoicesOf(const DeckField& f, std::string_view key) {
   }
   if (!choices.empty() || f.choices.empty()) return choices;
   if (!f.blank.empty()) choices.push_back({"", "blank \u2014 " + std::string(f.blank)});
+  if (f.line == DeckLine::kBars) {
+    choices.push_back({"", "blank \u2014 no existing bars: the program designs them"});
+  }
   for (const Choice& c : f.choices) {
     const bool blank = c.code == "0";  // an option of 0 is written as a blank
     choices.push_back({blank ? "" : std::string(c.code),
@@ -74,6 +78,7 @@ const FormField* FormFieldOf(const DeckField* field) {
 const NumberField* NumberFieldOf(std::string_view key, bool load) {
   if (load) return FindNumberField(DeckLine::kLoad, key);
   if (const NumberField* f = FindNumberField(DeckLine::kDesign, key)) return f;
+  if (const NumberField* f = FindNumberField(DeckLine::kBars, key)) return f;
   return FindNumberField(DeckLine::kFooting, key);
 }
 
@@ -191,14 +196,16 @@ FormMark MarkOfMessage(const std::string& message, Severity severity) {
 }
 
 // A finding of the check on the problem's lines (line 1 the header, 2 the
-// design data, 3 the footing data, then one line per load case) as a mark
-// on its field.
+// design data, 3 the footing data, then one line per load case, and the
+// bars line of existing bars last) as a mark on its field.
 FormMark MarkOfFinding(const Finding& f) {
   FormMark mark{"", 0, f.severity, f.message};
   constexpr int kFirstLoadLine = 4;
   static constexpr DeckLine kLines[] = {DeckLine::kHeader, DeckLine::kDesign, DeckLine::kFooting};
   if (f.line < 1) return mark;
-  const DeckLine line = f.line < kFirstLoadLine ? kLines[f.line - 1] : DeckLine::kLoad;
+  const DeckLine line = f.line < kFirstLoadLine ? kLines[f.line - 1]
+                        : IsBarsLine(f.text)    ? DeckLine::kBars
+                                                : DeckLine::kLoad;
   if (line == DeckLine::kLoad) mark.load = f.line - kFirstLoadLine + 1;
   if (f.first_column == 0) return mark;
   for (const DeckField& field : CatalogueLine(line)) {

@@ -165,10 +165,12 @@ TEST(LinesOfForm, IdleFields) {
 TEST(FormFields, ListsOfWordsAndCodes) {
   std::vector<std::string> keys;
   for (const FormField& f : FormFields()) keys.push_back(f.key);
-  // Deck order: the header, the design data, the footing data, a load case.
+  // Deck order: the header, the design data, the footing data, a load case,
+  // the existing bars.
   EXPECT_EQ(keys.front(), "problem");
   EXPECT_EQ(keys[2], "mode");
-  EXPECT_EQ(keys.back(), "VLF");
+  EXPECT_EQ(keys.back(), "TSPAC");
+  EXPECT_NE(std::find(keys.begin(), keys.end(), "VLF"), keys.end());
   for (const FormField& f : FormFields()) {
     if (f.key == "mode") {
       ASSERT_EQ(f.choices.size(), 2u);
@@ -179,6 +181,48 @@ TEST(FormFields, ListsOfWordsAndCodes) {
       EXPECT_TRUE(f.choices.empty());
       EXPECT_EQ(f.width, 5);  // columns 7-11
     }
+  }
+}
+
+// The existing bars of a pile investigation in the form: read from its
+// deck, written back as its bars line, left blank for none, and the check's
+// findings on that line marked on their fields.
+TEST(LinesOfForm, TheExistingBars) {
+  const std::string deck = std::string(kPiles) + "4TRAN 8 10      6     6.\n";
+  const std::vector<DeckForm> forms = FormsOfDeck(deck, "deck.dat", nullptr);
+  ASSERT_EQ(forms.size(), 1u);
+  Json form = Json::parse(forms[0].form);
+  EXPECT_EQ(form["lower_layer"], "TRAN");
+  EXPECT_EQ(form["LSIZE"], "8");
+  EXPECT_EQ(form["LNBAR"], "10");
+  EXPECT_EQ(form["TSPAC"], "6");
+  FormLines lines = LinesOfForm(form.dump());
+  ASSERT_TRUE(lines.ok);
+  EXPECT_TRUE(lines.marks.empty()) << lines.marks[0].message;
+  EXPECT_EQ(ReportOf(lines.lines), ReportOf(deck));
+
+  // 70 bars #8 take 70 in of the 90 across D = 7.5 ft: they fit; 91 do not.
+  form["LNBAR"] = "91";
+  lines = LinesOfForm(form.dump());
+  ASSERT_TRUE(lines.ok);
+  ASSERT_EQ(lines.marks.size(), 1u);
+  EXPECT_EQ(lines.marks[0].key, "LNBAR");
+  EXPECT_EQ(lines.marks[0].load, 0);
+  EXPECT_NE(lines.marks[0].message.find("do not fit"), std::string::npos);
+
+  for (const char* key : {"lower_layer", "LSIZE", "LNBAR", "LSPAC", "TSIZE", "TNBAR", "TSPAC"}) {
+    form[key] = "";
+  }
+  lines = LinesOfForm(form.dump());
+  ASSERT_TRUE(lines.ok);
+  EXPECT_EQ(lines.lines.find("\n4"), std::string::npos) << lines.lines;
+  EXPECT_EQ(ReportOf(lines.lines), ReportOf(std::string(kPiles)));
+  // A blank lower layer comes first among its choices.
+  for (const FormField& f : FormFields()) {
+    if (f.key != "lower_layer") continue;
+    ASSERT_EQ(f.choices.size(), 3u);
+    EXPECT_EQ(f.choices[0].value, "");
+    EXPECT_EQ(f.choices[1].value, "LONG");
   }
 }
 
