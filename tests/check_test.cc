@@ -214,6 +214,11 @@ TEST_F(Check, EachFindingOnADeckThatHasIt) {
         "engineer would use",
         "deck.dat:4: columns 7-13 (PS): warning: PS 200000 kips is outside -100000 to 100000 kips, "
         "the range an engineer would use"}},
+      // The ninth of the ten loads: the loads are held to their range four
+      // at a time, the last four overlapping the middle ones.
+      {"a factored load outside its range", DeckOf({{2, 3, "L"}, {4, 60, "200000."}}), false, 6,
+       {"deck.dat:4: columns 60-66 (MLF): warning: MLF 200000 kip-ft is outside -100000 to "
+        "100000 kip-ft, the range an engineer would use"}},
       {"NP below 4 in a pile investigation",
        DeckOf({{2, 58, " 150.0"}, {3, 2, "P"}, {3, 35, " 2 2.50 2.50"}}), false, 6,
        {"deck.dat:3: columns 35-36 (NP): warning: NP 2, below 4: the investigation takes 4 piles"}},

@@ -17,10 +17,12 @@ void CheckWarnings::Write(const Result& r) {
   // The lines of a problem in one write: standard error takes each at once.
   lines_.clear();
   size_t prefix = 0;  // "footing: DECK: problem N: ", made for the first line
-  for (const Check& c : Checks(r)) {
+  Checks(r, &checks_);
+  for (const Check& c : checks_) {
     if (!c.fails()) continue;
     if (prefix == 0) {
-      lines_ += "footing: " + deck_ + ": " + ProblemName(r.problem) + ": ";
+      lines_.append("footing: ").append(deck_).append(": ").append(ProblemName(r.problem));
+      lines_ += ": ";
       prefix = lines_.size();
     } else {
       lines_.append(lines_, 0, prefix);

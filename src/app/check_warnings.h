@@ -14,7 +14,9 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "solve/checks.h"
 #include "solve/writer.h"
 
 namespace footing {
@@ -37,7 +39,9 @@ class CheckWarnings final : public OutputWriter {
  private:
   std::string deck_;
   std::FILE* out_;
-  std::string lines_;  // a problem's, its memory kept for the next
+  // A problem's checks and lines, their memory kept for the next.
+  std::vector<Check> checks_;
+  std::string lines_;
 };
 
 }  // namespace footing

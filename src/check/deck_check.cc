@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
+#include <span>
 #include <vector>
 
 #include "deck/catalogue.h"
@@ -164,37 +166,30 @@ Shape ShapeOf(std::string_view text) {
   return s;
 }
 
-// A byte that does not print (below 0x20, 0x7F and above). A title is
-// looked at eight bytes at a time.
+// A byte that does not print (below 0x20, 0x7F and above), looked at
+// sixteen bytes at a time (GCC's and Clang's vector extension): as signed
+// chars, the bytes from 0x80 are below 0x20 too.
 bool AnyUnprintable(std::string_view text) {
+  using Bytes16 = signed char __attribute__((vector_size(16)));
+  constexpr size_t kWidth = sizeof(Bytes16);
+  Bytes16 bad{};
+  auto look = [&bad](const char* bytes) {
+    Bytes16 v;
+    std::memcpy(&v, bytes, kWidth);
+    bad |= (v < ' ') | (v == 0x7F);
+  };
   const char* p = text.data();
-  const char* const end = p + text.size();
-  constexpr uint64_t kOnes = 0x0101010101010101;
-  constexpr uint64_t kHighs = 0x8080808080808080;
-  for (; end - p >= 8; p += 8) {
-    uint64_t w;
-    std::memcpy(&w, p, sizeof w);
-    const uint64_t below_blank = (w - kOnes * 0x20) & ~w & kHighs;  // a byte below 0x20
-    const uint64_t x = w ^ (kOnes * 0x7F);
-    const uint64_t rubout = (x - kOnes) & ~x & kHighs;  // a byte 0x7F
-    if ((w & kHighs) | below_blank | rubout) return true;
+  size_t left = text.size();
+  for (; left >= kWidth; p += kWidth, left -= kWidth) look(p);
+  if (left > 0) {  // the rest, filled out with blanks
+    char rest[kWidth];
+    std::memset(rest, ' ', kWidth);
+    std::memcpy(rest, p, left);
+    look(rest);
   }
-  if (end - p >= 4) {  // a load identifier: one word
-    uint32_t w;
-    std::memcpy(&w, p, sizeof w);
-    constexpr uint32_t kOnes4 = 0x01010101;
-    constexpr uint32_t kHighs4 = 0x80808080;
-    const uint32_t below_blank = (w - kOnes4 * 0x20) & ~w & kHighs4;
-    const uint32_t x = w ^ (kOnes4 * 0x7F);
-    const uint32_t rubout = (x - kOnes4) & ~x & kHighs4;
-    if ((w & kHighs4) | below_blank | rubout) return true;
-    p += 4;
-  }
-  for (; p < end; ++p) {
-    const unsigned char c = static_cast<unsigned char>(*p);
-    if (c < 0x20 || c >= 0x7F) return true;
-  }
-  return false;
+  uint64_t halves[2];
+  std::memcpy(halves, &bad, sizeof halves);
+  return (halves[0] | halves[1]) != 0;
 }
 
 // The fields the checker names, found in the catalogue once.
@@ -239,8 +234,15 @@ std::vector<int> FloatPlaces() {
 // sizes instead), with the place of their value; and the magnitude within
 // which every one of a line is within its range, when they share one (a
 // line whose values are all within it needs no field looked at).
-// The most fields of a line.
+//
+// The values of a line lie in one stretch of the problem (of the load case,
+// for a load line), the odd integer or code among them: the stretch is
+// compared four reals at a time with the range of the field in each slot,
+// so that a line within its ranges (most lines) has no field looked at one
+// by one.
+// The most fields of a line, and the longest stretch, in reals.
 constexpr size_t kMostLineFields = 20;
+constexpr size_t kMostSlots = 24;
 struct LineChecks {
   size_t count = 0;
   std::array<const DeckField*, kMostLineFields> field{};
@@ -248,7 +250,31 @@ struct LineChecks {
   std::array<float, kMostLineFields> low{};
   std::array<float, kMostLineFields> high{};
   float bound = 0;
+  // The stretch: where it begins, its length (0: none, the fields looked
+  // at one by one), and of each slot the range and whether a field whose
+  // range is checked lies there (-1) or not (0).
+  int first_place = 0;
+  size_t slots = 0;
+  std::array<float, kMostSlots> slot_low{}, slot_high{};
+  std::array<int32_t, kMostSlots> slot_checked{};
 };
+
+// The stretch of the values of `checks`.
+void FindStretch(LineChecks* checks) {
+  if (checks->count == 0) return;
+  const auto [first, last] =
+      std::minmax_element(checks->place.begin(), checks->place.begin() + checks->count);
+  const size_t slots = static_cast<size_t>(*last - *first) / sizeof(float) + 1;
+  if (slots > kMostSlots) return;
+  checks->first_place = *first;
+  checks->slots = slots;
+  for (size_t i = 0; i < checks->count; ++i) {
+    const size_t slot = static_cast<size_t>(checks->place[i] - *first) / sizeof(float);
+    checks->slot_low[slot] = checks->low[i];
+    checks->slot_high[slot] = checks->high[i];
+    checks->slot_checked[slot] = -1;
+  }
+}
 
 LineChecks LineChecksOf(DeckLine line, const std::vector<int>& places) {
   LineChecks checks;
@@ -267,16 +293,73 @@ LineChecks LineChecksOf(DeckLine line, const std::vector<int>& places) {
     if (f.range.low != -checks.bound || f.range.high != checks.bound) checks.bound = 0;
   }
   if (checks.bound < 0) checks.bound = 0;
+  FindStretch(&checks);
   return checks;
 }
 
-const LineChecks& ChecksOf(DeckLine line) {
+// The checks of every line, by DeckLine.
+std::span<const LineChecks> EveryLineChecks() {
   static const std::vector<int> places = FloatPlaces();
   static const LineChecks kLines[] = {
       LineChecksOf(DeckLine::kHeader, places), LineChecksOf(DeckLine::kDesign, places),
       LineChecksOf(DeckLine::kFooting, places), LineChecksOf(DeckLine::kLoad, places),
       LineChecksOf(DeckLine::kBars, places)};
-  return kLines[static_cast<size_t>(line)];
+  return kLines;
+}
+
+const LineChecks& ChecksOf(DeckLine line) { return EveryLineChecks()[static_cast<size_t>(line)]; }
+
+// Four reals compared at once: GCC's and Clang's vector extension.
+using Floats4 = float __attribute__((vector_size(16)));
+using Ints4 = int32_t __attribute__((vector_size(16)));
+constexpr size_t kLanes = 4;
+
+// Whether every load of a load case as read is within +-bound: a load line
+// whose loads are needs none of them looked at. The ten loads lie one after
+// the other, and are compared four at a time (0-3, 4-7 and 6-9) by their
+// bits: the magnitudes of reals are in the order of their bits without the
+// sign, a NaN above them all.
+bool LoadsWithin(const LoadCase& c, float bound) {
+  static_assert(offsetof(LoadCase, factored) == offsetof(LoadCase, service) + sizeof(Loads) &&
+                sizeof(Loads) == 5 * sizeof(float));
+  constexpr size_t kLoads = 10;
+  constexpr int32_t kMagnitude = 0x7FFFFFFF;  // every bit but the sign
+  int32_t bound_bits;
+  std::memcpy(&bound_bits, &bound, sizeof bound_bits);
+  bound_bits &= kMagnitude;
+  const char* const loads = reinterpret_cast<const char*>(&c.service);
+  Ints4 outside{};
+  for (size_t first : {size_t{0}, kLanes, kLoads - kLanes}) {
+    Ints4 v;
+    std::memcpy(&v, loads + first * sizeof(float), sizeof v);
+    outside |= (v & kMagnitude) > bound_bits;
+  }
+  uint64_t halves[2];
+  std::memcpy(halves, &outside, sizeof halves);
+  return (halves[0] | halves[1]) == 0;
+}
+
+// Whether a value of the line (at `values`: the problem, or its load case)
+// may be outside its field's range, zero aside: Ranges looks at each field
+// of a line that may.
+bool AnyOutside(const LineChecks& checks, const char* values) {
+  static_assert(kMostSlots % kLanes == 0);
+  if (checks.slots == 0) return true;
+  std::array<float, kMostSlots> value{};
+  std::memcpy(value.data(), values + checks.first_place, checks.slots * sizeof(float));
+  Ints4 outside{};
+  for (size_t i = 0; i < checks.slots; i += kLanes) {
+    Floats4 v, low, high;
+    Ints4 checked;
+    std::memcpy(&v, &value[i], sizeof v);
+    std::memcpy(&low, &checks.slot_low[i], sizeof low);
+    std::memcpy(&high, &checks.slot_high[i], sizeof high);
+    std::memcpy(&checked, &checks.slot_checked[i], sizeof checked);
+    outside |= checked & (v != 0) & ~((v >= low) & (v <= high));
+  }
+  uint64_t halves[2];
+  std::memcpy(halves, &outside, sizeof halves);
+  return (halves[0] | halves[1]) != 0;
 }
 
 float ValueOf(const Problem& p, const DeckField& f, int load) {
@@ -304,7 +387,9 @@ struct Judged {
   int load = 0;
   std::vector<FieldError> errors;
   bool doubtful = false;
-  float largest = 0;
+  // Every value within +-the bound of its LineChecks (a load line's alone
+  // is looked at for this).
+  bool within_bound = false;
   uint32_t flagged = 0;
 
   void Take(const TappedLine& t, bool keep) {
@@ -317,7 +402,9 @@ struct Judged {
       errors.assign(t.reading->errors.begin(), t.reading->errors.end());
     }
     doubtful = t.reading->notes.doubtful;
-    largest = t.reading->notes.largest;
+    within_bound = t.problem && t.kind == DeckLine::kLoad &&
+                   LoadsWithin(t.problem->loads[static_cast<size_t>(t.load)],
+                               ChecksOf(DeckLine::kLoad).bound);
     flagged = 0;
     text = t.reading->text;
     if (keep) {
@@ -349,10 +436,12 @@ class Checker {
   Checker(FindingSink sink, uint8_t wanted)
       : sink_(std::move(sink)),
         wanted_(wanted),
+        n_(Fields()),
+        line_checks_(EveryLineChecks()),
         load_bound_(ChecksOf(DeckLine::kLoad).bound),
-        group_at_(static_cast<size_t>(Fields().GR.first_column - 1)),
-        id_first_(static_cast<size_t>(Fields().LDID.first_column - 1)),
-        id_end_(static_cast<size_t>(Fields().LDID.last_column)) {}
+        group_at_(static_cast<size_t>(n_.GR.first_column - 1)),
+        id_first_(static_cast<size_t>(n_.LDID.first_column - 1)),
+        id_end_(static_cast<size_t>(n_.LDID.last_column)) {}
 
   void Line(const TappedLine& t);
   void ProblemRead(const Problem& p);
@@ -366,14 +455,17 @@ class Checker {
   void Add(Severity s, Judged& line, const DeckField& f, std::string message);
   void Flush();
 
-  // The lines by what the reader took them for.
+  // The lines by what the reader took them for: every line but the plain
+  // load lines, kept apart from them so that those cost a few instructions.
+  [[gnu::noinline]] void AnyLine(const TappedLine& t);
   void StartProblem(const TappedLine& t);
   void DesignLine(const TappedLine& t);
   void FootingLine(const TappedLine& t);
   void LoadLine(const TappedLine& t, bool passed);
   void BarsLine(const TappedLine& t);
   void BarSpacing(Word direction, float L);
-  bool PlainLoad(const TappedLine& t) const;
+  void CountLoad();  // a load line of the problem read as due
+  [[gnu::always_inline]] inline bool PlainLoad(const TappedLine& t) const;
   void Judge(const TappedLine& t, bool passed);  // a load line
   void WrongDataLine(const TappedLine& t);
   void HeaderTooEarly(const TappedLine& t);
@@ -401,6 +493,9 @@ class Checker {
 
   const FindingSink sink_;
   const uint8_t wanted_;  // kErrors | kWarnings | kNotes
+  // The fields named and the range checks of each line, found once.
+  const Named& n_;
+  const std::span<const LineChecks> line_checks_;  // by DeckLine
   // What every load line is looked at for, found once: the range every
   // load has, and the columns of the group and the identifier (0-based).
   const float load_bound_;
@@ -473,6 +568,15 @@ void Checker::Flush() {
 }
 
 void Checker::Line(const TappedLine& t) {
+  // Most lines of a deck: a load line read as due with no sign of a finding.
+  if (t.role == LineRole::kData && t.kind == DeckLine::kLoad && skip_first_ == 0 &&
+      PlainLoad(t)) {
+    return CountLoad();
+  }
+  AnyLine(t);
+}
+
+void Checker::AnyLine(const TappedLine& t) {
   if (skip_first_ != 0 && t.role != LineRole::kSkipped) EndSkipping();
   switch (t.role) {
     case LineRole::kHeader:
@@ -514,10 +618,10 @@ void Checker::StartProblem(const TappedLine& t) {
   loads_read_ = 0;
   complete_ = false;
   // The problem number and the title, looked at as one stretch first.
-  const size_t number_at = static_cast<size_t>(Fields().probno.first_column - 1);
+  const size_t number_at = static_cast<size_t>(n_.probno.first_column - 1);
   if (number_at < header_.text.size() && AnyUnprintable(header_.text.substr(number_at))) {
-    Unprintable(header_, Fields().probno);
-    Unprintable(header_, Fields().title);
+    Unprintable(header_, n_.probno);
+    Unprintable(header_, n_.title);
   }
 }
 
@@ -526,8 +630,8 @@ void Checker::DesignLine(const TappedLine& t) {
   has_design_ = true;
   design_checked_ = false;
   NotNumbers(design_);
-  Code(design_, Fields().idmode);
-  Code(design_, Fields().slmode);
+  Code(design_, n_.idmode);
+  Code(design_, n_.slmode);
   Readings(design_);
 }
 
@@ -535,7 +639,7 @@ void Checker::FootingLine(const TappedLine& t) {
   footing_.Take(t, false);
   has_footing_ = true;
   NotNumbers(footing_);
-  Code(footing_, Fields().sptype);
+  Code(footing_, n_.sptype);
   Readings(footing_);
   const Problem& p = *footing_.problem;
   kind_ = KindOf(p.design, &p.footing);
@@ -544,7 +648,7 @@ void Checker::FootingLine(const TappedLine& t) {
   design_checked_ = true;
   DesignValuesChecks(kind_);
   Ranges(footing_, kind_);
-  nlc_ = footing_.Converted(Fields().nlc) ? p.footing.NLC : 0;
+  nlc_ = footing_.Converted(n_.nlc) ? p.footing.NLC : 0;
 }
 
 // The bars line of an investigation's existing bars: its fields, the rules
@@ -591,9 +695,12 @@ void Checker::BarSpacing(Word direction, float L) {
 // plain, its group and identifier are what they should be, and its largest
 // load is within the range every load has: most lines of a deck, passed
 // over at once.
-bool Checker::PlainLoad(const TappedLine& t) const {
+inline bool Checker::PlainLoad(const TappedLine& t) const {
   const LineReading& r = *t.reading;
-  if (!r.errors.empty() || r.notes.doubtful || !(r.notes.largest <= load_bound_)) return false;
+  if (!r.errors.empty() || r.notes.doubtful ||
+      !LoadsWithin(t.problem->loads[static_cast<size_t>(t.load)], load_bound_)) {
+    return false;
+  }
   const std::string_view text = r.text;
   // A short line, or an identifier not of one word: judged in full.
   if (text.size() < id_end_ || id_end_ - id_first_ != sizeof(uint32_t)) return false;
@@ -613,7 +720,10 @@ bool Checker::PlainLoad(const TappedLine& t) const {
 
 void Checker::LoadLine(const TappedLine& t, bool passed) {
   if (!PlainLoad(t)) Judge(t, passed);
-  if (passed) return;
+  if (!passed) CountLoad();
+}
+
+void Checker::CountLoad() {
   if (++loads_read_ == nlc_) {
     complete_ = true;
     complete_nlc_ = nlc_;
@@ -623,8 +733,8 @@ void Checker::LoadLine(const TappedLine& t, bool passed) {
 void Checker::Judge(const TappedLine& t, bool passed) {
   load_.Take(t, false);
   NotNumbers(load_, passed);
-  Code(load_, Fields().GR);
-  Unprintable(load_, Fields().LDID);
+  Code(load_, n_.GR);
+  Unprintable(load_, n_.LDID);
   Readings(load_);
   Ranges(load_, kind_);
 }
@@ -653,7 +763,7 @@ void Checker::HeaderTooEarly(const TappedLine& t) {
            " came where it was due";
   }
   if (lost_) {
-    const DeckField& probno = Fields().probno;
+    const DeckField& probno = n_.probno;
     Add(Severity::kError, header_, probno.first_column, probno.last_column, probno.label,
         what + "; " + kLost);
     return;
@@ -715,14 +825,14 @@ void Checker::DeckEnds(const Problem& p) {
     missing = "load lines " + std::to_string(loads_read_ + 1) + " to " + std::to_string(nlc_) +
               " of its NLC of " + std::to_string(nlc_) + " are missing";
   }
-  const DeckField& probno = Fields().probno;
+  const DeckField& probno = n_.probno;
   Add(Severity::kError, header_, probno.first_column, probno.last_column, probno.label,
       "the deck ends inside " + Name() + ": " + missing + "; " +
           (lost_ ? kLost : "the run reports DATA OUT OF ORDER for it and ends"));
 }
 
 std::string Checker::Name() const {
-  std::string probno = Printable(header_.Text(Fields().probno));
+  std::string probno = Printable(header_.Text(n_.probno));
   probno.erase(0, probno.find_first_not_of(' '));
   probno.erase(probno.find_last_not_of(' ') + 1);
   return probno.empty() ? "the problem of line " + std::to_string(header_.number)
@@ -786,7 +896,7 @@ void Checker::Code(Judged& line, const DeckField& f) {
   // The code as read: the first character of its word (a blank past the
   // end of the line).
   const char c = WordOf(*line.problem, f, line.load)->first();
-  const Named& n = Fields();
+  const Named& n = n_;
   const bool selects = &f == &n.idmode   ? c == 'D' || c == 'I' || c == ' '
                        : &f == &n.slmode ? c == 'S' || c == 'L' || c == ' '
                        : &f == &n.sptype ? Analysed(line.problem->footing)
@@ -886,10 +996,11 @@ bool Checker::Reading(Judged& line, const DeckField& f, const DeckField* before,
 // to the problem. Zero is left to the defaults, the blank meanings and the
 // data errors; so are negative values of fields with a default.
 void Checker::Ranges(Judged& line, const ProblemKind& kind) {
-  const LineChecks& checks = ChecksOf(line.kind);
-  if (!Wants(Severity::kWarning) || (checks.bound > 0 && line.largest <= checks.bound)) return;
+  const LineChecks& checks = line_checks_[static_cast<size_t>(line.kind)];
+  if (!Wants(Severity::kWarning) || (checks.bound > 0 && line.within_bound)) return;
   const char* values = reinterpret_cast<const char*>(line.problem) +
                        (line.kind == DeckLine::kLoad ? line.load * sizeof(LoadCase) : 0);
+  if (!AnyOutside(checks, values)) return;
   for (size_t i = 0; i < checks.count; ++i) {
     float value;
     std::memcpy(&value, values + checks.place[i], sizeof value);
@@ -948,7 +1059,7 @@ void Checker::RuleError(DataRule rule, BrokenRules broken) {
   if (rule == DataRule::kColumnDC && round) return;  // named with BC blank
   const DeckField* field = FindField(RuleLine(rule) == '1' ? DeckLine::kDesign : DeckLine::kFooting,
                                      RuleField(rule));
-  if (rule == DataRule::kColumnBC && round) field = &Fields().DC;
+  if (rule == DataRule::kColumnBC && round) field = &n_.DC;
   Judged& line = LineOf(*field);
   if (!line.Converted(*field)) return;
   Add(Severity::kError, line, *field,
@@ -1040,16 +1151,15 @@ void Checker::FootingNotes() {
   const bool designing = p.design.IDMODE == kWordD;
   const bool pile = Upper(f.SPTYPE.first()) == 'P';
 
-  const Named& n = Fields();
+  const Named& n = n_;
   const DeckField& np = n.NP;
-  if (pile && f.NP < kMinPiles && line.Converted(np)) {
+  // A design's NP is a note, worded only where notes are wanted.
+  if (pile && f.NP < kMinPiles && line.Converted(np) && (!designing || Wants(Severity::kNote))) {
     const std::string stated = Stated(line, np) + (Blank(line.Text(np)) ? "" : ", below " +
                                                    std::to_string(kMinPiles));
     if (designing) {
-      if (Wants(Severity::kNote)) {
-        Add(Severity::kNote, line, np,
-            stated + ": the design starts from " + std::to_string(kMinPiles) + " piles");
-      }
+      Add(Severity::kNote, line, np,
+          stated + ": the design starts from " + std::to_string(kMinPiles) + " piles");
     } else {
       Add(Severity::kWarning, line, np,
           stated + ": the investigation takes " + std::to_string(kMinPiles) + " piles");
@@ -1093,11 +1203,11 @@ void Checker::PileRowNotes() {
   const FootingData& f = p.footing;
   if (!(f.SPTYPE == kWordP) || p.design.IDMODE == kWordD || f.NP > NPMAX) return;
   // CP as the run takes it: its default where it is not positive.
-  const float CP = p.design.CP > 0 ? p.design.CP : Fields().CP.fallback.low;
+  const float CP = p.design.CP > 0 ? p.design.CP : n_.CP.fallback.low;
   for (char axis : {'B', 'D'}) {
     const OuterPileRow row = OutermostRow(f, axis);
-    const DeckField& unit = axis == 'B' ? Fields().BP : Fields().DP;
-    const DeckField& side = axis == 'B' ? Fields().B : Fields().D;
+    const DeckField& unit = axis == 'B' ? n_.BP : n_.DP;
+    const DeckField& side = axis == 'B' ? n_.B : n_.D;
     // Rows outside the footing, or no rows or no footing: a data error.
     if (!(row.margin() < CP) || row.margin() < 0 || line.Value(unit) <= 0 ||
         line.Value(side) <= 0 || line.Flagged(unit)) {

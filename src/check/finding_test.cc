@@ -41,6 +41,12 @@ TEST(FormatFinding, PlaceMessageLineAndCarets) {
        "deck.dat:4: column 3 (LDID): error: m\n"
        "  31\\tL   200.0\n"
        "    ^^\n"},
+      // A byte from 0x80 shown escaped, the carets as wide; the blanks
+      // after the last field left out.
+      {{Severity::kWarning, 1, 9, 10, "TITLE", "m", "*K72   1\xE9T   ", ""},
+       "deck.dat:1: columns 9-10 (TITLE): warning: m\n"
+       "  *K72   1\\xE9T\n"
+       "          ^^^^^\n"},
       // A field beyond the end of the line: the line is shown up to it.
       {{Severity::kNote, 2, 8, 9, "N", "m", "1IS", ""},
        "deck.dat:2: columns 8-9 (N): note: m\n"

@@ -108,9 +108,8 @@ std::optional<FieldError> ReadFields(const Layout& layout, std::string_view line
   const std::vector<Layout::ReadOp>& ops = layout.read_ops();
   if (dests.size() < ops.size()) Mismatch(layout, "too few destinations");
   const Dest* d = dests.data();
-  // The notes are kept in locals and stored once, at the end.
+  // The note is kept in a local and stored once, at the end.
   bool doubtful = false;
-  float largest = 0;
   for (const Layout::ReadOp& op : ops) {
     // The part of the field the line holds; the rest reads as blanks, which
     // numeric fields ignore and character fields are filled with.
@@ -123,7 +122,6 @@ std::optional<FieldError> ReadFields(const Layout& layout, std::string_view line
         if constexpr (kNoting) {
           float* value = static_cast<float*>(d->p_);
           ok = ParseReal(field, op.decimals, value, &doubtful);
-          largest = std::max(largest, std::fabs(*value));
           // A point in the first column, right after a number that fills
           // its columns: the field before on the line, when a number.
           if (!field.empty() && field[0] == '.' && &op != ops.data()) {
@@ -161,7 +159,7 @@ std::optional<FieldError> ReadFields(const Layout& layout, std::string_view line
       text.resize(op.width, ' ');
       FieldError error{op.column + 1, op.column + op.width, std::move(text), d->name_};
       if constexpr (!kReadOn) {
-        if constexpr (kNoting) *notes = {doubtful, largest};
+        if constexpr (kNoting) *notes = {doubtful};
         return error;
       }
       errors->push_back(std::move(error));
@@ -170,7 +168,7 @@ std::optional<FieldError> ReadFields(const Layout& layout, std::string_view line
     }
     ++d;
   }
-  if constexpr (kNoting) *notes = {doubtful, largest};
+  if constexpr (kNoting) *notes = {doubtful};
   return std::nullopt;
 }
 

@@ -100,7 +100,6 @@ struct ReadNotes {
   // point right after a number that fills its columns and ends in a bare
   // digit (a line typed out of its columns).
   bool doubtful = false;
-  float largest = 0;  // the largest magnitude of the reals read
 };
 
 // Where a value read from a line goes.

@@ -70,27 +70,26 @@ TEST(ReadLayout, BadFieldNamesItsColumns) {
   EXPECT_EQ(e->name, "VTS");
 }
 
-// The notes of a reading: a number that may not say what its writer meant,
-// and the largest magnitude read. The values are those of a plain reading.
+// The note of a reading: a number that may not say what its writer meant.
+// The values are those of a plain reading.
 TEST(ReadLayout, NotesDoubtfulNumbers) {
   const struct {
     const char* layout;
     const char* line;
     bool doubtful;
-    float largest;
   } cases[] = {
-      {"A1,F5.3,F4.1,I3", "1  3.0 2.5 7", false, 3.0f},
-      {"A1,F5.3,F4.1,I3", "1    0 2.5 7", false, 2.5f},   // a zero needs no point
-      {"A1,F5.3,F4.1,I3", "1 -0.5-7.5 7", false, 7.5f},
-      {"A1,F5.3,F4.1,I3", "1    3 2.5 7", true, 2.5f},    // 0.003: the implied decimals
-      {"A1,F5.3,F4.1,I3", "1 3 5. 2.5 7", true, 35.0f},   // a blank inside a real
-      {"A1,F5.3,F4.1,I3", "1  1E2 2.5 7", true, 2.5f},  // an exponent (1E2 is 0.1 there)
-      {"A1,F5.3,F4.1,I3", "1  3.0 2.5 12", false, 3.0f},
-      {"A1,F5.3,F4.1,I3", "1  3.0 2.51 2", true, 3.0f},   // a blank inside an integer
-      {"A1,I3,F4.1", "1300.25", true, 0.25f},   // a point right after a full number
-      {"A1,I3,F4.1", "1 30.25", true, 0.25f},   // " 30" fills its columns too
-      {"A1,I3,F4.1", "130 .25", false, 0.25f},  // the field itself begins with a blank
-      {"A1,F3.1,F4.1", "13.0.25", false, 3.0f},  // after a number with its point
+      {"A1,F5.3,F4.1,I3", "1  3.0 2.5 7", false},
+      {"A1,F5.3,F4.1,I3", "1    0 2.5 7", false},   // a zero needs no point
+      {"A1,F5.3,F4.1,I3", "1 -0.5-7.5 7", false},
+      {"A1,F5.3,F4.1,I3", "1    3 2.5 7", true},    // 0.003: the implied decimals
+      {"A1,F5.3,F4.1,I3", "1 3 5. 2.5 7", true},   // a blank inside a real
+      {"A1,F5.3,F4.1,I3", "1  1E2 2.5 7", true},  // an exponent (1E2 is 0.1 there)
+      {"A1,F5.3,F4.1,I3", "1  3.0 2.5 12", false},
+      {"A1,F5.3,F4.1,I3", "1  3.0 2.51 2", true},   // a blank inside an integer
+      {"A1,I3,F4.1", "1300.25", true},   // a point right after a full number
+      {"A1,I3,F4.1", "1 30.25", true},   // " 30" fills its columns too
+      {"A1,I3,F4.1", "130 .25", false},  // the field itself begins with a blank
+      {"A1,F3.1,F4.1", "13.0.25", false},  // after a number with its point
   };
   for (const auto& c : cases) {
     const Layout layout(c.layout);
@@ -109,7 +108,6 @@ TEST(ReadLayout, NotesDoubtfulNumbers) {
     ReadNotes notes;
     ASSERT_FALSE(ReadLayout(layout, c.line, noted, &notes)) << c.line;
     EXPECT_EQ(notes.doubtful, c.doubtful) << c.line;
-    EXPECT_EQ(notes.largest, c.largest) << c.line;
     ASSERT_FALSE(ReadLayout(layout, c.line, plain));
     EXPECT_EQ(x, plain_x);
     EXPECT_EQ(y, plain_y);

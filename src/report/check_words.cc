@@ -1,6 +1,8 @@
 #include "report/check_words.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "check/finding.h"
 #include "deck/deck_reader.h"
@@ -25,37 +27,81 @@ bool AllPrintable(std::string_view text) {
   return true;
 }
 
+// The words of a check gathered in a buffer and appended to the string in
+// one piece: a run's warnings say thousands of checks.
+class Gather {
+ public:
+  explicit Gather(std::string* out) : out_(out) {}
+  [[gnu::always_inline]] void Add(std::string_view text) {
+    if (text.size() > kRoom - size_) {
+      Spill();
+      if (text.size() > kRoom) {
+        out_->append(text);
+        return;
+      }
+    }
+    std::memcpy(buf_ + size_, text.data(), text.size());
+    size_ += text.size();
+  }
+  void Add(char c) { Add(std::string_view(&c, 1)); }
+  // A name of the program's ("beam-shear") as words ("beam shear").
+  void AddName(std::string_view name) {
+    if (name.size() > kRoom - size_) Spill();
+    if (name.size() > kRoom) {  // no name of the program's is so long
+      for (char ch : name) Add(ch == '-' ? ' ' : ch);
+      return;
+    }
+    std::replace_copy(name.begin(), name.end(), buf_ + size_, '-', ' ');
+    size_ += name.size();
+  }
+  // The words so far, into the string.
+  void Spill() {
+    out_->append(buf_, size_);
+    size_ = 0;
+  }
+
+ private:
+  static constexpr size_t kRoom = 256;
+  std::string* out_;
+  char buf_[kRoom];
+  size_t size_ = 0;
+};
+
 // `load case 1 "DL"`: the governing case and its identifier.
-void AppendCase(const Result& r, const Check& c, std::string* out) {
+void AddCase(const Result& r, const Check& c, Gather& out) {
   if (c.load_case < 1 || c.load_case > r.values.NLC) {
-    *out += "no load case";
+    out.Add("no load case");
     return;
   }
-  *out += "load case ";
+  out.Add("load case ");
   // At most kMaxLoadCases: two digits.
-  if (c.load_case >= 10) *out += static_cast<char>('0' + c.load_case / 10);
-  *out += static_cast<char>('0' + c.load_case % 10);
-  *out += " \"";
+  if (c.load_case >= 10) out.Add(static_cast<char>('0' + c.load_case / 10));
+  out.Add(static_cast<char>('0' + c.load_case % 10));
+  out.Add(" \"");
   const std::string_view id = Trimmed(r.values.loads[c.load_case - 1].LDID.view());
   if (AllPrintable(id)) {
-    *out += id;
+    out.Add(id);
   } else {
-    *out += Printable(id);
+    out.Add(Printable(id));
   }
-  *out += '"';
+  out.Add('"');
 }
 
 // A value the report could not print (not finite) is what the report
 // prints for it: asterisks, never "nan" or "inf".
 constexpr std::string_view kNoNumber = "****";
 
-void AppendFixed(float value, std::string* out) {
-  if (!std::isfinite(value)) {
-    *out += kNoNumber;
-    return;
-  }
-  char text[kFixedRoom];
-  out->append(text, static_cast<size_t>(WriteFixed(text, value, kDecimals) - text));
+// The value with the report's decimals.
+std::string_view Fixed(float value, char (&text)[kFixedRoom]) {
+  if (!std::isfinite(value)) return kNoNumber;
+  return {text, static_cast<size_t>(WriteFixed(text, value, kDecimals) - text)};
+}
+
+void AddCheckWords(const Check& c, Gather& out) {
+  out.AddName(c.name);
+  // The direction is "T", "L" or none: its letter says which.
+  if (c.direction.starts_with('T')) out.Add(" along D");
+  if (c.direction.starts_with('L')) out.Add(" along B");
 }
 
 bool HasRatio(const Check& c) { return c.ratio && std::isfinite(*c.ratio); }
@@ -69,13 +115,9 @@ std::string CheckWords(const Check& c) {
 }
 
 void AppendCheckWords(const Check& c, std::string* out) {
-  const size_t start = out->size();
-  *out += c.name;
-  for (size_t i = start; i < out->size(); ++i) {
-    if ((*out)[i] == '-') (*out)[i] = ' ';
-  }
-  if (c.direction == "T") *out += " along D";
-  if (c.direction == "L") *out += " along B";
+  Gather words(out);
+  AddCheckWords(c, words);
+  words.Spill();
 }
 
 std::string FailingRatio(float ratio) {
@@ -98,25 +140,34 @@ std::string CheckInFull(const Result& r, const Check& c) {
 }
 
 void AppendCheckInFull(const Result& r, const Check& c, std::string* out) {
-  AppendCheckWords(c, out);
-  *out += ' ';
-  AppendFixed(c.demand, out);
+  Gather words(out);
+  char text[kFixedRoom];
+  AddCheckWords(c, words);
+  words.Add(' ');
+  words.Add(Fixed(c.demand, text));
   // A demand that is no number is neither over nor below its capacity.
   if (!std::isfinite(c.demand)) {
-    *out += " against its capacity ";
+    words.Add(" against its capacity ");
   } else {
-    *out += c.lower_bound ? " below its capacity " : " over its capacity ";
+    words.Add(c.lower_bound ? " below its capacity " : " over its capacity ");
   }
-  AppendFixed(c.capacity, out);
-  *out += ' ';
-  *out += c.unit;
+  words.Add(Fixed(c.capacity, text));
+  words.Add(' ');
+  words.Add(c.unit);
   if (HasRatio(c)) {
-    *out += " (";
-    *out += FailingRatio(*c.ratio);
-    *out += ')';
+    words.Add(" (");
+    const std::string_view fixed = Fixed(*c.ratio, text);
+    // A failing ratio never reads as 1.000: then in full.
+    if (fixed == "1.000") {
+      words.Add(FormatValue(*c.ratio));
+    } else {
+      words.Add(fixed);
+    }
+    words.Add(')');
   }
-  *out += ", ";
-  AppendCase(r, c, out);
+  words.Add(", ");
+  AddCase(r, c, words);
+  words.Spill();
 }
 
 }  // namespace footing

@@ -33,7 +33,7 @@ void UpperBound(Check& c, float capacity) {
 void SectionChecks(const Result& r, std::string_view direction, const DirectionResult& layer,
                    std::vector<Check>* out) {
   const GoverningTable& TBL = r.driver.table;
-  const bool t = direction == "T";
+  const bool t = direction.starts_with('T');
   const GovRow moment_row = t ? GovRow::kMaxMT : GovRow::kMaxML;
   const GovRow shear_row = t ? GovRow::kMaxVT : GovRow::kMaxVL;
   auto add = [&](std::string_view name, GovRow row, Cell cell, float capacity,
@@ -49,9 +49,20 @@ void SectionChecks(const Result& r, std::string_view direction, const DirectionR
 
 }  // namespace
 
+// The most checks of a problem: its soil pressure or pile loads (two), and
+// three of each direction.
+constexpr size_t kMostChecks = 8;
+
 std::vector<Check> Checks(const Result& r) {
   std::vector<Check> out;
-  if (!r.has_pages()) return out;
+  Checks(r, &out);
+  return out;
+}
+
+void Checks(const Result& r, std::vector<Check>* out) {
+  out->clear();
+  if (!r.has_pages()) return;
+  out->reserve(kMostChecks);
   const MethodValues& v = r.values;
   const GoverningTable& TBL = r.driver.table;
   const bool piles = v.type == FootingType::kPile;
@@ -63,20 +74,19 @@ std::vector<Check> Checks(const Result& r) {
     p1.ratio = r.ratio;
     p1.verdict = r.ratio <= 1.0f ? CheckVerdict::kPass : CheckVerdict::kFail;
   }
-  out.push_back(p1);
+  out->push_back(p1);
   if (piles) {
     Check p3 = Demand("pile-uplift", "", TBL, GovRow::kMaxP3, Cell::P3, "kips");
     p3.capacity = v.design.P3MIN * TBL[GovRow::kMaxP3][Cell::GF];
     p3.lower_bound = true;
     if (p3.filled()) p3.verdict = p3.demand >= p3.capacity ? CheckVerdict::kPass : CheckVerdict::kFail;
-    out.push_back(p3);
+    out->push_back(p3);
   }
   const Reinforcement& bars = r.reinforcement;
   const DirectionResult& tran = bars.lower.direction == kTran ? bars.lower : bars.upper;
   const DirectionResult& lng = bars.lower.direction == kLong ? bars.lower : bars.upper;
-  SectionChecks(r, "T", tran, &out);
-  SectionChecks(r, "L", lng, &out);
-  return out;
+  SectionChecks(r, "T", tran, out);
+  SectionChecks(r, "L", lng, out);
 }
 
 Judgement Judge(const Result& r) {

@@ -66,6 +66,9 @@ struct Check {
 
 // The checks of a problem whose driver succeeded; none otherwise.
 std::vector<Check> Checks(const Result& r);
+// The same into `out`, emptied first: a writer that judges problem after
+// problem keeps its memory.
+void Checks(const Result& r, std::vector<Check>* out);
 
 // Whether a problem passed: its driver finished (the report has its pages)
 // and none of its checks fails. `failing` lists the checks that fail, in
