@@ -126,29 +126,6 @@ std::string_view WhichName(MoveCase c) {
   return "this-case";
 }
 
-// The name of the quantity a move was judged by, as the governing rows'
-// cells are named.
-std::string_view QuantityName(Cell c) {
-  switch (c) {
-    case Cell::P1:
-      return "P1";
-    case Cell::P3:
-      return "P3";
-    case Cell::FMT:
-      return "FMT";
-    case Cell::FVT:
-      return "FVT";
-    case Cell::FVP:
-      return "FVP";
-    case Cell::FML:
-      return "FML";
-    case Cell::FVL:
-      return "FVL";
-    default:
-      return "P1";
-  }
-}
-
 void WriteTrial(const Result& r, const footing::Trial& t, JsonText& j) {
   j.BeginObject();
   j.Key("move");
@@ -163,7 +140,8 @@ void WriteTrial(const Result& r, const footing::Trial& t, JsonText& j) {
     j.Word(t.factored ? "factored" : "service");
     if (t.move != Move::kPlanForTipping) {
       j.Key("quantity");
-      j.Word(QuantityName(t.quantity));
+      // A move judged by no quantity of its own names P1, as it always has.
+      j.Word(QuantityName(t.quantity).empty() ? "P1" : QuantityName(t.quantity));
       j.Key("value");
       j.Computed(t.value);
       j.Key("limit");

@@ -229,28 +229,6 @@ Html CaseWords(MoveCase c) {
   return "";
 }
 
-// The name of the quantity a move was judged by.
-Html QuantityWords(Cell c) {
-  switch (c) {
-    case Cell::P1:
-      return "P1";
-    case Cell::P3:
-      return "P3";
-    case Cell::FMT:
-      return "FMT";
-    case Cell::FVT:
-      return "FVT";
-    case Cell::FVP:
-      return "FVP";
-    case Cell::FML:
-      return "FML";
-    case Cell::FVL:
-      return "FVL";
-    default:
-      return "";
-  }
-}
-
 void HistoryRow(const Trial& t, bool piles, int n, Markup* out) {
   Add(out, "<tr><td>");
   out->append(n);
@@ -261,9 +239,9 @@ void HistoryRow(const Trial& t, bool piles, int n, Markup* out) {
     Add(out, "; load case ");
     out->append(t.load_case);
     Add(out, CaseWords(t.which));
-    if (t.move != Move::kPlanForTipping && QuantityWords(t.quantity).size() > 0) {
+    if (t.move != Move::kPlanForTipping && QuantityName(t.quantity).size() > 0) {
       Add(out, ": ");
-      Add(out, QuantityWords(t.quantity));
+      out->append(Plain(QuantityName(t.quantity)));
       Add(out, " = ");
       out->append(Dec(t.value, 3));
       Add(out, t.move == Move::kPattern && t.quantity == Cell::P3 ? " &lt; " : " &gt; ");

@@ -14,6 +14,7 @@
 #define FOOTING_LOADS_ROW_H_
 
 #include <array>
+#include <string_view>
 
 #include "problem/problem.h"
 
@@ -26,6 +27,12 @@ enum class Cell : int {
   GF,
 };
 constexpr int kCells = 15;
+
+// The names of the cells, in their order: the report's and the results'.
+constexpr std::string_view kCellNames[kCells] = {
+    "P", "MT", "VT", "ML", "VL", "P4", "P3", "P2", "P1", "FMT", "FVT", "FVP", "FML", "FVL", "GF",
+};
+constexpr std::string_view CellName(Cell c) { return kCellNames[static_cast<int>(c)]; }
 
 struct Row {
   std::array<float, kCells> cell{};

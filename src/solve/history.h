@@ -12,6 +12,7 @@
 #define FOOTING_SOLVE_HISTORY_H_
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "loads/govern.h"
@@ -46,6 +47,24 @@ struct Trial {
   float limit = 0;     // the limit it was held to (an allowable, a capacity)
   int steps = 0;       // the steps of DB, DD, DT or of the pattern the move took
 };
+
+// The name of the quantity a move was judged by, as the governing rows'
+// cells are named: a pile or soil value (P1, P3) or a section force; empty
+// for any other cell.
+constexpr std::string_view QuantityName(Cell c) {
+  switch (c) {
+    case Cell::P1:
+    case Cell::P3:
+    case Cell::FMT:
+    case Cell::FVT:
+    case Cell::FVP:
+    case Cell::FML:
+    case Cell::FVL:
+      return CellName(c);
+    default:
+      return "";
+  }
+}
 
 struct DesignHistory {
   std::vector<Trial> trials;
