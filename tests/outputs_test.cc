@@ -61,30 +61,30 @@ class Outputs : public ::testing::Test {
     ASSERT_EQ(::mkdir(dir.File("sub").c_str(), 0777), 0);
   }
 
-  void ExpectFile(const ScratchDir& dir, const std::string& name, const std::string& spec,
+  void ExpectFile(const ScratchDir& dir, const std::string& name, const std::string& expected,
                   const std::string& what) const {
     const std::string path = dir.File(name);
-    if (spec == kAbsent) {
+    if (expected == kAbsent) {
       EXPECT_FALSE(Exists(path)) << what << ": " << name;
       return;
     }
     ASSERT_TRUE(Exists(path)) << what << ": " << name;
     const std::string text = ReadFile(path);
-    if (spec == kDeck) {
+    if (expected == kDeck) {
       EXPECT_EQ(text, deck_) << what << ": " << name;
-    } else if (spec == kReport) {
+    } else if (expected == kReport) {
       EXPECT_EQ(MaskClock(text), report_) << what << ": " << name;
-    } else if (spec == kReportBegun) {
+    } else if (expected == kReportBegun) {
       EXPECT_EQ(MaskClock(text).rfind(report_, 0), 0u) << what << ": " << name;
       EXPECT_GT(text.size(), report_.size()) << what << ": " << name;
-    } else if (spec == kPage) {
+    } else if (expected == kPage) {
       EXPECT_EQ(text.rfind("<!DOCTYPE html>\n", 0), 0u) << what << ": " << name;
       EXPECT_TRUE(text.ends_with("</html>\n")) << what << ": " << name;
-    } else if (spec.starts_with('^')) {
-      EXPECT_EQ(text.rfind(spec.substr(1), 0), 0u) << what << ": " << name << " begins "
-                                                   << text.substr(0, spec.size() + 40);
+    } else if (expected.starts_with('^')) {
+      EXPECT_EQ(text.rfind(expected.substr(1), 0), 0u) << what << ": " << name << " begins "
+                                                   << text.substr(0, expected.size() + 40);
     } else {
-      EXPECT_EQ(text, spec) << what << ": " << name;
+      EXPECT_EQ(text, expected) << what << ": " << name;
     }
   }
 
@@ -105,7 +105,7 @@ class Outputs : public ::testing::Test {
     if (row.stdout_line != "-") {
       EXPECT_EQ(FirstLine(o.console), row.stdout_line + "\n") << what;
     }
-    for (const auto& [name, spec] : row.files) ExpectFile(dir, name, spec, what);
+    for (const auto& [name, expected] : row.files) ExpectFile(dir, name, expected, what);
   }
 
   std::string deck_;
